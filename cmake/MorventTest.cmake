@@ -1,0 +1,27 @@
+# morvent_add_test(NAME name SOURCES a.cpp ... LIBS lib... [LABELS unit|widget|x11|process] [QAPP])
+#
+# Every test runs with the offscreen Qt platform and a UTF-8 locale; the fixture
+# TempHome (tests/support) gives each test private XDG folders, so no test ever
+# touches the user's own settings or desktop. QAPP gives the test binary a main()
+# that makes one QApplication for all its tests.
+include(GoogleTest)
+
+function(morvent_add_test)
+  cmake_parse_arguments(T "QAPP" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} morvent_testsupport GTest::gtest GTest::gmock)
+  if(T_QAPP)
+    target_link_libraries(${T_NAME} PRIVATE morvent_testsupport_qapp)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+  endif()
+  if(NOT T_LABELS)
+    set(T_LABELS unit)
+  endif()
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      LABELS "${T_LABELS}"
+      TIMEOUT 300
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;MORVENT_BINARY=$<TARGET_FILE:morvent>;MORVENT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

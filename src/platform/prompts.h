@@ -1,0 +1,47 @@
+#pragma once
+
+#include "settings/encodings.h"
+#include "settings/fontsetting.h"
+
+#include <optional>
+#include <string>
+
+namespace morvent {
+
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct MessageRequest {
+    std::string caption;
+    std::string text;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// What the confirmation dialog with the never-show-again box reports.
+struct CheckDialogResult {
+    bool yes = false;        // Yes was clicked (Yes/No mode only)
+    bool neverAgain = false; // the never-show-again box was ticked
+};
+
+// Everything that would open a modal box goes through here, so that the program
+// can be driven by tests (scripted answers) and by headless runs (standard error,
+// safe answers) as well as by a user.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    virtual Answer showMessage(const MessageRequest& request) = 0;
+    // The platform's standard error box for an unexpected error.
+    virtual void showError(const std::string& text) = 0;
+    virtual void beep() = 0;
+    // nullopt when the user cancels.
+    virtual std::optional<Color> pickColor(Color initial) = 0;
+    virtual std::optional<TFontSetting> pickFont(const TFontSetting& initial) = 0;
+    // yesNo false: an OK button only.
+    virtual CheckDialogResult showCheckDialog(bool yesNo, const std::string& title,
+                                              const std::string& message) = 0;
+};
+
+} // namespace morvent

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "settings/encodings.h"
+#include "settings/fontsetting.h"
+
+namespace morvent {
+
+// Every current setting, each named after the value that stores it. Integers hold
+// what was read, also when it lies outside the range the controls offer.
+struct TCalendarSettings {
+    int CalendarType = 0;
+    int CalendarStyle = 0;
+    int CharStep = 0;
+    int CharStep2 = 0;
+    int PositionX = 0;
+    int PositionY = 0;
+    int YearDraw = 0;
+    int MonthDraw = 0;
+    int DayDraw = 0;
+    int YearMonthDrawStyle = 0;
+    int TodayDrawMethod = 0;
+    int TilePattern = 0;
+    int SlashLean = 0;
+    int LastModifiedPage = 0;
+
+    bool Shadow = false;
+    bool DayBox = false;
+    bool SmallDayName = false;
+    bool MondayStart = false;
+    bool SameFont = false;
+    bool AutoCalcEquinox = false;
+
+    Color SundayColor = 0;
+    Color SaturdayColor = 0;
+    Color WeekdayColor = 0;
+    Color TodayColor = 0;
+    Color YearMonthColor = 0;
+    Color HolidayColor = 0;
+    Color ShadowColor = 0;
+    Color DayboxColor = 0;
+
+    TFontSetting Font;  // common font, used for everything when SameFont is on
+    TFontSetting Font0; // day numbers
+    TFontSetting Font1; // year-month label
+    TFontSetting Font2; // weekday labels
+
+    bool operator==(const TCalendarSettings&) const = default;
+};
+
+} // namespace morvent

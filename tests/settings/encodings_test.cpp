@@ -1,0 +1,90 @@
+#include "settings/encodings.h"
+
+#include <gtest/gtest.h>
+
+namespace morvent {
+namespace {
+
+struct IntCase {
+    const char* text;
+    std::int32_t lenient; // with the default 7
+    std::optional<std::int32_t> strict;
+};
+
+class IntegerReading : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(IntegerReading, LenientAndStrict)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(ParseIntegerLenient(c.text, 7), c.lenient) << c.text;
+    EXPECT_EQ(ParseInteger(c.text), c.strict) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IntegerReading, ::testing::Values(
+    IntCase{"30", 30, 30},
+    IntCase{"-5", -5, -5},
+    IntCase{"0x1F", 31, std::nullopt},
+    IntCase{"0X1F", 31, std::nullopt},
+    IntCase{"$1F", 31, 31},
+    IntCase{"0x", 7, std::nullopt},
+    IntCase{"abc", 7, std::nullopt},
+    IntCase{"", 7, std::nullopt},
+    IntCase{"3  5", 7, std::nullopt},
+    IntCase{"2147483647", 2147483647, 2147483647},
+    IntCase{"2147483648", 7, std::nullopt},
+    IntCase{"-2147483648", -2147483647 - 1, -2147483647 - 1},
+    IntCase{"$FFFFFFFF", -1, -1},
+    IntCase{"$100000000", 7, std::nullopt}));
+
+TEST(Encodings, StrToIntNamesTheText)
+{
+    try {
+        StrToInt("abc");
+        FAIL() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_NE(std::string(e.what()).find("'abc'"), std::string::npos);
+    }
+}
+
+struct ColorCase {
+    const char* text;
+    std::uint32_t value;
+};
+
+class ColorReading : public ::testing::TestWithParam<ColorCase> {};
+
+TEST_P(ColorReading, TextToColor)
+{
+    EXPECT_EQ(TextToColor(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ColorReading, ::testing::Values(
+    ColorCase{"clRed", 0x0000FF},
+    ColorCase{"CLRED", 0x0000FF},
+    ColorCase{"255", 0x0000FF},
+    ColorCase{"$FF0000", 0xFF0000},
+    ColorCase{"$00FFFF", 0x00FFFF},
+    ColorCase{"clGray", 0x808080},
+    ColorCase{"clScrollBar", 0x80000000},
+    ColorCase{"clInfoBk", 0x80000018},
+    ColorCase{"clNone", 0x1FFFFFFF}));
+
+TEST(Encodings, ColorToText)
+{
+    EXPECT_EQ(ColorToText(0x808080), "clGray");
+    EXPECT_EQ(ColorToText(0), "clBlack");
+    EXPECT_EQ(ColorToText(0xFF0000), "clBlue");
+    EXPECT_EQ(ColorToText(0x123456), "$00123456");
+    EXPECT_EQ(ColorToText(0xABCDEF), "$00ABCDEF");
+    for (std::uint32_t c : {0x000000u, 0x0000FFu, 0x123456u, 0xC0C0C0u, 0xFFFFFFu})
+        EXPECT_EQ(TextToColor(ColorToText(c)), c);
+}
+
+TEST(Encodings, TextToColorRejectsOtherText)
+{
+    EXPECT_THROW(TextToColor("reddish"), ConversionError);
+    EXPECT_THROW(TextToColor(""), ConversionError);
+}
+
+} // namespace
+} // namespace morvent
