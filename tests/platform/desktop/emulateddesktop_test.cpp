@@ -1,0 +1,130 @@
+#include "platform/desktop/emulated/emulateddesktop.h"
+#include "support/temphome.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace morvent {
+namespace {
+
+using test::ReadFileText;
+using test::WriteFileText;
+namespace fs = std::filesystem;
+
+class EmulatedDesktopTest : public test::TempHomeTest {
+protected:
+    fs::path folder() const { return home.root() / "desk"; }
+};
+
+TEST_F(EmulatedDesktopTest, NewFolderStartsAsANewSystem)
+{
+    EmulatedDesktop desktop(folder());
+    const auto wallpaper = desktop.savedValue("Wallpaper");
+    ASSERT_TRUE(wallpaper);
+    EXPECT_TRUE(fs::is_regular_file(*wallpaper)) << *wallpaper;
+    EXPECT_FALSE(QImage(QString::fromStdString(*wallpaper)).isNull());
+    EXPECT_EQ(desktop.savedValue("WallpaperStyle"), "2");
+    EXPECT_EQ(desktop.savedValue("TileWallPaper"), "0");
+    EXPECT_EQ(desktop.savedValue("WallpaperOriginX"), "0");
+    EXPECT_EQ(desktop.savedValue("WallpaperOriginY"), "0");
+    EXPECT_EQ(desktop.backgroundColor(), Rgb(0, 128, 128));
+    EXPECT_EQ(desktop.desktopRect(), (DesktopRect{0, 0, 1920, 1080}));
+    EXPECT_EQ(desktop.profileWallpaper(), wallpaper);
+}
+
+TEST_F(EmulatedDesktopTest, ExistingFolderIsLeftAsItIs)
+{
+    fs::create_directories(folder());
+    EmulatedDesktop desktop(folder());
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), std::nullopt);
+    EXPECT_EQ(desktop.profileWallpaper(), std::nullopt);
+}
+
+TEST_F(EmulatedDesktopTest, SavedValuesIgnoreCase)
+{
+    EmulatedDesktop desktop(folder());
+    desktop.writeSavedValue("wallpaperoriginx", "30");
+    EXPECT_EQ(desktop.savedValue("WallpaperOriginX"), "30");
+    desktop.writeSavedValue("WallpaperOriginX", "0");
+    EXPECT_EQ(desktop.savedValue("WALLPAPERORIGINX"), "0");
+    EXPECT_EQ(ReadFileText(desktop.configFile()).find("wallpaperoriginx"), std::string::npos);
+}
+
+struct BadScreen {
+    const char* width;
+    const char* height;
+};
+
+class EmulatedDesktopBadScreen : public EmulatedDesktopTest, public ::testing::WithParamInterface<BadScreen> {};
+
+TEST_P(EmulatedDesktopBadScreen, FallsBackToFullHd)
+{
+    fs::create_directories(folder());
+    WriteFileText(folder() / "desktop.conf", std::string("[Screen]\nWidth=") + GetParam().width +
+                                                 "\nHeight=" + GetParam().height + "\n[Colors]\nBackground=1 2\n");
+    EmulatedDesktop desktop(folder());
+    EXPECT_EQ(desktop.desktopRect(), (DesktopRect{0, 0, 1920, 1080}));
+    EXPECT_EQ(desktop.backgroundColor(), Rgb(0, 128, 128));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EmulatedDesktopBadScreen, ::testing::Values(
+    BadScreen{"abc", "768"}, BadScreen{"1024", "-5"}, BadScreen{"0", "0"},
+    BadScreen{"100000", "100000"}, BadScreen{"", ""}));
+
+TEST_F(EmulatedDesktopTest, ApplyShowsThePictureAndPersistsOnlyWhenAsked)
+{
+    EmulatedDesktop desktop(folder());
+    const auto before = desktop.savedValue("Wallpaper");
+
+    QImage image(40, 30, QImage::Format_RGB888);
+    image.fill(Qt::red);
+    const auto bmp = (home.root() / "calendar.bmp").string();
+    ASSERT_TRUE(image.save(QString::fromStdString(bmp), "BMP"));
+    desktop.apply(bmp, false);
+    EXPECT_EQ(ReadFileText(desktop.shownPicture()), ReadFileText(bmp));
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), before);
+
+    const auto png = (home.root() / "own.png").string();
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(QString::fromStdString(png), "PNG"));
+    desktop.apply(png, true);
+    const QImage shown(QString::fromStdString(desktop.shownPicture().string()), "BMP");
+    ASSERT_EQ(shown.size(), QSize(40, 30));
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), png);
+}
+
+TEST_F(EmulatedDesktopTest, ApplyWithoutPictureShowsTheBackground)
+{
+    EmulatedDesktop desktop(folder());
+    desktop.apply("", true);
+    const QImage shown(QString::fromStdString(desktop.shownPicture().string()), "BMP");
+    EXPECT_EQ(shown.size(), QSize(1920, 1080));
+    EXPECT_EQ(shown.pixelColor(100, 100), QColor(0, 128, 128));
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), "");
+}
+
+TEST_F(EmulatedDesktopTest, ApplyOfAnUnreadablePictureFailsAndShowsNothingNew)
+{
+    EmulatedDesktop desktop(folder());
+    const auto junk = home.root() / "junk.png";
+    WriteFileText(junk, "not a picture");
+    EXPECT_THROW(desktop.apply(junk.string(), true), DesktopError);
+    EXPECT_FALSE(fs::exists(desktop.shownPicture()));
+    EXPECT_NE(desktop.savedValue("Wallpaper"), junk.string());
+}
+
+TEST_F(EmulatedDesktopTest, UnknownBackendNameIsAnError)
+{
+    setenv("MORVENT_DESKTOP", "kde-plasma-9", 1);
+    EXPECT_THROW(CreateDesktop(), DesktopError);
+    setenv("MORVENT_DESKTOP", "emulated", 1);
+    EXPECT_NO_THROW(CreateDesktop());
+}
+
+} // namespace
+} // namespace morvent
