@@ -26,21 +26,34 @@ TempHome::TempHome()
     for (const auto& dir : {configHome(), stateHome(), dataHome(), runtimeDir(), tmpDir()})
         fs::create_directories(dir);
     fs::permissions(runtimeDir(), fs::perms::owner_all, fs::perm_options::replace);
-    setenv("HOME", m_root.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", configHome().c_str(), 1);
-    setenv("XDG_STATE_HOME", stateHome().c_str(), 1);
-    setenv("XDG_DATA_HOME", dataHome().c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", runtimeDir().c_str(), 1);
-    setenv("TMPDIR", tmpDir().c_str(), 1);
-    const fs::path desktop = stateHome() / "morvent" / "desktop";
-    setenv("MORVENT_DESKTOP_DIR", desktop.c_str(), 1);
-    setenv("MORVENT_DESKTOP", "emulated", 1);
+    set("HOME", m_root.string());
+    set("XDG_CONFIG_HOME", configHome().string());
+    set("XDG_STATE_HOME", stateHome().string());
+    set("XDG_DATA_HOME", dataHome().string());
+    set("XDG_RUNTIME_DIR", runtimeDir().string());
+    set("TMPDIR", tmpDir().string());
+    set("MORVENT_DESKTOP_DIR", (stateHome() / "morvent" / "desktop").string());
+    set("MORVENT_DESKTOP", "emulated");
 }
 
 TempHome::~TempHome()
 {
+    for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+        if (it->second)
+            setenv(it->first.c_str(), it->second->c_str(), 1);
+        else
+            unsetenv(it->first.c_str());
+    }
     std::error_code ignored;
+    fs::permissions(m_root, fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(m_root, ignored);
+}
+
+void TempHome::set(const char* name, const std::string& value)
+{
+    const char* old = std::getenv(name);
+    m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    setenv(name, value.c_str(), 1);
 }
 
 std::string ReadFileText(const fs::path& path)

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace morvent::test {
 
@@ -26,7 +29,12 @@ public:
     std::filesystem::path settingsFile() const { return configHome() / "Ostrelin" / "Morvent.conf"; }
 
 private:
+    void set(const char* name, const std::string& value);
+
     std::filesystem::path m_root;
+    // The variables as they were, put back when the home goes away, so that the
+    // next TempHome in the same process starts from the real temporary folder.
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };
 
 // Fixture base for tests that need a private home.
