@@ -11,6 +11,10 @@ struct Date {
     auto operator<=>(const Date&) const = default;
 };
 
+// The range of days the calendar works with; no date outside it is ever formed.
+constexpr Date FirstDate{1, 1, 1};
+constexpr Date LastDate{9999, 12, 31};
+
 // A local date and time of day, as the clock gives it.
 struct DateTime {
     Date date;

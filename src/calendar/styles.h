@@ -30,18 +30,25 @@ struct NextDay {
     bool MonthChanged = false;
 };
 
+// 28 to 31 by the Gregorian rules; 0 for a month outside 1 to 12.
 int DaysInMonth(int year, int month);
+// A real day between FirstDate and LastDate.
+bool IsValidDate(const Date& date);
+// The following day; MonthChanged when it begins a new month.
 NextDay NextCalendarDay(const Date& date);
 // 0 Sunday to 6 Saturday.
 int DayOfWeek(const Date& date);
 // Column 1 to 7 of a week row: Sunday first, or Monday first with mondayStart.
 int WeekdayColumn(const Date& date, bool mondayStart);
 
-// Blocks of a style (0 to 15); any other value draws one current block.
+// Blocks of a style (0 to 15); any other value draws one current block. A block
+// whose month lies before year 1 or after year 9999 is left out; the others keep
+// their Index.
 std::vector<TMonthBlockRequest> MonthBlocksForStyle(int style, const Date& today);
 TBlockArrangement BlockArrangement(int style);
 TBlockDayRange BlockDayRange(int style, const Date& blockDate);
-// The days a block draws, in order.
+// The days a block draws, in order: at most DayLimit days, ending before the next
+// day with the start day's number, and never past LastDate.
 std::vector<Date> BlockDays(const TBlockDayRange& range);
 
 } // namespace morvent
