@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace morvent {
@@ -12,10 +13,30 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Writes data to path through a temporary file in the same folder, fsync and a
-// rename: readers see the old or the new file, never a torn one, and a link
-// planted at path is replaced rather than followed. FileError on failure, with
-// the old file left whole.
+// Writes a file through a temporary file in the same folder, fsync and a rename:
+// readers see the old or the new file, never a torn one, and a link planted at
+// the path is replaced rather than followed. Without commit() nothing changes.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::filesystem::path path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void write(const void* data, std::size_t size);
+    void write(std::string_view data) { write(data.data(), data.size()); }
+    // FileError on failure, with the old file left whole.
+    void commit();
+
+private:
+    [[noreturn]] void fail(int err);
+
+    std::filesystem::path m_path;
+    std::string m_temporary;
+    int m_fd = -1;
+};
+
+// The whole of data in one go, as above.
 void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view data);
 
 } // namespace morvent

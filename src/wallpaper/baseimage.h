@@ -1,0 +1,42 @@
+#pragma once
+
+#include "settings/encodings.h"
+#include "wallpaper/wallpaperstate.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+namespace morvent {
+
+// A wallpaper file that cannot be loaded as a picture.
+class WallpaperLoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TilePosition {
+    int x = 0;
+    int y = 0;
+    bool operator==(const TilePosition&) const = default;
+};
+
+// Where the copies of a w by h tile go on the screen for a tile pattern: 1 shifts
+// every second column up by half a tile, 2 every second row left by half a tile,
+// anything else is the plain grid.
+std::vector<TilePosition> TilePositions(int tilePattern, int w, int h, int screenWidth, int screenHeight);
+
+// Loads a wallpaper in any format Qt reads, within Qt's allocation limit.
+QImage LoadWallpaper(const std::string& path);
+
+// The screen-sized base image: the wallpaper tiled, centred or stretched as the
+// desktop arranges it, or the background colour. WallpaperLoadError when the
+// wallpaper cannot be loaded. A picture of zero width or height counts as none.
+QImage ComposeBaseImage(const TWallpaperState& state, int tilePattern, Color background);
+
+// Writes a 24-bit Windows bitmap by atomic replace; FileError on failure.
+void WriteBitmapFile(const QImage& image, const std::filesystem::path& path);
+
+} // namespace morvent

@@ -1,0 +1,64 @@
+#include "wallpaper/wallpaperstate.h"
+
+#include "platform/prompts.h"
+#include "settings/encodings.h"
+
+#include <system_error>
+
+namespace morvent {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool FileExists(const fs::path& path)
+{
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+std::int32_t Origin(const Desktop& desktop, const char* name)
+{
+    const auto text = desktop.savedValue(name);
+    return text ? ParseIntegerLenient(*text, 0) : 0;
+}
+
+} // namespace
+
+TWallpaperState CaptureWallpaperState(const Desktop& desktop, Prompts& prompts,
+                                      const std::function<void()>& requestQuit,
+                                      const fs::path& bitmapFolder)
+{
+    TWallpaperState state;
+
+    const std::string wallpaper = desktop.savedValue("Wallpaper").value_or("Error");
+    if (wallpaper == "Error") {
+        prompts.beep();
+        prompts.showMessage({"Morvent", "原因不明のエラー。壁紙の設定が見つかりません。",
+                             MessageIcon::None, MessageButtons::Ok});
+        if (requestQuit)
+            requestQuit();
+    }
+
+    state.desktopRect = desktop.desktopRect();
+    state.ScreenWidth = state.desktopRect.right;
+    state.ScreenHeight = state.desktopRect.bottom;
+    state.CalendarBitmapPath = (bitmapFolder / "morvent.bmp").string();
+
+    // A bare name is looked up in the wallpaper folder first; a full path stays as
+    // it is (joining an absolute path gives that path).
+    const fs::path candidate = wallpaper.empty() ? fs::path() : fs::path(desktop.wallpaperFolder()) / wallpaper;
+    if (FileExists(candidate)) {
+        state.UserWallpaperPath = candidate.string();
+    } else {
+        state.UserWallpaperPath = wallpaper;
+        state.NoWallpaper = !FileExists(wallpaper);
+    }
+
+    state.Tiled = desktop.savedValue("TileWallPaper").value_or("Error") == "1" && !state.NoWallpaper;
+    state.Stretched = desktop.savedValue("WallpaperStyle").value_or("0") != "0";
+    state.OriginX = Origin(desktop, "WallpaperOriginX");
+    state.OriginY = Origin(desktop, "WallpaperOriginY");
+    return state;
+}
+
+} // namespace morvent

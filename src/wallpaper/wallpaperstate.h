@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/desktop/desktop.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace morvent {
+
+class Prompts;
+
+// The user's wallpaper as the desktop had it when the program started.
+struct TWallpaperState {
+    std::string UserWallpaperPath;
+    std::string CalendarBitmapPath;
+    bool NoWallpaper = false;
+    bool Tiled = false;
+    bool Stretched = false;
+    std::int32_t OriginX = 0;
+    std::int32_t OriginY = 0;
+    DesktopRect desktopRect;
+    int ScreenWidth = 0;
+    int ScreenHeight = 0;
+};
+
+// Reads the saved wallpaper values once. A missing "Wallpaper" value is reported
+// (beep and message) and requestQuit is called; the capture still completes.
+// The calendar bitmap goes to bitmapFolder/"morvent.bmp".
+TWallpaperState CaptureWallpaperState(const Desktop& desktop, Prompts& prompts,
+                                      const std::function<void()>& requestQuit,
+                                      const std::filesystem::path& bitmapFolder);
+
+} // namespace morvent
