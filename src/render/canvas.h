@@ -8,6 +8,15 @@
 
 namespace morvent {
 
+// A rectangle by its edges; the right and bottom edges lie outside it.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool operator==(const TRect&) const = default;
+};
+
 struct TextSize {
     int width = 0;
     int height = 0;
@@ -23,6 +32,7 @@ public:
     virtual ~Canvas() = default;
 
     virtual void selectFont(const TFontSetting& font) = 0;
+    // Width by the height of the font's line; an empty text measures 0 by 0.
     virtual TextSize textExtent(std::string_view text) = 0;
     // Text in the selected font, without background.
     virtual void textOut(int x, int y, std::string_view text, Color color) = 0;
