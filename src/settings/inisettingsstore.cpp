@@ -1,0 +1,279 @@
+#include "settings/inisettingsstore.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryFile>
+#include <QVariant>
+
+#include <atomic>
+#include <functional>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace morvent {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string ToStdString(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+QString ToQString(const fs::path& path)
+{
+    return QFile::decodeName(path.c_str());
+}
+
+std::string Quoted(std::string_view name)
+{
+    return "\"" + std::string(name) + "\"";
+}
+
+std::string Describe(const fs::path& file)
+{
+    return file.string();
+}
+
+[[noreturn]] void FailRead(std::string_view name, const fs::path& file, const std::string& why)
+{
+    throw SettingsError("Cannot read the setting " + Quoted(name) + " from " + Describe(file) + ": " + why);
+}
+
+[[noreturn]] void FailWrite(std::string_view name, const fs::path& file, const std::string& why)
+{
+    throw SettingsError("Cannot store the setting " + Quoted(name) + " in " + Describe(file) + ": " + why);
+}
+
+std::string FormatErrorText()
+{
+    return "the file is not a valid settings (INI) file; it is left as it is, "
+           "correct or remove it";
+}
+
+void CheckName(std::string_view name, const fs::path& file)
+{
+    // Names are flat: QSettings would read a slash or a backslash as a group.
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos)
+        throw SettingsError("Invalid setting name " + Quoted(name) + " for " + Describe(file));
+}
+
+// Every operation parses its own copy of the file under a name that is used
+// once. QSettings keeps one parsed copy of each file per process, refreshed only
+// when the file's size or time changes, and keeps a change that failed to be
+// saved pending for the next user of the same file name; a name of its own
+// keeps each operation independent of those.
+QString WorkingCopyTemplate(const QString& folder)
+{
+    static std::atomic<unsigned> counter{0};
+    return folder + QStringLiteral("/.Morvent.conf-%1-%2-XXXXXX").arg(getpid()).arg(++counter);
+}
+
+// The top-level keys that equal name when case is ignored; the exact one first.
+QStringList MatchingKeys(QSettings& settings, std::string_view name)
+{
+    const QString wanted = ToQString(name);
+    QStringList matches;
+    for (const QString& key : settings.childKeys()) {
+        if (key.compare(wanted, Qt::CaseInsensitive) != 0)
+            continue;
+        if (key == wanted)
+            matches.prepend(key);
+        else
+            matches.append(key);
+    }
+    return matches;
+}
+
+// Parses every section, so that a damaged line anywhere in the file is found.
+bool ParsesCleanly(QSettings& settings)
+{
+    settings.allKeys();
+    return settings.status() == QSettings::NoError;
+}
+
+// The file a write replaces: the target of a symbolic link, so that a linked
+// settings file stays linked.
+fs::path WriteTarget(const fs::path& file)
+{
+    const QFileInfo info(ToQString(file));
+    if (info.isSymLink()) {
+        const QString target = info.symLinkTarget();
+        if (!target.isEmpty())
+            return fs::path(QFile::encodeName(target).toStdString());
+    }
+    return file;
+}
+
+// Applies change to the file's keys and replaces the file with the result. The
+// change returns false when there is nothing to write.
+using Change = std::function<bool(QSettings&, const QStringList&)>;
+
+void ModifyFile(const fs::path& file, std::string_view name, const Change& change)
+{
+    const fs::path target = WriteTarget(file);
+    const QString targetPath = ToQString(target);
+    const QString folder = ToQString(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+
+    if (!QDir().mkpath(folder))
+        FailWrite(name, file, "cannot create the folder " + folder.toStdString());
+
+    const QFileInfo info(targetPath);
+    if (info.exists() && !info.isFile())
+        FailWrite(name, file, "it is not a regular file");
+    if (info.exists() && ::access(QFile::encodeName(targetPath).constData(), W_OK) != 0)
+        FailWrite(name, file, std::strerror(errno));
+
+    // Writers in other processes take the same lock, so that no change is lost
+    // between reading the file and replacing it.
+    QLockFile lock(targetPath + QStringLiteral(".lock"));
+    if (!lock.tryLock(10000)) {
+        FailWrite(name, file, lock.error() == QLockFile::LockFailedError
+                                    ? std::string("another program keeps the file locked")
+                                    : std::string("the folder cannot be written"));
+    }
+
+    QByteArray contents;
+    if (info.exists()) {
+        QFile source(targetPath);
+        if (!source.open(QIODevice::ReadOnly))
+            FailWrite(name, file, ToStdString(source.errorString()));
+        contents = source.readAll();
+        if (source.error() != QFileDevice::NoError)
+            FailWrite(name, file, ToStdString(source.errorString()));
+    }
+
+    // The new file is made beside the old one and renamed over it only when it
+    // is complete; QSettings saves it through QSaveFile, which flushes it to disk.
+    QTemporaryFile copy(WorkingCopyTemplate(folder));
+    if (!copy.open() || copy.write(contents) != contents.size() || !copy.flush())
+        FailWrite(name, file, ToStdString(copy.errorString()));
+    copy.close();
+    const QString copyPath = copy.fileName();
+
+    {
+        QSettings settings(copyPath, QSettings::IniFormat);
+        if (!ParsesCleanly(settings))
+            FailWrite(name, file, settings.status() == QSettings::FormatError ? FormatErrorText()
+                                                                                 : "the file cannot be read");
+        if (!change(settings, MatchingKeys(settings, name)))
+            return;
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            FailWrite(name, file, "the new file could not be written (is the disk full or read-only?)");
+    }
+
+    // The replacement keeps the old file's permissions.
+    struct stat old {};
+    if (::stat(QFile::encodeName(targetPath).constData(), &old) == 0)
+        ::chmod(QFile::encodeName(copyPath).constData(), old.st_mode & 07777);
+    if (::rename(QFile::encodeName(copyPath).constData(), QFile::encodeName(targetPath).constData()) != 0)
+        FailWrite(name, file, std::strerror(errno));
+}
+
+} // namespace
+
+IniSettingsStore::IniSettingsStore(fs::path file) : m_file(std::move(file)) {}
+
+std::optional<std::string> IniSettingsStore::value(std::string_view name) const
+{
+    CheckName(name, m_file);
+    const QString path = ToQString(m_file);
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        FailRead(name, m_file, ToStdString(source.errorString()));
+    const QByteArray contents = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        FailRead(name, m_file, ToStdString(source.errorString()));
+    source.close();
+
+    QTemporaryFile copy(WorkingCopyTemplate(QDir::tempPath()));
+    if (!copy.open() || copy.write(contents) != contents.size() || !copy.flush())
+        FailRead(name, m_file, "cannot make a working copy in " + ToStdString(QDir::tempPath()) + ": "
+                                   + ToStdString(copy.errorString()));
+    copy.close();
+
+    std::optional<std::string> result;
+    {
+        QSettings settings(copy.fileName(), QSettings::IniFormat);
+        if (!ParsesCleanly(settings))
+            FailRead(name, m_file, settings.status() == QSettings::FormatError ? FormatErrorText()
+                                                                                : "the file cannot be read");
+        const QStringList keys = MatchingKeys(settings, name);
+        if (!keys.isEmpty()) {
+            const QVariant value = settings.value(keys.front());
+            if (value.metaType().id() != QMetaType::QString)
+                FailRead(name, m_file, "the value is not text");
+            result = ToStdString(value.toString());
+        }
+    }
+    return result;
+}
+
+void IniSettingsStore::setValue(std::string_view name, std::string_view text)
+{
+    CheckName(name, m_file);
+    ModifyFile(m_file, name, [&](QSettings& settings, const QStringList& matches) {
+        const QString key = ToQString(name);
+        for (const QString& other : matches) {
+            if (other != key)
+                settings.remove(other);
+        }
+        settings.setValue(key, ToQString(text));
+        return true;
+    });
+}
+
+void IniSettingsStore::removeValue(std::string_view name)
+{
+    CheckName(name, m_file);
+    ModifyFile(m_file, name, [&](QSettings& settings, const QStringList& matches) {
+        for (const QString& key : matches)
+            settings.remove(key);
+        return !matches.isEmpty();
+    });
+}
+
+fs::path DefaultSettingsPath()
+{
+    fs::path base;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && *config && fs::path(config).is_absolute()) {
+        base = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home) {
+            const passwd* entry = ::getpwuid(::getuid());
+            home = entry && entry->pw_dir ? entry->pw_dir : "/";
+        }
+        base = fs::path(home) / ".config";
+    }
+    return base / "Ostrelin" / "Morvent.conf";
+}
+
+std::unique_ptr<SettingsStore> OpenDefaultSettingsStore()
+{
+    return std::make_unique<IniSettingsStore>(DefaultSettingsPath());
+}
+
+} // namespace morvent

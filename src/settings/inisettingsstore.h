@@ -1,0 +1,38 @@
+#pragma once
+
+#include "settings/store.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace morvent {
+
+// The settings store as an INI file read and written with QSettings. Values lie at
+// the top level of the file ([General]); other sections and unknown keys are kept.
+//
+// Every call opens the file, works and lets go: nothing is remembered between
+// calls. A write replaces the whole file atomically, so the file on disk is
+// always either the old one or the new one, and a failed write leaves the old
+// one untouched. A file QSettings cannot parse is reported and never rewritten.
+class IniSettingsStore : public SettingsStore {
+public:
+    explicit IniSettingsStore(std::filesystem::path file);
+
+    std::optional<std::string> value(std::string_view name) const override;
+    void setValue(std::string_view name, std::string_view text) override;
+    void removeValue(std::string_view name) override;
+
+    const std::filesystem::path& file() const { return m_file; }
+
+private:
+    std::filesystem::path m_file;
+};
+
+// $XDG_CONFIG_HOME/Ostrelin/Morvent.conf, with ~/.config when XDG_CONFIG_HOME is
+// unset, empty or not an absolute path.
+std::filesystem::path DefaultSettingsPath();
+
+// The store at DefaultSettingsPath().
+std::unique_ptr<SettingsStore> OpenDefaultSettingsStore();
+
+} // namespace morvent
