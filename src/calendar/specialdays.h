@@ -30,18 +30,32 @@ constexpr int MaxSpecialDays = 30;
 
 enum class CodePage { Utf8, Big5, ShiftJis };
 
+// Whether the byte begins a double-byte character in the code page (never in UTF-8,
+// where no byte of a character is an ASCII byte).
+bool IsLeadByte(unsigned char byte, CodePage codePage);
 // 1-based position of c in text stepping over double-byte characters; 0 when absent.
 int DbcsCharPos(std::string_view text, char c, CodePage codePage = CodePage::Utf8);
 // Cuts a stored value into the six fields; missing trailing fields are empty.
 TSpecialDay CutSpecialDay(std::string_view value, CodePage codePage = CodePage::Utf8);
 std::string JoinSpecialDay(const TSpecialDay& record);
+// Records present, at most MaxSpecialDays.
 int SpecialDayCount(const TSpecialDayTable& table);
 
-void LoadSpecialDays(const SettingsStore& store, TSpecialDayTable& table);
+struct MonthDay {
+    int month = 0;
+    int day = 0;
+};
+// Month and day of a record's Date; nullopt when it has no "/" or either is no number.
+std::optional<MonthDay> SpecialDayMonthDay(std::string_view date);
+
+void LoadSpecialDays(const SettingsStore& store, TSpecialDayTable& table,
+                     CodePage codePage = CodePage::Utf8);
 void SaveSpecialDays(SettingsStore& store, const TSpecialDayTable& table);
 // The colour the special days give month/day, or nullopt; the last match wins.
+// Records whose Date, ColorChoice or SpecialColor cannot be read are skipped.
 std::optional<Color> SpecialDayColor(const TSpecialDayTable& table, int month, int day,
                                      const TCalendarSettings& colors);
+// One information message per record that reminds today, in table order.
 void ShowSpecialDayReminders(const TSpecialDayTable& table, Prompts& prompts, const Clock& clock);
 
 } // namespace morvent
