@@ -1,5 +1,6 @@
 #include "calendar/holidays.h"
 #include "casename.h"
+#include "settings/catalogue.h"
 #include "support/memorystore.h"
 #include "support/scriptedprompts.h"
 
@@ -20,14 +21,6 @@ std::vector<std::uint16_t> Days(const THolidayTable& table, int month)
 {
     const auto list = table.list(month);
     return {list.begin(), list.end()};
-}
-
-// The holiday lists a new store starts with.
-void WriteFirstRunLists(SettingsStore& store)
-{
-    const char* lists[12] = {"1 15", "11", "20", "29", "3 5", "", "20", "", "15 23", "10", "3 23", "23"};
-    for (int month = 1; month <= 12; ++month)
-        WriteSetting(store, "Holiday" + std::to_string(month), lists[month - 1]);
 }
 
 std::string Numbers(int from, int to)
@@ -128,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 class LoadHolidaysTest : public ::testing::Test {
 protected:
-    void SetUp() override { WriteFirstRunLists(store); }
+    void SetUp() override
+    {
+        InitialiseSettings(store, prompts);
+        prompts.shown.clear();
+    }
 
     void Load()
     {
@@ -252,6 +249,20 @@ TEST_F(LoadHolidaysTest, MissingListOkResetsTheStoreAndQuits)
     EXPECT_THAT(Days(table, 7), IsEmpty()) << "months after the missing one stay empty";
 }
 
+TEST_F(LoadHolidaysTest, ResetThroughInitialisationRestoresTheLists)
+{
+    store.removeValue("Holiday6");
+    LoadHolidays(store, prompts, table, [&] { InitialiseSettings(store, prompts); }, [] {});
+    EXPECT_EQ(prompts.shown.size(), 3u) << "damaged store, restart, acknowledgement";
+    EXPECT_EQ(ReadSetting(store, "CharStep"), "30");
+    EXPECT_EQ(ReadSetting(store, "Holiday6"), "");
+
+    prompts.shown.clear();
+    Load();
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_THAT(Days(table, 12), ElementsAre(23));
+}
+
 TEST_F(LoadHolidaysTest, MissingListCancelOnlyQuits)
 {
     store.removeValue("Holiday1");
@@ -259,7 +270,7 @@ TEST_F(LoadHolidaysTest, MissingListCancelOnlyQuits)
     Load();
     EXPECT_EQ(prompts.shown.size(), 1u);
     EXPECT_THAT(events, ElementsAre("quit"));
-    EXPECT_FALSE(store.has("CharStep"));
+    EXPECT_EQ(ReadSetting(store, "CharStep"), "30");
     EXPECT_EQ(table, THolidayTable{});
 }
 
