@@ -1,18 +1,106 @@
 #include "app/application.h"
+
+#include "app/commandline.h"
+#include "app/erroredge.h"
+#include "app/startedapplication.h"
 #include "app/version.h"
+#include "platform/consoleprompts.h"
+#include "platform/folders.h"
+#include "platform/instancelock.h"
+#include "platform/qtprompts.h"
+#include "settings/inisettingsstore.h"
+
+#include <QApplication>
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace morvent {
+namespace {
+
+bool IsSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+MessageRequest AlreadyRunningMessage()
+{
+    return MessageRequest{"錯誤", "Morvent已被啟動！", MessageIcon::Warning, MessageButtons::Ok};
+}
+
+} // namespace
+
+bool IsHeadless()
+{
+    return !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("QT_QPA_PLATFORM");
+}
 
 int RunApplication(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const StartupOptions options = ParseCommandLine(arguments);
+    switch (options.action) {
+    case StartupOptions::Action::ShowHelp:
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    case StartupOptions::Action::ShowVersion:
         std::printf("morvent %s\n", kVersion);
         return 0;
+    case StartupOptions::Action::Run:
+        break;
     }
-    return 0;
+
+    // The private folder is settled before Qt starts, so that Qt uses it too
+    // when the session names none.
+    std::optional<std::filesystem::path> runtimeFolder;
+    std::string runtimeError;
+    try {
+        runtimeFolder = PrivateRuntimeFolder();
+        if (!IsSet("XDG_RUNTIME_DIR"))
+            setenv("XDG_RUNTIME_DIR", runtimeFolder->c_str(), 1);
+    } catch (const std::exception& error) {
+        runtimeError = error.what();
+    }
+
+    const bool headless = IsHeadless();
+    if (headless)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication::setApplicationName(QStringLiteral("Morvent"));
+    QApplication::setOrganizationName(QStringLiteral("Ostrelin"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    QApplication application(argc, argv);
+
+    std::unique_ptr<Prompts> prompts;
+    if (headless)
+        prompts = std::make_unique<ConsolePrompts>();
+    else
+        prompts = std::make_unique<QtPrompts>();
+
+    if (!runtimeFolder) {
+        prompts->showError(runtimeError);
+        return 1;
+    }
+    std::optional<InstanceLock> lock;
+    if (!RunGuarded(*prompts, [&] { lock.emplace(*runtimeFolder); }))
+        return 1;
+    if (!lock->acquired()) {
+        // Another copy runs: say so and touch nothing.
+        prompts->showMessage(AlreadyRunningMessage());
+        return 0;
+    }
+
+    int exitCode = 1;
+    RunGuarded(*prompts, [&] {
+        IniSettingsStore store(SettingsFilePath());
+        exitCode = RunStartedApplication(options, *prompts, store);
+    });
+    return exitCode;
 }
 
 } // namespace morvent

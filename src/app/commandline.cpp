@@ -1,0 +1,74 @@
+#include "app/commandline.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace morvent {
+namespace {
+
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return text;
+}
+
+bool IsExistingFile(const std::string& path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+} // namespace
+
+StartupOptions ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    StartupOptions options;
+    if (arguments.empty())
+        return options;
+    const std::string& first = arguments.front();
+    if (first == "--help") {
+        options.action = StartupOptions::Action::ShowHelp;
+        return options;
+    }
+    if (first == "--version") {
+        options.action = StartupOptions::Action::ShowVersion;
+        return options;
+    }
+    if (!first.empty() && IsExistingFile(first)) {
+        options.OnlyDrawMode = true;
+        options.FileArgument = first;
+    }
+    if (LowerAscii(first) == "-onlydraw")
+        options.OnlyDrawMode = true;
+    return options;
+}
+
+std::string UsageText()
+{
+    return "Usage: morvent [-OnlyDraw | PICTURE]\n"
+           "Draws a calendar onto the desktop wallpaper.\n"
+           "\n"
+           "  (nothing)     open the settings window\n"
+           "  -OnlyDraw     draw today's calendar onto the wallpaper, show today's\n"
+           "                reminders and end (any letter case)\n"
+           "  PICTURE       the same, drawn onto the picture file PICTURE instead of\n"
+           "                the wallpaper\n"
+           "  --help        show this text and end\n"
+           "  --version     show the version and end\n"
+           "\n"
+           "Only the first argument counts. Only one copy of Morvent runs at a time.\n"
+           "\n"
+           "Environment:\n"
+           "  MORVENT_DESKTOP      the desktop to draw on: emulated, x11 or gnome\n"
+           "                       (detected from the session when unset)\n"
+           "  MORVENT_DESKTOP_DIR  where the emulated desktop keeps its files\n"
+           "                       (default $XDG_STATE_HOME/morvent/desktop)\n"
+           "\n"
+           "Settings are kept in $XDG_CONFIG_HOME/Ostrelin/Morvent.conf.\n";
+}
+
+} // namespace morvent

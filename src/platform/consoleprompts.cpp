@@ -1,0 +1,57 @@
+#include "platform/consoleprompts.h"
+
+#include <iostream>
+
+namespace morvent {
+
+ConsolePrompts::ConsolePrompts() : m_out(std::cerr) {}
+
+ConsolePrompts::ConsolePrompts(std::ostream& out) : m_out(out) {}
+
+void ConsolePrompts::print(const std::string& caption, const std::string& text, const char* answer)
+{
+    m_out << "morvent: [" << caption << "] " << text;
+    if (answer)
+        m_out << " (answered: " << answer << ")";
+    m_out << std::endl;
+}
+
+Answer ConsolePrompts::showMessage(const MessageRequest& request)
+{
+    switch (request.buttons) {
+    case MessageButtons::YesNo:
+        print(request.caption, request.text, "No");
+        return Answer::No;
+    case MessageButtons::OkCancel:
+        print(request.caption, request.text, "Cancel");
+        return Answer::Cancel;
+    case MessageButtons::Ok:
+        break;
+    }
+    print(request.caption, request.text, nullptr);
+    return Answer::Ok;
+}
+
+void ConsolePrompts::showError(const std::string& text)
+{
+    print("Morvent", text, nullptr);
+}
+
+std::optional<Color> ConsolePrompts::pickColor(Color)
+{
+    return std::nullopt;
+}
+
+std::optional<TFontSetting> ConsolePrompts::pickFont(const TFontSetting&)
+{
+    return std::nullopt;
+}
+
+CheckDialogResult ConsolePrompts::showCheckDialog(bool yesNo, const std::string& title,
+                                                  const std::string& message)
+{
+    print(title, message, yesNo ? "No" : nullptr);
+    return {};
+}
+
+} // namespace morvent

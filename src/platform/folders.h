@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace morvent {
+
+// A folder of the program's own that cannot be used safely.
+class FolderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The user's private folder for files that live no longer than a session (the
+// instance lock, the calendar picture): $XDG_RUNTIME_DIR, else morvent-<uid> in
+// the temporary folder, made with mode 0700. The latter is checked to be a real
+// folder (not a link) owned by the user; FolderError when it is not.
+std::filesystem::path PrivateRuntimeFolder();
+
+// Where the settings live: $XDG_CONFIG_HOME/Ostrelin/Morvent.conf.
+std::filesystem::path SettingsFilePath();
+
+} // namespace morvent

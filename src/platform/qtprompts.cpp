@@ -1,0 +1,138 @@
+#include "platform/qtprompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFont>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace morvent {
+namespace {
+
+QString ToQString(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QtPrompts::QtPrompts() : m_checkDialog(ShowPlainCheckDialog) {}
+
+QWidget* QtPrompts::owner() const
+{
+    if (m_owner)
+        return m_owner;
+    return QApplication::activeWindow();
+}
+
+Answer QtPrompts::showMessage(const MessageRequest& request)
+{
+    QMessageBox box(ToQtIcon(request.icon), ToQString(request.caption), ToQString(request.text),
+                    QMessageBox::NoButton, owner());
+    switch (request.buttons) {
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        break;
+    case MessageButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return request.buttons == MessageButtons::Ok ? Answer::Ok
+               : request.buttons == MessageButtons::YesNo ? Answer::No
+                                                          : Answer::Cancel;
+    }
+}
+
+void QtPrompts::showError(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Morvent"), ToQString(text), QMessageBox::Ok, owner());
+    box.exec();
+}
+
+void QtPrompts::beep()
+{
+    QApplication::beep();
+}
+
+std::optional<Color> QtPrompts::pickColor(Color initial)
+{
+    const QColor chosen = QColorDialog::getColor(QColor(RedOf(initial), GreenOf(initial), BlueOf(initial)), owner());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return Rgb(chosen.red(), chosen.green(), chosen.blue());
+}
+
+std::optional<TFontSetting> QtPrompts::pickFont(const TFontSetting& initial)
+{
+    QFont font(ToQString(initial.FaceName));
+    if (initial.Size > 0)
+        font.setPointSize(initial.Size);
+    font.setItalic(initial.Italic);
+    font.setBold(initial.Bold);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, owner());
+    if (!ok)
+        return std::nullopt;
+    return TFontSetting{chosen.family().toStdString(), chosen.pointSize(), chosen.italic(), chosen.bold()};
+}
+
+CheckDialogResult QtPrompts::showCheckDialog(bool yesNo, const std::string& title, const std::string& message)
+{
+    return m_checkDialog(owner(), yesNo, title, message);
+}
+
+CheckDialogResult ShowPlainCheckDialog(QWidget* owner, bool yesNo, const std::string& title,
+                                       const std::string& message)
+{
+    QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(message), QMessageBox::NoButton, owner);
+    auto* never = new QCheckBox(QStringLiteral("下回，不要顯示這訊息"), &box);
+    box.setCheckBox(never);
+    QPushButton* yes = nullptr;
+    if (yesNo) {
+        yes = box.addButton(QStringLiteral("要"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("不要"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+    } else {
+        QPushButton* ok = box.addButton(QStringLiteral("ＯＫ"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+    }
+    box.exec();
+    return CheckDialogResult{yes && box.clickedButton() == yes, never->isChecked()};
+}
+
+} // namespace morvent
