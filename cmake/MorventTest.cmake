@@ -22,6 +22,22 @@ function(morvent_add_test)
     DISCOVERY_TIMEOUT 60
     PROPERTIES
       LABELS "${T_LABELS}"
-      TIMEOUT 300
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;LC_ALL=C.UTF-8;MORVENT_BINARY=$<TARGET_FILE:morvent>;MORVENT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      TIMEOUT 300)
+
+  # The environment is a list-valued property, which test discovery (CMake
+  # 3.25) would split into pieces; it is set after discovery instead, on the
+  # list of tests the discovery leaves in <target>_TESTS.
+  set(environment
+    QT_QPA_PLATFORM=offscreen
+    LANG=C.UTF-8
+    LC_ALL=C.UTF-8
+    MORVENT_BINARY=$<TARGET_FILE:morvent>
+    MORVENT_SOURCE_DIR=${PROJECT_SOURCE_DIR})
+  set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_environment.cmake)
+  file(GENERATE OUTPUT ${environment_file} CONTENT
+"if(DEFINED ${T_NAME}_TESTS)
+  set_tests_properties(\${${T_NAME}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
 endfunction()
