@@ -95,6 +95,14 @@ int RunApplication(int argc, char** argv)
         return 0;
     }
 
+    if (headless && !options.OnlyDrawMode) {
+        // An offscreen settings window could never be seen or closed.
+        prompts->showError("No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the "
+                           "settings window cannot be shown. \"morvent -OnlyDraw\" draws the calendar "
+                           "without it.");
+        return 1;
+    }
+
     int exitCode = 1;
     RunGuarded(*prompts, [&] {
         IniSettingsStore store(SettingsFilePath());

@@ -142,6 +142,14 @@ TEST_F(ProgramTest, UnattendedFirstRunWithoutDisplay)
     EXPECT_EQ(ReadSetting(store, "VersionInfo"), "121");
 }
 
+TEST_F(ProgramTest, SettingsWindowWithoutDisplayEndsAtOnce)
+{
+    Program program(logs(), {}, kHeadless);
+    EXPECT_EQ(program.wait(), 1);
+    EXPECT_NE(program.err().find("-OnlyDraw"), std::string::npos) << program.err();
+    EXPECT_FALSE(fs::exists(home.settingsFile()));
+}
+
 TEST_F(ProgramTest, SecondCopyIsRefusedAndTouchesNothing)
 {
     {
