@@ -9,7 +9,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-wqy-microhei
   xvfb xauth x11-utils desktop-file-utils
-  libglib2.0-dev libglib2.0-bin libx11-dev
+  libglib2.0-dev libglib2.0-bin libx11-dev libxcb1-dev
+  gsettings-desktop-schemas cinnamon-desktop-data mate-desktop-common
   clang libclang-rt-14-dev
   time
 )

@@ -1,23 +1,29 @@
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/desktopchoice.h"
 #include "platform/desktop/emulated/emulateddesktop.h"
+#include "platform/desktop/gnome/gsettingsdesktop.h"
+#include "platform/desktop/gnome/screensize.h"
+#include "platform/desktop/x11/x11desktop.h"
 
 #include <cstdlib>
-#include <string>
 
 namespace morvent {
 
 std::unique_ptr<Desktop> CreateDesktop()
 {
-    const char* chosen = std::getenv("MORVENT_DESKTOP");
-    const std::string name = chosen ? chosen : "";
-    if (name.empty() || name == "emulated")
-        return std::make_unique<EmulatedDesktop>(EmulatedDesktop::DefaultFolder());
-    std::string known;
-    for (const char* n : kDesktopNames)
-        known += known.empty() ? n : std::string(", ") + n;
-    if (name == "x11" || name == "gnome")
-        throw DesktopError("The desktop '" + name + "' is not supported by this build");
-    throw DesktopError("Unknown desktop '" + name + "' in MORVENT_DESKTOP; use one of: " + known);
+    const char* display = std::getenv("DISPLAY");
+    const DesktopChoice choice =
+        ChooseDesktop(std::getenv("MORVENT_DESKTOP"), std::getenv("XDG_CURRENT_DESKTOP"), display);
+    switch (choice.kind) {
+    case DesktopKind::X11:
+        return std::make_unique<X11Desktop>(display ? display : "", EmulatedDesktop::DefaultFolder());
+    case DesktopKind::GSettings:
+        return std::make_unique<GSettingsDesktop>(*choice.keys, GSettingsDesktop::DefaultCopiesFolder(),
+                                                  GSettingsDesktop::DefaultRecordFile(*choice.keys), DeviceScreenRect);
+    case DesktopKind::Emulated:
+        break;
+    }
+    return std::make_unique<EmulatedDesktop>(EmulatedDesktop::DefaultFolder());
 }
 
 } // namespace morvent

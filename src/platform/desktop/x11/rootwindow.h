@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <string>
+
+struct xcb_connection_t;
+struct xcb_screen_t;
+
+namespace morvent {
+
+// The root window of an X display, through a short connection of our own (not
+// Qt's): it lives as long as this object. DesktopError when the display cannot be
+// reached or the connection is lost.
+class RootWindow {
+public:
+    // display: an X display name such as ":0"; empty for $DISPLAY.
+    explicit RootWindow(const std::string& display);
+    ~RootWindow();
+    RootWindow(const RootWindow&) = delete;
+    RootWindow& operator=(const RootWindow&) = delete;
+
+    // In device pixels.
+    QSize size() const;
+
+    // Puts the picture (drawn from the top-left corner) into a new pixmap of the
+    // root's size, makes it the root window's background and names it in
+    // _XROOTPMAP_ID and ESETROOT_PMAP_ID, so that pseudo-transparent programs find
+    // it. The pixmap outlives the connection; the one an earlier setter left
+    // behind is freed when both properties named it.
+    void setBackground(const QImage& picture);
+
+private:
+    std::string m_name;
+    xcb_connection_t* m_connection = nullptr;
+    xcb_screen_t* m_screen = nullptr;
+};
+
+} // namespace morvent
