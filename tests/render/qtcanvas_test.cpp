@@ -1,3 +1,4 @@
+#include "render/monthblock.h"
 #include "render/qtcanvas.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,66 @@ TEST(QtCanvasText, NoPictureIsAnError)
 {
     QImage empty;
     EXPECT_THROW(QtCanvas canvas(empty), std::runtime_error);
+}
+
+// A block drawn for real: the today mark covers the box the layout gives today's
+// number, in the today colour, and leaves its right and bottom edges alone.
+TEST(QtCanvasBlock, TodayMarkPlaceAndColour)
+{
+    TCalendarSettings s;
+    s.CalendarType = 1; // left column: " 7" with its leading blank
+    s.PositionX = 20;
+    s.PositionY = 10;
+    s.CharStep = 40;
+    s.CharStep2 = 30;
+    s.SameFont = true;
+    s.Font = {"Arial", 18, true, true};
+    s.TodayDrawMethod = 4;
+    s.TodayColor = Rgb(0, 255, 0);
+    s.WeekdayColor = Rgb(128, 128, 128);
+    s.SundayColor = Red;
+    s.SaturdayColor = Blue;
+    const THolidayTable holidays;
+    const TSpecialDayTable specialDays;
+    const TRect desktop{0, 0, 200, 400};
+    const TMonthBlockRequest block{0, {2026, 1, 7}, true};
+
+    QImage image = Blank(200, 400);
+    TRect box;
+    {
+        QtCanvas canvas(image);
+        const BlockLayout layout = LayoutMonthBlock(canvas, s, block, {}, desktop);
+        const DayPlace* today = layout.find(block.BlockDate);
+        ASSERT_NE(today, nullptr);
+        ASSERT_EQ(today->Text, " 7");
+        canvas.selectFont(s.Font);
+        const TextSize size = canvas.textExtent(" 7");
+        const int blank = canvas.textExtent(" ").width;
+        // Italic and bold: the mark widens by 3 and starts 1 to the left.
+        box = {today->X + blank - 1, today->Y + 1, today->X + size.width + 3 + 1, today->Y + size.height};
+
+        TBlockPlacement placement;
+        struct : BlockSettingsSink {
+            void writeSetting(std::string_view, std::string_view) override {}
+        } sink;
+        DrawMonthBlock(canvas, TBlockContext{s, holidays, specialDays, desktop}, placement, sink, block);
+    }
+    const QRgb lime = qRgb(0, 255, 0);
+    EXPECT_EQ(image.pixel(box.Left, box.Top), lime);
+    EXPECT_EQ(image.pixel(box.Right - 1, box.Top), lime);
+    EXPECT_EQ(image.pixel(box.Left, box.Bottom - 1), lime);
+    EXPECT_EQ(image.pixel(box.Right - 1, box.Bottom - 1), lime);
+    EXPECT_EQ(image.pixel(box.Right, box.Top + 2), White);
+    EXPECT_EQ(image.pixel(box.Left + 2, box.Bottom), White);
+    EXPECT_EQ(image.pixel(box.Left - 1, box.Top + 2), White);
+    EXPECT_EQ(image.pixel(box.Left + 2, box.Top - 1), White);
+    // The number lies on top of the mark.
+    bool numberOnMark = false;
+    for (int y = box.Top; y < box.Bottom; ++y) {
+        for (int x = box.Left; x < box.Right; ++x)
+            numberOnMark = numberOnMark || image.pixel(x, y) != lime;
+    }
+    EXPECT_TRUE(numberOnMark);
 }
 
 } // namespace
