@@ -16,6 +16,7 @@ namespace morvent {
 // wallpaper file carried: the canvas sets the image's resolution to that, so that
 // a point size gives the same pixels everywhere. Text is antialiased; shapes are
 // rasterised on whole pixels, so that their edges fall where the layout expects.
+// Fonts need a QGuiApplication.
 class QtCanvas : public Canvas {
 public:
     explicit QtCanvas(QImage& image);
