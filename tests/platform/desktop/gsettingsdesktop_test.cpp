@@ -19,6 +19,20 @@ namespace fs = std::filesystem;
 using test::ReadFileText;
 using test::WriteFileText;
 
+constexpr char kNarrowSchema[] = R"(<schemalist>
+  <enum id="org.morvent.test.NarrowStyle"><value nick="none" value="0"/><value nick="centered" value="1"/></enum>
+  <schema id="org.morvent.test.background" path="/org/morvent/test/background/">
+    <key name="picture-uri" type="s"><default>''</default></key>
+    <key name="picture-uri-dark" type="s"><default>''</default></key>
+    <key name="picture-options" enum="org.morvent.test.NarrowStyle"><default>'centered'</default></key>
+    <key name="primary-color" type="s"><default>'#000000'</default></key>
+  </schema>
+</schemalist>
+)";
+
+const GSettingsKeys kNarrowKeys{"narrow", "org.morvent.test.background", "picture-uri", "picture-uri-dark",
+                                true, true, "picture-options", "primary-color"};
+
 // GLib reads the settings backend and the schema folders once per process, so
 // the whole test binary shares one keyfile in its own config folder, and the
 // real schemas compiled into a folder of its own. Each test resets the keys.
@@ -35,8 +49,16 @@ public:
         setenv("XDG_CONFIG_HOME", (s_root / "config").c_str(), 1);
         setenv("GSETTINGS_BACKEND", "keyfile", 1);
         setenv("GSETTINGS_SCHEMA_DIR", schemas.c_str(), 1);
-        const std::string compile = "glib-compile-schemas --targetdir=" + schemas.string() +
-                                    " /usr/share/glib-2.0/schemas >/dev/null 2>&1";
+        // The installed schemas, and one of the test's own whose picture option
+        // cannot take what apply sets.
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator("/usr/share/glib-2.0/schemas", ec)) {
+            const auto ext = entry.path().extension();
+            if (ext == ".xml" || ext == ".override")
+                fs::copy_file(entry.path(), schemas / entry.path().filename(), ec);
+        }
+        WriteFileText(schemas / "org.morvent.test.gschema.xml", kNarrowSchema);
+        const std::string compile = "glib-compile-schemas " + schemas.string() + " >/dev/null 2>&1";
         if (std::system(compile.c_str()) != 0 || !fs::exists(schemas / "gschemas.compiled"))
             s_problem = "glib-compile-schemas could not compile the installed schemas";
         else if (!HasSchema(kGnomeKeys.schema))
@@ -160,7 +182,7 @@ protected:
         std::random_device random;
         dir = GSettingsEnvironment::s_root / ("test-" + std::to_string(random()));
         fs::create_directories(dir);
-        for (const GSettingsKeys* keys : {&kGnomeKeys, &kCinnamonKeys, &kMateKeys})
+        for (const GSettingsKeys* keys : {&kGnomeKeys, &kCinnamonKeys, &kMateKeys, &kNarrowKeys})
             ResetKeys(keys->schema);
     }
     void TearDown() override
@@ -467,6 +489,24 @@ TEST_F(GSettingsDesktopTest, ASlideshowReadsAsThePictureShownNowAndStaysASlidesh
     EXPECT_EQ(open()->savedValue("Wallpaper"), day);
     desktop->apply(day, false);
     EXPECT_EQ(GsettingsGet(kGnomeKeys.schema, "picture-uri"), Uri(show));
+}
+
+TEST_F(GSettingsDesktopTest, ARefusedSettingChangesNoKeyAndLeavesNoCopy)
+{
+    const auto own = Uri(picture("own.png"));
+    SetKey(kNarrowKeys.schema, "picture-uri", own);
+    const auto desktop = open(kNarrowKeys);
+    try {
+        desktop->apply(picture("morvent.bmp", Qt::blue, QSize(1920, 1080)), true);
+        FAIL() << "a refused setting was taken for success";
+    } catch (const DesktopError& e) {
+        EXPECT_NE(std::string(e.what()).find("picture-options"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(GsettingsGet(kNarrowKeys.schema, "picture-uri"), own);
+    EXPECT_EQ(GsettingsGet(kNarrowKeys.schema, "picture-uri-dark"), "");
+    EXPECT_TRUE(copiesLeft().empty());
+    EXPECT_FALSE(fs::exists(dir / "state" / "record.ini"));
+    EXPECT_EQ(desktop->savedValue("Wallpaper"), (dir / "own.png").string());
 }
 
 TEST_F(GSettingsDesktopTest, AMissingSchemaIsAnErrorNamingIt)
