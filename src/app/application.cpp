@@ -106,7 +106,7 @@ int RunApplication(int argc, char** argv)
     int exitCode = 1;
     RunGuarded(*prompts, [&] {
         IniSettingsStore store(SettingsFilePath());
-        exitCode = RunStartedApplication(options, *prompts, store);
+        exitCode = RunStartedApplication(options, *prompts, store, *runtimeFolder);
     });
     return exitCode;
 }

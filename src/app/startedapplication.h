@@ -4,12 +4,16 @@
 #include "platform/prompts.h"
 #include "settings/store.h"
 
+#include <filesystem>
+
 namespace morvent {
 
 // Everything after the single-instance check, with the QApplication made: the
-// settings are brought up to date, then the interactive run shows its window and
-// runs the event loop until the window closes, while the unattended run ends.
+// session is created (settings, wallpaper, holidays, special days), then the
+// interactive run shows its window and runs the event loop until the window
+// closes, while the unattended run draws, applies and ends.
 // Returns the exit code.
-int RunStartedApplication(const StartupOptions& options, Prompts& prompts, SettingsStore& store);
+int RunStartedApplication(const StartupOptions& options, Prompts& prompts, SettingsStore& store,
+                          const std::filesystem::path& runtimeFolder);
 
 } // namespace morvent

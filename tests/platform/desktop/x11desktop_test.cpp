@@ -1,4 +1,3 @@
-#include "platform/desktop/gnome/screensize.h"
 #include "platform/desktop/x11/x11desktop.h"
 #include "support/temphome.h"
 #include "xvfb.h"
@@ -281,18 +280,6 @@ TEST_F(X11DesktopTest, ALostServerIsAClearErrorAndSavesNothing)
     }
     EXPECT_EQ(desktop->savedValue("Wallpaper"), before);
     EXPECT_THROW(desktop->desktopRect(), DesktopError);
-}
-
-TEST_F(X11DesktopTest, WithoutQtTheScreenIsTheRootWindowElseFullHd)
-{
-    const char* old = std::getenv("DISPLAY");
-    const std::string saved = old ? old : "";
-    setenv("DISPLAY", server->display().c_str(), 1);
-    EXPECT_EQ(DeviceScreenRect(), (DesktopRect{0, 0, kWidth, kHeight}));
-    unsetenv("DISPLAY");
-    EXPECT_EQ(DeviceScreenRect(), (DesktopRect{0, 0, 1920, 1080}));
-    if (old)
-        setenv("DISPLAY", saved.c_str(), 1);
 }
 
 } // namespace

@@ -1,0 +1,337 @@
+#include "app/session.h"
+
+#include "app/waitcursor.h"
+#include "calendar/styles.h"
+#include "platform/atomicfile.h"
+#include "render/blocklayout.h"
+#include "render/monthblock.h"
+#include "render/qtcanvas.h"
+#include "platform/clock.h"
+#include "platform/desktop/desktop.h"
+#include "platform/prompts.h"
+#include "settings/catalogue.h"
+#include "settings/store.h"
+#include "wallpaper/baseimage.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+namespace morvent {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kEnterKey = 13;
+
+// A drop-down list shows no item for a number outside its items.
+int ListItem(int value, int count)
+{
+    return value >= 0 && value < count ? value : -1;
+}
+
+bool FileExists(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+} // namespace
+
+MorventSession::MorventSession(SessionServices services) : m_services(std::move(services)) {}
+
+bool MorventSession::Guard(const std::function<void()>& operation)
+{
+    try {
+        operation();
+        return true;
+    } catch (const std::exception& e) {
+        m_services.prompts.showError(e.what());
+    }
+    return false;
+}
+
+bool MorventSession::FormCreate()
+{
+    SuppressPrompts = false;
+    BaseComposed = false;
+    if (OnlyDrawMode)
+        SuppressPrompts = true;
+
+    const auto requestQuit = [this] {
+        if (m_services.requestQuit)
+            m_services.requestQuit();
+    };
+    const bool created = Guard([&] {
+        InitialiseSettings(store(), prompts());
+        wallpaper = CaptureWallpaperState(desktop(), prompts(), requestQuit, m_services.bitmapFolder);
+        LoadHolidays(store(), prompts(), holidays, [this] { InitialiseSettings(store(), prompts()); }, requestQuit);
+        AddEquinoxDays(store(), holidays, clock().now().date.year);
+        LoadSpecialDays(store(), specialDays);
+        LoadWindowSettings();
+    });
+    if (!created)
+        return false;
+    if (OnlyDrawMode)
+        return RunUnattended();
+    return true;
+}
+
+MorventSession::ScrollRange MorventSession::PosXRange(int layout) const
+{
+    const auto& r = wallpaper.desktopRect;
+    if (layout == 0 || layout == 3)
+        return {r.top, r.bottom};
+    return {r.left, r.right};
+}
+
+MorventSession::ScrollRange MorventSession::PosYRange(int layout) const
+{
+    const auto& r = wallpaper.desktopRect;
+    if (layout == 0 || layout == 3)
+        return {r.left, r.right};
+    return {r.top, r.bottom};
+}
+
+int MorventSession::CalendarStyleItem() const
+{
+    return ListItem(settings.CalendarStyle, 16);
+}
+
+void MorventSession::LoadWindowSettings()
+{
+    auto& s = settings;
+    const auto& st = store();
+    s.WeekdayColor = ReadColorSetting(st, "WeekdayColor");
+    s.SaturdayColor = ReadColorSetting(st, "SaturdayColor");
+    s.SundayColor = ReadColorSetting(st, "SundayColor");
+    s.TodayColor = ReadColorSetting(st, "TodayColor");
+    s.YearMonthColor = ReadColorSetting(st, "YearMonthColor");
+    s.HolidayColor = ReadColorSetting(st, "HolidayColor");
+    s.ShadowColor = ReadColorSetting(st, "ShadowColor");
+    s.DayboxColor = ReadColorSetting(st, "DayboxColor");
+
+    s.TodayDrawMethod = ListItem(ReadStrictInteger(st, "TodayDrawMethod"), 7);
+    s.Shadow = ReadSettingFlag(st, "Shadow");
+    s.DayBox = ReadSettingFlag(st, "DayBox");
+
+    // The day-name box's handler would ask about TrueType fonts while loading.
+    const bool suppressed = SuppressPrompts;
+    SuppressPrompts = true;
+    s.SmallDayName = ReadSettingFlag(st, "SmallDayName");
+    SuppressPrompts = suppressed;
+
+    s.CalendarType = ClampCalendarType(ReadStrictInteger(st, "CalendarType"));
+    s.CalendarStyle = ReadStrictInteger(st, "CalendarStyle");
+    s.CharStep = std::clamp(ReadStrictInteger(st, "CharStep"), 1, 255);
+    s.CharStep2 = std::clamp(ReadStrictInteger(st, "CharStep2"), 1, 255);
+    s.MondayStart = ReadSettingFlag(st, "MondayStart");
+    s.YearMonthDrawStyle = ListItem(ReadStrictInteger(st, "YearMonthDrawStyle"), 4);
+    const auto xRange = PosXRange(s.CalendarType);
+    const auto yRange = PosYRange(s.CalendarType);
+    s.PositionX = std::clamp(ReadStrictInteger(st, "PositionX"), xRange.min, xRange.max);
+    s.PositionY = std::clamp(ReadStrictInteger(st, "PositionY"), yRange.min, yRange.max);
+    s.YearDraw = ListItem(ReadStrictInteger(st, "YearDraw"), 13);
+    s.MonthDraw = ListItem(ReadStrictInteger(st, "MonthDraw"), 6);
+    s.DayDraw = ListItem(ReadStrictInteger(st, "DayDraw"), 6);
+    s.SameFont = ReadSettingFlag(st, "SameFont");
+    s.Font = ReadFontSetting(st, "Font");
+    s.Font0 = ReadFontSetting(st, "Font0");
+    s.Font1 = ReadFontSetting(st, "Font1");
+    s.Font2 = ReadFontSetting(st, "Font2");
+    // The radio group takes its last item for a larger number and none below 0.
+    const int tile = ReadStrictInteger(st, "TilePattern");
+    s.TilePattern = tile < 0 ? -1 : std::min(tile, 2);
+    const int page = ReadStrictInteger(st, "LastModifiedPage");
+    s.LastModifiedPage = page >= 0 && page <= 2 ? page : 0;
+    s.SlashLean = ReadStrictInteger(st, "SlashLean");
+    s.AutoCalcEquinox = ReadSettingFlag(st, "AutoCalcEquinox");
+}
+
+void MorventSession::ComposeBaseImage(int tilePattern)
+{
+    BaseComposed = true;
+    workingBitmap = morvent::ComposeBaseImage(wallpaper, tilePattern, desktop().backgroundColor());
+    try {
+        WriteBitmapFile(workingBitmap, wallpaper.CalendarBitmapPath);
+    } catch (const FileError&) {
+        prompts().showMessage({"エラー",
+                               "ビットマップファイルを作成できませんでした。\n"
+                               "ハードディスクの空き容量を増やしてから、再度実行させてください。",
+                               MessageIcon::Error, MessageButtons::Ok});
+        if (m_services.requestQuit)
+            m_services.requestQuit();
+    }
+}
+
+bool MorventSession::DrawButtonClick(bool senderIsWindow)
+{
+    WaitCursor wait;
+    struct Hints {
+        const SessionServices& services;
+        explicit Hints(const SessionServices& s) : services(s)
+        {
+            if (services.setHintsEnabled)
+                services.setHintsEnabled(false);
+            if (services.processEvents)
+                services.processEvents();
+        }
+        ~Hints()
+        {
+            if (services.processEvents)
+                services.processEvents();
+            if (services.setHintsEnabled)
+                services.setHintsEnabled(true);
+        }
+    } hints(m_services);
+
+    return Guard([&] {
+        if (!senderIsWindow && (!FileExists(wallpaper.CalendarBitmapPath) || !SuppressPrompts))
+            ComposeBaseImage(settings.TilePattern);
+        if (workingBitmap.isNull())
+            throw std::runtime_error("There is no picture to draw the calendar on");
+
+        auto& st = store();
+        WriteFontSetting(st, "Font", settings.Font);
+        WriteFontSetting(st, "Font0", settings.Font0);
+        WriteFontSetting(st, "Font1", settings.Font1);
+        WriteFontSetting(st, "Font2", settings.Font2);
+
+        DrawBlocks();
+
+        WriteBitmapFile(workingBitmap, wallpaper.CalendarBitmapPath);
+
+        auto& desk = desktop();
+        if (wallpaper.OriginX != 0)
+            desk.writeSavedValue("WallpaperOriginX", "0");
+        if (wallpaper.OriginY != 0)
+            desk.writeSavedValue("WallpaperOriginY", "0");
+        ApplyWallpaper(wallpaper.CalendarBitmapPath, true);
+        if (wallpaper.OriginX != 0)
+            desk.writeSavedValue("WallpaperOriginX", std::to_string(wallpaper.OriginX));
+        if (wallpaper.OriginY != 0)
+            desk.writeSavedValue("WallpaperOriginY", std::to_string(wallpaper.OriginY));
+    });
+}
+
+void MorventSession::DrawButtonMouseDown(MouseButton button)
+{
+    if (button != MouseButton::Right)
+        return;
+    if (!BaseComposed && !Guard([this] { ComposeBaseImage(settings.TilePattern); }))
+        return;
+    DrawButtonClick(true);
+}
+
+void MorventSession::FormKeyDown(int key)
+{
+    if (key == kEnterKey)
+        DrawButtonClick(true);
+}
+
+void MorventSession::DefaultReturnButtonClick()
+{
+    WaitCursor wait;
+    Guard([this] {
+        ComposeBaseImage(settings.TilePattern);
+        ApplyWallpaper(wallpaper.NoWallpaper ? std::string() : wallpaper.UserWallpaperPath, false);
+    });
+}
+
+void MorventSession::DefaultReturnButtonMouseDown(MouseButton button)
+{
+    if (button != MouseButton::Right)
+        return;
+    WaitCursor wait;
+    Guard([this] {
+        ComposeBaseImage(settings.TilePattern);
+        ApplyWallpaper(wallpaper.CalendarBitmapPath, false);
+    });
+}
+
+void MorventSession::ApplyWallpaper(const std::string& path, bool persist)
+{
+    desktop().apply(path, persist);
+}
+
+void MorventSession::RestoreWallpaperSetting(RestoreForm form)
+{
+    auto& desk = desktop();
+    const std::string user = wallpaper.NoWallpaper ? std::string() : wallpaper.UserWallpaperPath;
+    if (desk.profileWallpaper())
+        desk.writeProfileWallpaper(form == RestoreForm::Unattended ? m_rememberedWallpaper : user);
+    desk.writeSavedValue("Wallpaper", user);
+    if (form == RestoreForm::Closing) {
+        if (wallpaper.OriginX > 0)
+            desk.writeSavedValue("WallpaperOriginX", std::to_string(wallpaper.OriginX));
+        if (wallpaper.OriginY > 0)
+            desk.writeSavedValue("WallpaperOriginY", std::to_string(wallpaper.OriginY));
+    }
+}
+
+void MorventSession::DeleteCalendarBitmap()
+{
+    std::error_code ignored;
+    fs::remove(wallpaper.CalendarBitmapPath, ignored);
+}
+
+bool MorventSession::RunUnattended()
+{
+    const auto quit = [this] {
+        if (m_services.requestQuit)
+            m_services.requestQuit();
+    };
+    if (!Guard([this] { ComposeBaseImage(settings.TilePattern); })) {
+        quit();
+        return false;
+    }
+    SuppressPrompts = true;
+    m_rememberedWallpaper = wallpaper.UserWallpaperPath;
+    if (!fileArgument.empty()) {
+        wallpaper.UserWallpaperPath = fileArgument;
+        if (!Guard([this] { ComposeBaseImage(settings.TilePattern); })) {
+            DeleteCalendarBitmap();
+            quit();
+            return false;
+        }
+    }
+    const bool drawn = DrawButtonClick(true);
+    DeleteCalendarBitmap();
+    if (drawn) {
+        Guard([this] {
+            RestoreWallpaperSetting(RestoreForm::Unattended);
+            ShowSpecialDayReminders(specialDays, prompts(), clock());
+        });
+    }
+    quit();
+    return drawn;
+}
+
+namespace {
+
+// The settings each block writes go straight to the store.
+class StoreSink : public BlockSettingsSink {
+public:
+    explicit StoreSink(SettingsStore& store) : m_store(store) {}
+    void writeSetting(std::string_view key, std::string_view text) override { WriteSetting(m_store, key, text); }
+
+private:
+    SettingsStore& m_store;
+};
+
+} // namespace
+
+void MorventSession::DrawBlocks()
+{
+    const DateTime now = clock().now();
+    const auto& r = wallpaper.desktopRect;
+    const TBlockContext context{settings, holidays, specialDays, TRect{r.left, r.top, r.right, r.bottom}};
+    TBlockPlacement placement;
+    StoreSink sink(store());
+    QtCanvas canvas(workingBitmap);
+    canvas.setBrush(std::nullopt);
+    for (const auto& block : MonthBlocksForStyle(CalendarStyleItem(), now.date))
+        DrawMonthBlock(canvas, context, placement, sink, block);
+}
+
+} // namespace morvent

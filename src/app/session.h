@@ -1,0 +1,120 @@
+#pragma once
+
+#include "calendar/holidays.h"
+#include "calendar/specialdays.h"
+#include "settings/calendarsettings.h"
+#include "wallpaper/wallpaperstate.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace morvent {
+
+class Clock;
+class Desktop;
+class Prompts;
+class SettingsStore;
+
+enum class MouseButton { Left, Right, Middle };
+enum class RestoreForm { Unattended, Closing };
+
+// What the session is given from outside, so tests can fix each part.
+struct SessionServices {
+    SettingsStore& store;
+    Prompts& prompts;
+    Desktop& desktop;
+    const Clock& clock;
+    // The private folder the calendar bitmap is written to.
+    std::filesystem::path bitmapFolder;
+    // Ends the program once control is back in the event loop.
+    std::function<void()> requestQuit;
+    // Lets pending window messages be processed (hints vanish, the window repaints).
+    std::function<void()> processEvents;
+    // Switches the settings window's hints off and on around a drawing.
+    std::function<void(bool)> setHintsEnabled;
+};
+
+// The state of the settings window and the operations on it: the settings as the
+// window's controls hold them, the fonts, holidays, special days, the wallpaper
+// state and the working bitmap. Widgets show and edit this state and call these
+// operations; they hold no behaviour of their own.
+class MorventSession {
+public:
+    explicit MorventSession(SessionServices services);
+
+    // Settings as the controls show them (ranges applied where a control clamps);
+    // TilePattern is the radio group's item, -1 for none. CalendarStyle is the
+    // style as read or last chosen, also when the list shows no item for it.
+    TCalendarSettings settings;
+    THolidayTable holidays;
+    TSpecialDayTable specialDays{};
+    TWallpaperState wallpaper;
+    QImage workingBitmap;
+    bool SuppressPrompts = false;
+    bool BaseComposed = false;
+    bool OnlyDrawMode = false;
+    // The first argument when it names an existing file.
+    std::string fileArgument;
+
+    // The window's creation: initialise the store, capture the wallpaper, load the
+    // holidays, special days and settings, and in OnlyDrawMode run unattended.
+    // A failing step is shown and ends the creation; false then.
+    bool FormCreate();
+
+    // Puts the stored settings into the session, as the window's controls would
+    // take them. A value that cannot be converted ends the loading there
+    // (ConversionError propagates).
+    void LoadWindowSettings();
+
+    // The ranges of the two position scroll bars for a layout.
+    struct ScrollRange {
+        int min = 0;
+        int max = 0;
+    };
+    ScrollRange PosXRange(int layout) const;
+    ScrollRange PosYRange(int layout) const;
+    // The calendar style as the combo box shows it: -1 when no item is selected.
+    int CalendarStyleItem() const;
+
+    // Rebuilds the working bitmap from the wallpaper and writes it to the calendar
+    // bitmap. A wallpaper that cannot be loaded raises WallpaperLoadError; a file
+    // that cannot be written is reported and the program asked to end.
+    void ComposeBaseImage(int tilePattern);
+
+    // senderIsWindow: the drawing was asked for by the program (right button,
+    // Enter, the unattended run) rather than by a click on Draw.
+    // Returns true when the calendar was drawn and applied.
+    bool DrawButtonClick(bool senderIsWindow);
+    void DrawButtonMouseDown(MouseButton button);
+    void FormKeyDown(int key);
+    void DefaultReturnButtonClick();
+    void DefaultReturnButtonMouseDown(MouseButton button);
+    void RestoreWallpaperSetting(RestoreForm form);
+    void ApplyWallpaper(const std::string& path, bool persist);
+
+    // The unattended run; true when the calendar was drawn and applied.
+    bool RunUnattended();
+
+    // Deletes the calendar bitmap; a missing file is no error.
+    void DeleteCalendarBitmap();
+
+    SettingsStore& store() { return m_services.store; }
+    Prompts& prompts() { return m_services.prompts; }
+    Desktop& desktop() { return m_services.desktop; }
+    const Clock& clock() const { return m_services.clock; }
+
+private:
+    // Runs an operation at the edge: an exception is shown in the error box.
+    bool Guard(const std::function<void()>& operation);
+    void DrawBlocks();
+
+    SessionServices m_services;
+    // The wallpaper path remembered by the unattended run before it changes it.
+    std::string m_rememberedWallpaper;
+    bool m_unattended = false;
+};
+
+} // namespace morvent

@@ -1,0 +1,307 @@
+#include "app/session.h"
+
+#include "settings/catalogue.h"
+#include "settings/store.h"
+#include "support/fakedesktop.h"
+#include "support/memorystore.h"
+#include "support/scriptedprompts.h"
+#include "support/temphome.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace morvent {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeDesktop;
+using test::FixedClock;
+using test::MemoryStore;
+using test::ScriptedPrompts;
+
+// A session on a fake 400 by 300 desktop with a settings store after its first run,
+// today 15 January 2024.
+class SessionTest : public test::TempHomeTest {
+protected:
+    SessionTest()
+    {
+        desktop.rect = {0, 0, 400, 300};
+        desktop.background = Rgb(0, 0, 0);
+        InitialiseSettings(store, prompts);
+        // Small, plain and in one place: a one-month row at the top left.
+        WriteSetting(store, "CalendarType", "0");
+        WriteSetting(store, "Shadow", "0");
+        prompts.shown.clear();
+    }
+
+    MorventSession& session()
+    {
+        if (!m_session) {
+            m_session = std::make_unique<MorventSession>(SessionServices{
+                store, prompts, desktop, clock, home.tmpDir(), [this] { ++quits; }, {}, {}});
+        }
+        return *m_session;
+    }
+
+    // Creates the session as the window does.
+    MorventSession& created(bool onlyDraw = false, std::string file = {})
+    {
+        auto& s = session();
+        s.OnlyDrawMode = onlyDraw;
+        s.fileArgument = std::move(file);
+        created_ok = s.FormCreate();
+        return s;
+    }
+
+    std::string userWallpaper(QColor color = Qt::darkBlue)
+    {
+        QImage picture(400, 300, QImage::Format_RGB32);
+        picture.fill(color);
+        const auto path = (home.root() / "own.png").string();
+        EXPECT_TRUE(picture.save(QString::fromStdString(path)));
+        desktop.set("Wallpaper", path);
+        desktop.set("WallpaperStyle", "2");
+        desktop.set("TileWallPaper", "0");
+        return path;
+    }
+
+    // Pixels that differ from the plain base in a rectangle.
+    static int Changed(const QImage& image, QRect area, QColor base)
+    {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixelColor(x, y) != base;
+        }
+        return count;
+    }
+
+    std::string bitmapPath() const { return (home.tmpDir() / "morvent.bmp").string(); }
+
+    MemoryStore store;
+    ScriptedPrompts prompts;
+    FakeDesktop desktop;
+    FixedClock clock{DateTime{{2024, 1, 15}, 9, 30, 0}};
+    int quits = 0;
+    bool created_ok = false;
+
+private:
+    std::unique_ptr<MorventSession> m_session;
+};
+
+TEST_F(SessionTest, DrawingByClickStartsFromAFreshBaseWhileRightButtonDrawingsAccumulate)
+{
+    userWallpaper();
+    auto& s = created();
+    ASSERT_TRUE(created_ok);
+    const QColor base = QColor(Qt::darkBlue);
+
+    s.settings.PositionX = 10;  // from the top
+    s.settings.PositionY = 10;  // from the left
+    ASSERT_TRUE(s.DrawButtonClick(false));
+    EXPECT_GT(Changed(s.workingBitmap, {10, 10, 100, 20}, base), 0);
+
+    s.settings.PositionX = 200;
+    s.DrawButtonMouseDown(MouseButton::Right);
+    EXPECT_GT(Changed(s.workingBitmap, {10, 10, 100, 20}, base), 0) << "first calendar kept";
+    EXPECT_GT(Changed(s.workingBitmap, {10, 200, 100, 20}, base), 0) << "second calendar drawn";
+
+    ASSERT_TRUE(s.DrawButtonClick(false));
+    EXPECT_EQ(Changed(s.workingBitmap, {10, 10, 100, 20}, base), 0) << "a click starts again";
+    EXPECT_GT(Changed(s.workingBitmap, {10, 200, 100, 20}, base), 0);
+
+    // What was applied is what was drawn, and the desktop saves it.
+    ASSERT_FALSE(desktop.applied.empty());
+    EXPECT_EQ(desktop.applied.back().path, bitmapPath());
+    EXPECT_TRUE(desktop.applied.back().persist);
+    const QImage written(QString::fromStdString(bitmapPath()), "BMP");
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), s.workingBitmap);
+}
+
+TEST_F(SessionTest, ProgramDrawingKeepsTheWorkingBitmapWhileTheFileExistsAndPromptsAreOff)
+{
+    userWallpaper();
+    auto& s = created();
+    s.settings.PositionX = 10;
+    s.settings.PositionY = 10;
+    ASSERT_TRUE(s.DrawButtonClick(false));
+    s.settings.PositionX = 200;
+    s.SuppressPrompts = true;
+    ASSERT_TRUE(s.DrawButtonClick(false)); // the sender is the Draw button, but the file exists
+    EXPECT_GT(Changed(s.workingBitmap, {10, 10, 100, 20}, Qt::darkBlue), 0);
+    s.DeleteCalendarBitmap();
+    ASSERT_TRUE(s.DrawButtonClick(false)); // no file: rebuilt
+    EXPECT_EQ(Changed(s.workingBitmap, {10, 10, 100, 20}, Qt::darkBlue), 0);
+}
+
+TEST_F(SessionTest, OriginsAreZeroWhileTheDesktopLoadsTheCalendar)
+{
+    userWallpaper();
+    desktop.set("WallpaperOriginX", "30");
+    desktop.set("WallpaperOriginY", "0");
+    auto& s = created();
+    ASSERT_TRUE(s.DrawButtonClick(false));
+    ASSERT_EQ(desktop.applied.size(), 1u);
+    EXPECT_EQ(desktop.applied[0].originX, "0");
+    EXPECT_EQ(desktop.applied[0].originY, "0");
+    EXPECT_EQ(desktop.savedValue("WallpaperOriginX"), "30");
+    int yWrites = 0;
+    for (const auto& [name, value] : desktop.writes)
+        yWrites += name == "WallpaperOriginY";
+    EXPECT_EQ(yWrites, 0);
+}
+
+struct RestoreCase {
+    const char* description;
+    bool hasProfileEntry;
+    bool noWallpaper;
+    RestoreForm form;
+    std::optional<std::string> profileAfter; // "<user>" for the user's wallpaper
+    std::string savedAfter;
+};
+
+class RestoreTest : public SessionTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(RestoreTest, WritesTheUsersWallpaperBack)
+{
+    const auto& c = GetParam();
+    const std::string user = c.noWallpaper ? "gone.bmp" : userWallpaper();
+    if (c.noWallpaper)
+        desktop.set("Wallpaper", user);
+    if (c.hasProfileEntry)
+        desktop.profile = "old-profile.bmp";
+    desktop.set("WallpaperOriginX", "-4");
+    desktop.set("WallpaperOriginY", "7");
+    auto& s = created();
+    ASSERT_TRUE(s.DrawButtonClick(false));
+    desktop.writes.clear();
+    s.RestoreWallpaperSetting(c.form);
+    auto expand = [&](const std::string& v) { return v == "<user>" ? user : v; };
+    if (c.profileAfter)
+        EXPECT_EQ(desktop.profile, expand(*c.profileAfter));
+    else
+        EXPECT_EQ(desktop.profile, std::nullopt);
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), expand(c.savedAfter));
+    // A negative origin is not rewritten on closing; a positive one is.
+    bool wroteX = false, wroteY = false;
+    for (const auto& [name, value] : desktop.writes) {
+        wroteX |= name == "WallpaperOriginX";
+        wroteY |= name == "WallpaperOriginY";
+    }
+    EXPECT_FALSE(wroteX);
+    EXPECT_EQ(wroteY, c.form == RestoreForm::Closing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RestoreTest, ::testing::Values(
+    RestoreCase{"closing_with_profile", true, false, RestoreForm::Closing, "<user>", "<user>"},
+    RestoreCase{"closing_without_profile", false, false, RestoreForm::Closing, std::nullopt, "<user>"},
+    RestoreCase{"closing_no_wallpaper", true, true, RestoreForm::Closing, "", ""}),
+    [](const auto& info) { return std::string(info.param.description); });
+
+TEST_F(SessionTest, UnattendedRunAppliesTheCalendarAndPutsTheUsersWallpaperBack)
+{
+    const auto user = userWallpaper();
+    desktop.profile = user;
+    auto& s = created(true);
+    EXPECT_TRUE(created_ok);
+    EXPECT_TRUE(s.SuppressPrompts);
+    EXPECT_EQ(quits, 1);
+    ASSERT_EQ(desktop.applied.size(), 1u);
+    EXPECT_EQ(desktop.applied[0].path, bitmapPath());
+    EXPECT_FALSE(fs::exists(bitmapPath()));
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), user);
+    EXPECT_EQ(desktop.profile, user);
+    EXPECT_TRUE(prompts.errors().empty());
+}
+
+TEST_F(SessionTest, UnattendedRunWithAFileDrawsOnThatFile)
+{
+    const auto user = userWallpaper();
+    desktop.profile = user;
+    QImage other(40, 30, QImage::Format_RGB32);
+    other.fill(Qt::darkGreen);
+    const auto file = (home.root() / "other.bmp").string();
+    ASSERT_TRUE(other.save(QString::fromStdString(file), "BMP"));
+
+    auto& s = created(true, file);
+    ASSERT_TRUE(created_ok);
+    // Stretched like the user's wallpaper.
+    EXPECT_EQ(s.workingBitmap.pixelColor(399, 299), QColor(Qt::darkGreen));
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), file);
+    EXPECT_EQ(desktop.profile, user);
+    EXPECT_FALSE(fs::exists(bitmapPath()));
+}
+
+TEST_F(SessionTest, UnattendedRunOnAnUnreadableWallpaperDrawsNothing)
+{
+    const auto junk = home.root() / "junk.png";
+    test::WriteFileText(junk, "not a picture");
+    desktop.set("Wallpaper", junk.string());
+    auto& s = created(true);
+    EXPECT_FALSE(created_ok);
+    EXPECT_TRUE(desktop.applied.empty());
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), junk.string());
+    EXPECT_EQ(prompts.errors().size(), 1u);
+    EXPECT_EQ(quits, 1);
+    (void)s;
+}
+
+TEST_F(SessionTest, RestoreButtonShowsTheUsersWallpaperWithoutSavingIt)
+{
+    const auto user = userWallpaper();
+    auto& s = created();
+    ASSERT_TRUE(s.DrawButtonClick(false));
+    s.DefaultReturnButtonClick();
+    ASSERT_EQ(desktop.applied.size(), 2u);
+    EXPECT_EQ(desktop.applied[1].path, user);
+    EXPECT_FALSE(desktop.applied[1].persist);
+
+    s.DefaultReturnButtonMouseDown(MouseButton::Right);
+    EXPECT_EQ(desktop.applied.back().path, bitmapPath());
+    EXPECT_FALSE(desktop.applied.back().persist);
+    EXPECT_EQ(Changed(s.workingBitmap, {0, 0, 400, 300}, Qt::darkBlue), 0);
+}
+
+TEST_F(SessionTest, LoadingKeepsOutOfRangeValuesAsTheControlsShowThem)
+{
+    WriteSetting(store, "CharStep", "999");
+    WriteSetting(store, "CalendarType", "9");
+    WriteSetting(store, "CalendarStyle", "20");
+    WriteSetting(store, "YearDraw", "13");
+    WriteSetting(store, "TilePattern", "5");
+    WriteSetting(store, "LastModifiedPage", "3");
+    WriteSetting(store, "PositionX", "1000");
+    WriteSetting(store, "SlashLean", "-40");
+    auto& s = created();
+    ASSERT_TRUE(created_ok);
+    EXPECT_EQ(s.settings.CharStep, 255);
+    EXPECT_EQ(s.settings.CalendarType, 4);
+    EXPECT_EQ(s.settings.CalendarStyle, 20);
+    EXPECT_EQ(s.CalendarStyleItem(), -1);
+    EXPECT_EQ(s.settings.YearDraw, -1);
+    EXPECT_EQ(s.settings.TilePattern, 2);
+    EXPECT_EQ(s.settings.LastModifiedPage, 0);
+    EXPECT_EQ(s.settings.PositionX, 400); // layout 4: X ranges over the width
+    EXPECT_EQ(s.settings.SlashLean, -40);
+}
+
+TEST_F(SessionTest, ConversionErrorStopsTheLoadingAtThatKey)
+{
+    WriteSetting(store, "PositionX", "abc");
+    WriteSetting(store, "CharStep", "44");
+    WriteSetting(store, "PositionY", "5");
+    WriteSetting(store, "FontSize", "33");
+    auto& s = created();
+    EXPECT_FALSE(created_ok);
+    ASSERT_EQ(prompts.errors().size(), 1u);
+    EXPECT_NE(prompts.errors()[0].find("abc"), std::string::npos);
+    EXPECT_EQ(s.settings.CharStep, 44);    // before PositionX
+    EXPECT_EQ(s.settings.PositionY, 0);    // after it
+    EXPECT_EQ(s.settings.Font.Size, 20);   // the fonts too
+}
+
+} // namespace
+} // namespace morvent
