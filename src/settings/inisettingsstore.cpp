@@ -12,10 +12,10 @@
 #include <QVariant>
 
 #include <atomic>
-#include <functional>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,19 +46,14 @@ std::string Quoted(std::string_view name)
     return "\"" + std::string(name) + "\"";
 }
 
-std::string Describe(const fs::path& file)
-{
-    return file.string();
-}
-
 [[noreturn]] void FailRead(std::string_view name, const fs::path& file, const std::string& why)
 {
-    throw SettingsError("Cannot read the setting " + Quoted(name) + " from " + Describe(file) + ": " + why);
+    throw SettingsError("Cannot read the setting " + Quoted(name) + " from " + file.string() + ": " + why);
 }
 
 [[noreturn]] void FailWrite(std::string_view name, const fs::path& file, const std::string& why)
 {
-    throw SettingsError("Cannot store the setting " + Quoted(name) + " in " + Describe(file) + ": " + why);
+    throw SettingsError("Cannot store the setting " + Quoted(name) + " in " + file.string() + ": " + why);
 }
 
 std::string FormatErrorText()
@@ -71,7 +66,7 @@ void CheckName(std::string_view name, const fs::path& file)
 {
     // Names are flat: QSettings would read a slash or a backslash as a group.
     if (name.empty() || name.find_first_of("/\\") != std::string_view::npos)
-        throw SettingsError("Invalid setting name " + Quoted(name) + " for " + Describe(file));
+        throw SettingsError("Invalid setting name " + Quoted(name) + " for " + file.string());
 }
 
 // Every operation parses its own copy of the file under a name that is used
