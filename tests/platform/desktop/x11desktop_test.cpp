@@ -1,5 +1,7 @@
+#include "platform/desktop/gnome/screensize.h"
 #include "platform/desktop/x11/x11desktop.h"
 #include "support/temphome.h"
+#include "xclient.h"
 #include "xvfb.h"
 
 #include <QColor>
@@ -22,92 +24,6 @@ namespace fs = std::filesystem;
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-// What the test itself sees of the server: its own connection, open for the
-// whole test, as a window manager's would be.
-class XClient {
-public:
-    explicit XClient(const std::string& display) : m_display(display)
-    {
-        m_c = xcb_connect(display.c_str(), nullptr);
-        if (xcb_connection_has_error(m_c))
-            throw std::runtime_error("cannot connect to " + display);
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
-    }
-    ~XClient() { xcb_disconnect(m_c); }
-
-    xcb_connection_t* connection() const { return m_c; }
-    xcb_window_t root() const { return m_root; }
-
-    xcb_atom_t atom(const char* name) const
-    {
-        auto* reply = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply->atom;
-        std::free(reply);
-        return atom;
-    }
-
-    std::optional<xcb_pixmap_t> pixmapIn(const char* name) const
-    {
-        auto* reply = xcb_get_property_reply(
-            m_c, xcb_get_property(m_c, 0, m_root, atom(name), XCB_ATOM_PIXMAP, 0, 1), nullptr);
-        std::optional<xcb_pixmap_t> result;
-        if (reply && reply->type == XCB_ATOM_PIXMAP && xcb_get_property_value_length(reply) == 4)
-            result = *static_cast<xcb_pixmap_t*>(xcb_get_property_value(reply));
-        std::free(reply);
-        return result;
-    }
-
-    // The size of a live pixmap; nullopt once it is freed.
-    std::optional<QSize> pixmapSize(xcb_pixmap_t pixmap) const
-    {
-        xcb_generic_error_t* error = nullptr;
-        auto* reply = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, pixmap), &error);
-        std::free(error);
-        if (!reply)
-            return std::nullopt;
-        const QSize size(reply->width, reply->height);
-        std::free(reply);
-        return size;
-    }
-
-    // A pixel of a depth-24 drawable (Xvfb's layout: 0x00RRGGBB).
-    QColor pixel(xcb_drawable_t drawable, int x, int y) const
-    {
-        auto* reply = xcb_get_image_reply(
-            m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, std::int16_t(x), std::int16_t(y), 1, 1, ~0u),
-            nullptr);
-        if (!reply)
-            return QColor();
-        std::uint32_t value = 0;
-        std::memcpy(&value, xcb_get_image_data(reply), 4);
-        std::free(reply);
-        return QColor(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF));
-    }
-
-    // Another program's root picture, kept after it leaves as setters do.
-    xcb_pixmap_t leaveBackgroundOfAnotherSetter(bool nameInBoth) const
-    {
-        xcb_connection_t* other = xcb_connect(m_display.c_str(), nullptr);
-        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(other)).data;
-        const xcb_pixmap_t pixmap = xcb_generate_id(other);
-        xcb_create_pixmap(other, screen->root_depth, pixmap, screen->root, 8, 8);
-        xcb_change_property(other, XCB_PROP_MODE_REPLACE, screen->root, atom("_XROOTPMAP_ID"), XCB_ATOM_PIXMAP, 32, 1,
-                            &pixmap);
-        if (nameInBoth)
-            xcb_change_property(other, XCB_PROP_MODE_REPLACE, screen->root, atom("ESETROOT_PMAP_ID"), XCB_ATOM_PIXMAP,
-                                32, 1, &pixmap);
-        xcb_set_close_down_mode(other, XCB_CLOSE_DOWN_RETAIN_PERMANENT);
-        std::free(xcb_get_input_focus_reply(other, xcb_get_input_focus(other), nullptr));
-        xcb_disconnect(other);
-        return pixmap;
-    }
-
-private:
-    std::string m_display;
-    xcb_connection_t* m_c = nullptr;
-    xcb_window_t m_root = 0;
-};
-
 class X11DesktopTest : public test::TempHomeTest {
 protected:
     void SetUp() override
@@ -115,7 +31,7 @@ protected:
         if (!test::Xvfb::Installed())
             GTEST_SKIP() << "Xvfb is not installed; scripts/setup.sh installs it";
         server = std::make_unique<test::Xvfb>(kWidth, kHeight);
-        client = std::make_unique<XClient>(server->display());
+        client = std::make_unique<test::XClient>(server->display());
         desktop = std::make_unique<X11Desktop>(server->display(), home.root() / "desk");
     }
 
@@ -140,7 +56,7 @@ protected:
     }
 
     std::unique_ptr<test::Xvfb> server;
-    std::unique_ptr<XClient> client;
+    std::unique_ptr<test::XClient> client;
     std::unique_ptr<X11Desktop> desktop;
 };
 
@@ -280,6 +196,18 @@ TEST_F(X11DesktopTest, ALostServerIsAClearErrorAndSavesNothing)
     }
     EXPECT_EQ(desktop->savedValue("Wallpaper"), before);
     EXPECT_THROW(desktop->desktopRect(), DesktopError);
+}
+
+TEST_F(X11DesktopTest, WithoutQtTheScreenIsTheRootWindowElseFullHd)
+{
+    const char* old = std::getenv("DISPLAY");
+    const std::string saved = old ? old : "";
+    setenv("DISPLAY", server->display().c_str(), 1);
+    EXPECT_EQ(DeviceScreenRect(), (DesktopRect{0, 0, kWidth, kHeight}));
+    unsetenv("DISPLAY");
+    EXPECT_EQ(DeviceScreenRect(), (DesktopRect{0, 0, 1920, 1080}));
+    if (old)
+        setenv("DISPLAY", saved.c_str(), 1);
 }
 
 } // namespace

@@ -154,6 +154,14 @@ void GSettingsDesktop::writeLive(const Background& background)
     for (const auto& [key, value] : writes) {
         if (!g_settings_is_writable(m_settings, key))
             throw DesktopError(std::string("The setting ") + key + " of " + m_keys.schema + " cannot be changed");
+        GSettingsSchemaKey* described = g_settings_schema_get_key(m_schema, key);
+        GVariant* candidate = g_variant_ref_sink(g_variant_new_string(value->c_str()));
+        const bool allowed = g_settings_schema_key_range_check(described, candidate);
+        g_variant_unref(candidate);
+        g_settings_schema_key_unref(described);
+        if (!allowed)
+            throw DesktopError(std::string("The setting ") + key + " of " + m_keys.schema + " does not take '" +
+                               *value + "'");
     }
     // All keys in one change: the desktop never sees half of it.
     GSettings* batch = g_settings_new_full(m_schema, nullptr, nullptr);

@@ -52,11 +52,15 @@ QImage X11Desktop::arrange(const QImage& picture, QSize screen) const
     shown.fill(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
     if (picture.isNull())
         return shown;
+    const int originX = Origin(savedValue("WallpaperOriginX"));
+    const int originY = Origin(savedValue("WallpaperOriginY"));
+    // A screen-sized picture, such as a drawn calendar, is shown pixel for pixel
+    // whichever way the desktop arranges pictures.
+    if (picture.size() == screen && originX == 0 && originY == 0)
+        return picture.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&shown);
     const int w = picture.width();
     const int h = picture.height();
-    const int originX = Origin(savedValue("WallpaperOriginX"));
-    const int originY = Origin(savedValue("WallpaperOriginY"));
     if (savedValue("TileWallPaper") == "1") {
         for (int y = 0; y < screen.height(); y += h)
             for (int x = 0; x < screen.width(); x += w)
