@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace morvent {
 namespace {
 
@@ -82,6 +84,17 @@ TEST_F(BackgroundXmlTest, StillPictureAndFilesThatAreNoSlideshow)
     EXPECT_EQ(ResolveBackgroundXml(broken, now, kHd), std::nullopt);
 
     EXPECT_EQ(ResolveBackgroundXml(home.root() / "missing.xml", now, kHd), std::nullopt);
+    EXPECT_TRUE(BackgroundXmlPictures(other).empty());
+}
+
+TEST_F(BackgroundXmlTest, ListsEveryPictureOfAShow)
+{
+    const auto file = home.root() / "timed.xml";
+    WriteFileText(file, kShow);
+    const auto pictures = BackgroundXmlPictures(file);
+    for (const std::string name : {"day-720.jpg", "day-1080.jpg", "day-2160.jpg"})
+        EXPECT_NE(std::find(pictures.begin(), pictures.end(), (home.root() / name).string()), pictures.end()) << name;
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), "/pictures/night.jpg"), pictures.end());
 }
 
 } // namespace

@@ -484,11 +484,15 @@ TEST_F(GSettingsDesktopTest, ASlideshowReadsAsThePictureShownNowAndStaysASlidesh
     // Writing back what was read leaves the slideshow in place.
     desktop->writeSavedValue("Wallpaper", day);
     EXPECT_EQ(GsettingsGet(kGnomeKeys.schema, "picture-uri"), Uri(show));
+    // So does a picture read before the show moved on to the next one.
+    desktop->writeSavedValue("Wallpaper", (dir / "night.png").string());
+    EXPECT_EQ(GsettingsGet(kGnomeKeys.schema, "picture-uri"), Uri(show));
 
     desktop->apply(picture("morvent.bmp", Qt::blue, QSize(1920, 1080)), true);
     EXPECT_EQ(open()->savedValue("Wallpaper"), day);
-    desktop->apply(day, false);
+    desktop->apply((dir / "night.png").string(), false);
     EXPECT_EQ(GsettingsGet(kGnomeKeys.schema, "picture-uri"), Uri(show));
+    EXPECT_TRUE(copiesLeft().empty());
 }
 
 TEST_F(GSettingsDesktopTest, ARefusedSettingChangesNoKeyAndLeavesNoCopy)

@@ -94,9 +94,12 @@ std::string ClosestSize(const std::vector<SizedFile>& files, QSize screen)
     return best->path;
 }
 
-} // namespace
+struct Show {
+    QDateTime start;
+    std::vector<Slide> slides;
+};
 
-std::optional<std::string> ResolveBackgroundXml(const fs::path& file, const QDateTime& now, QSize screen)
+std::optional<Show> ReadShow(const fs::path& file)
 {
     QFile input(QString::fromStdString(file.string()));
     if (!input.open(QIODevice::ReadOnly))
@@ -106,11 +109,10 @@ std::optional<std::string> ResolveBackgroundXml(const fs::path& file, const QDat
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("background"))
         return std::nullopt;
 
-    QDateTime start;
-    std::vector<Slide> slides;
+    Show show;
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("starttime")) {
-            start = ReadStartTime(xml);
+            show.start = ReadStartTime(xml);
         } else if (xml.name() == QLatin1String("static") || xml.name() == QLatin1String("transition")) {
             Slide slide;
             slide.transition = xml.name() == QLatin1String("transition");
@@ -128,13 +130,41 @@ std::optional<std::string> ResolveBackgroundXml(const fs::path& file, const QDat
             }
             const bool usable = slide.transition ? !slide.from.empty() && !slide.to.empty() : !slide.files.empty();
             if (usable)
-                slides.push_back(std::move(slide));
+                show.slides.push_back(std::move(slide));
         } else {
             xml.skipCurrentElement();
         }
     }
-    if (xml.hasError() || slides.empty())
+    if (xml.hasError() || show.slides.empty())
         return std::nullopt;
+    return show;
+}
+
+} // namespace
+
+std::vector<std::string> BackgroundXmlPictures(const fs::path& file)
+{
+    std::vector<std::string> pictures;
+    if (const auto show = ReadShow(file)) {
+        for (const auto& slide : show->slides) {
+            for (const auto& sized : slide.files)
+                pictures.push_back(sized.path);
+            if (slide.transition) {
+                pictures.push_back(slide.from);
+                pictures.push_back(slide.to);
+            }
+        }
+    }
+    return pictures;
+}
+
+std::optional<std::string> ResolveBackgroundXml(const fs::path& file, const QDateTime& now, QSize screen)
+{
+    const auto show = ReadShow(file);
+    if (!show)
+        return std::nullopt;
+    const auto& slides = show->slides;
+    const QDateTime& start = show->start;
 
     double total = 0;
     for (const auto& slide : slides)

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace morvent {
 
@@ -14,5 +15,9 @@ namespace morvent {
 // screen's; nullopt when the file cannot be read as such a file.
 std::optional<std::string> ResolveBackgroundXml(const std::filesystem::path& file, const QDateTime& now,
                                                 QSize screen);
+
+// Every picture such a file names, in any size and at any time; empty when the
+// file cannot be read as one.
+std::vector<std::string> BackgroundXmlPictures(const std::filesystem::path& file);
 
 } // namespace morvent

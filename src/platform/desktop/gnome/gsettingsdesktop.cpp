@@ -79,6 +79,11 @@ std::string ReadWhole(const std::string& path)
     return data.str();
 }
 
+bool IsBackgroundXml(const std::string& path)
+{
+    return path.size() > 4 && Lower(path.substr(path.size() - 4)) == ".xml";
+}
+
 Color ParseColor(const std::string& text)
 {
     const QString value = QString::fromStdString(text).trimmed();
@@ -276,12 +281,25 @@ std::string GSettingsDesktop::wallpaperOf(const Background& background) const
     if (background.options == "none")
         return {};
     const std::string path = pictureToPath(background.picture);
-    if (path.size() > 4 && Lower(path.substr(path.size() - 4)) == ".xml") {
+    if (IsBackgroundXml(path)) {
         const DesktopRect rect = desktopRect();
         const QSize screen(rect.right - rect.left, rect.bottom - rect.top);
         return ResolveBackgroundXml(path, QDateTime::currentDateTime(), screen).value_or(path);
     }
     return path;
+}
+
+bool GSettingsDesktop::isWallpaperOf(const std::string& path, const Background& background) const
+{
+    if (SamePicture(path, wallpaperOf(background)))
+        return true;
+    // A slideshow moves on while the program runs: any of its pictures is still
+    // the user's slideshow, not a choice of one still picture.
+    const std::string shown = pictureToPath(background.picture);
+    if (path.empty() || background.options == "none" || !IsBackgroundXml(shown))
+        return false;
+    const auto pictures = BackgroundXmlPictures(shown);
+    return std::any_of(pictures.begin(), pictures.end(), [&](const std::string& p) { return SamePicture(path, p); });
 }
 
 std::optional<std::string> GSettingsDesktop::savedValue(std::string_view name) const
@@ -319,7 +337,7 @@ void GSettingsDesktop::writeSavedValue(std::string_view name, std::string_view t
     const std::string value(text);
     if (key == "wallpaper") {
         // Writing back what was read keeps a slideshow a slideshow.
-        if (SamePicture(value, wallpaperOf(before)))
+        if (isWallpaperOf(value, before))
             return;
         if (value.empty()) {
             if (m_keys.hasNoneOption)
@@ -363,7 +381,7 @@ void GSettingsDesktop::apply(const std::string& path, bool /*persist*/)
     const bool inForce = record && record->shown == live.picture;
     const Background user = inForce ? record->user : live;
 
-    if (SamePicture(path, wallpaperOf(user))) {
+    if (isWallpaperOf(path, user)) {
         // The user's own wallpaper: the user's own settings, not a copy.
         if (inForce)
             writeLive(user);

@@ -81,6 +81,7 @@ private:
     std::string pictureToPath(const std::string& value) const;
     std::string pathToPicture(const std::string& path) const;
     std::string wallpaperOf(const Background& background) const;
+    bool isWallpaperOf(const std::string& path, const Background& background) const;
     std::string keyText(const char* key) const;
 
     const GSettingsKeys& m_keys;
