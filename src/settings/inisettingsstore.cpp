@@ -188,6 +188,13 @@ IniSettingsStore::IniSettingsStore(fs::path file) : m_file(std::move(file)) {}
 
 std::optional<std::string> IniSettingsStore::value(std::string_view name) const
 {
+    if (auto found = lookup(name))
+        return std::move(found->text);
+    return std::nullopt;
+}
+
+std::optional<IniSettingsStore::Found> IniSettingsStore::lookup(std::string_view name) const
+{
     CheckName(name, m_file);
     const QString path = ToQString(m_file);
     const QFileInfo info(path);
@@ -208,7 +215,7 @@ std::optional<std::string> IniSettingsStore::value(std::string_view name) const
                                    + ToStdString(copy.errorString()));
     copy.close();
 
-    std::optional<std::string> result;
+    std::optional<Found> result;
     {
         QSettings settings(copy.fileName(), QSettings::IniFormat);
         if (!ParsesCleanly(settings))
@@ -219,7 +226,7 @@ std::optional<std::string> IniSettingsStore::value(std::string_view name) const
             const QVariant value = settings.value(keys.front());
             if (value.metaType().id() != QMetaType::QString)
                 FailRead(name, m_file, "the value is not text");
-            result = ToStdString(value.toString());
+            result = Found{ToStdString(keys.front()), ToStdString(value.toString())};
         }
     }
     return result;
@@ -228,13 +235,18 @@ std::optional<std::string> IniSettingsStore::value(std::string_view name) const
 void IniSettingsStore::setValue(std::string_view name, std::string_view text)
 {
     CheckName(name, m_file);
+    // Rewriting a value as it stands changes nothing; skipping it spares the disk
+    // the flushes of a locked rewrite, which a drawing would pay dozens of times.
+    if (const auto found = lookup(name); found && found->key == name && found->text == text)
+        return;
     ModifyFile(m_file, name, [&](QSettings& settings, const QStringList& matches) {
         const QString key = ToQString(name);
+        const QString value = ToQString(text);
         for (const QString& other : matches) {
             if (other != key)
                 settings.remove(other);
         }
-        settings.setValue(key, ToQString(text));
+        settings.setValue(key, value);
         return true;
     });
 }

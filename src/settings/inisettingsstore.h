@@ -25,6 +25,12 @@ public:
     const std::filesystem::path& file() const { return m_file; }
 
 private:
+    struct Found {
+        std::string key; // as the file spells it
+        std::string text;
+    };
+    std::optional<Found> lookup(std::string_view name) const;
+
     std::filesystem::path m_file;
 };
 
