@@ -1,0 +1,97 @@
+// "morvent -onlydraw" as a real process on an emulated desktop.
+#include "settings/inisettingsstore.h"
+#include "settings/store.h"
+#include "support/program.h"
+#include "support/temphome.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace morvent {
+namespace {
+
+namespace fs = std::filesystem;
+using test::kHeadless;
+using test::Program;
+using test::WriteFileText;
+
+class UnattendedProcessTest : public test::TempHomeTest {
+protected:
+    UnattendedProcessTest()
+    {
+        fs::create_directories(desktop());
+        fs::create_directories(logs());
+    }
+    fs::path desktop() const { return home.root() / "desk"; }
+    fs::path logs() const { return home.root() / "logs"; }
+    test::Environment environment() const
+    {
+        auto env = kHeadless;
+        env["MORVENT_DESKTOP"] = "emulated";
+        env["MORVENT_DESKTOP_DIR"] = desktop().string();
+        return env;
+    }
+    // A 640 by 480 desktop without a wallpaper, plain teal.
+    void plainDesktop(const std::string& wallpaper = "")
+    {
+        WriteFileText(desktop() / "desktop.conf",
+                      "[desktop]\nWallpaper=" + wallpaper +
+                          "\nTileWallPaper=0\nWallpaperStyle=0\n[Colors]\nBackground=0 128 128\n"
+                          "[Screen]\nWidth=640\nHeight=480\n");
+    }
+    QImage shown() const { return QImage(QString::fromStdString((desktop() / "shown.bmp").string()), "BMP"); }
+};
+
+// Pixels in the rectangle that are not the desktop's teal.
+int Drawn(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) != QColor(0, 128, 128);
+    }
+    return count;
+}
+
+TEST_F(UnattendedProcessTest, DrawsTheCalendarAtItsPlaceAndEndsWithSuccess)
+{
+    plainDesktop();
+    {
+        Program first(logs(), {"-onlydraw"}, environment());
+        ASSERT_EQ(first.wait(), 0) << first.err();
+    }
+    IniSettingsStore store(home.settingsFile());
+    WriteSetting(store, "CalendarType", "4");
+    WriteSetting(store, "PositionX", "300");
+    WriteSetting(store, "PositionY", "200");
+    WriteSetting(store, "Shadow", "0");
+
+    Program program(logs(), {"-OnlyDraw"}, environment());
+    ASSERT_EQ(program.wait(), 0) << program.err();
+    const QImage picture = shown();
+    ASSERT_EQ(picture.size(), QSize(640, 480));
+    // Seven columns of 30 pixels from (300, 200), at most six week rows.
+    EXPECT_GT(Drawn(picture, {300, 200, 210, 180}), 50);
+    EXPECT_EQ(Drawn(picture, {0, 0, 640, 195}), 0);
+    EXPECT_EQ(Drawn(picture, {0, 0, 295, 480}), 0);
+    EXPECT_FALSE(fs::exists(home.runtimeDir() / "morvent.bmp"));
+    EXPECT_EQ(ReadText(store, "PositionX", ""), "300");
+}
+
+TEST_F(UnattendedProcessTest, AnUnreadableWallpaperEndsWithFailureAndShowsNothing)
+{
+    const auto junk = home.root() / "junk.jpg";
+    WriteFileText(junk, "not a picture");
+    plainDesktop(junk.string());
+    Program program(logs(), {"-onlydraw"}, environment());
+    const auto status = program.wait();
+    ASSERT_TRUE(status);
+    EXPECT_NE(*status, 0);
+    EXPECT_NE(program.err().find("junk.jpg"), std::string::npos) << program.err();
+    EXPECT_FALSE(fs::exists(desktop() / "shown.bmp"));
+}
+
+} // namespace
+} // namespace morvent
