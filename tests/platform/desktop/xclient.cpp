@@ -70,8 +70,12 @@ QImage XClient::image(xcb_drawable_t drawable, QRect area) const
         return {};
     QImage result(size, QImage::Format_RGB32);
     const auto* data = xcb_get_image_data(reply);
-    for (int y = 0; y < size.height(); ++y)
-        std::memcpy(result.scanLine(y), data + std::size_t(y) * size.width() * 4, std::size_t(size.width()) * 4);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        std::memcpy(line, data + std::size_t(y) * size.width() * 4, std::size_t(size.width()) * 4);
+        for (int x = 0; x < size.width(); ++x)
+            line[x] |= 0xFF000000u;
+    }
     std::free(reply);
     return result;
 }
