@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process benchmark of the unattended run on the emulated desktop against a
 # floor program that only decodes the same wallpaper and writes a screen-sized
-# bitmap. Prints the median wall time and the median peak memory of each case.
+# bitmap. Prints, for each case, the medians of wall time, processor time (user +
+# system, which a busy machine disturbs less) and peak memory.
 # Usage: scripts/bench-unattended.sh [runs]   (after scripts/build.sh build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,16 +20,17 @@ median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2
 # measure NAME COMMAND...: runs the command $runs times, prints seconds and MB.
 measure() {
   local name=$1; shift
-  local times=() mems=()
+  local times=() cpus=() mems=()
   for ((i = 0; i < runs; i++)); do
-    /usr/bin/time -f "%e %M" -o "$scratch/time" "$@" >/dev/null 2>"$scratch/err" || { cat "$scratch/err" >&2; exit 1; }
-    read -r t m <"$scratch/time"
-    times+=("$t"); mems+=("$m")
+    /usr/bin/time -f "%e %U %S %M" -o "$scratch/time" "$@" >/dev/null 2>"$scratch/err" || { cat "$scratch/err" >&2; exit 1; }
+    read -r t u s m <"$scratch/time"
+    times+=("$t"); cpus+=("$(echo "$u + $s" | bc -l)"); mems+=("$m")
   done
-  local t m
+  local t c m
   t=$(printf '%s\n' "${times[@]}" | median)
+  c=$(printf '%s\n' "${cpus[@]}" | median)
   m=$(printf '%s\n' "${mems[@]}" | median)
-  printf '%-44s %8.3f s %8.1f MB\n' "$name" "$t" "$(echo "$m / 1024" | bc -l)"
+  printf '%-40s wall %6.2f s  cpu %6.2f s  peak %6.1f MB\n' "$name" "$t" "$c" "$(echo "$m / 1024" | bc -l)"
 }
 
 # unattended WIDTH HEIGHT WALLPAPER TILE STYLE: one configured emulated desktop.

@@ -148,10 +148,12 @@ void MorventSession::LoadWindowSettings()
     s.AutoCalcEquinox = ReadSettingFlag(st, "AutoCalcEquinox");
 }
 
-void MorventSession::ComposeBaseImage(int tilePattern)
+void MorventSession::ComposeBaseImage(int tilePattern, bool writeFile)
 {
     BaseComposed = true;
     workingBitmap = morvent::ComposeBaseImage(wallpaper, tilePattern, desktop().backgroundColor());
+    if (!writeFile)
+        return;
     try {
         WriteBitmapFile(workingBitmap, wallpaper.CalendarBitmapPath);
     } catch (const FileError&) {
@@ -281,7 +283,9 @@ bool MorventSession::RunUnattended()
         if (m_services.requestQuit)
             m_services.requestQuit();
     };
-    if (!Guard([this] { ComposeBaseImage(settings.TilePattern); })) {
+    // The drawing below writes the finished calendar; the bare base image on its
+    // way there needs no file of its own.
+    if (!Guard([this] { ComposeBaseImage(settings.TilePattern, false); })) {
         quit();
         return false;
     }
@@ -289,7 +293,7 @@ bool MorventSession::RunUnattended()
     m_rememberedWallpaper = wallpaper.UserWallpaperPath;
     if (!fileArgument.empty()) {
         wallpaper.UserWallpaperPath = fileArgument;
-        if (!Guard([this] { ComposeBaseImage(settings.TilePattern); })) {
+        if (!Guard([this] { ComposeBaseImage(settings.TilePattern, false); })) {
             DeleteCalendarBitmap();
             quit();
             return false;

@@ -79,10 +79,11 @@ public:
     // The calendar style as the combo box shows it: -1 when no item is selected.
     int CalendarStyleItem() const;
 
-    // Rebuilds the working bitmap from the wallpaper and writes it to the calendar
-    // bitmap. A wallpaper that cannot be loaded raises WallpaperLoadError; a file
-    // that cannot be written is reported and the program asked to end.
-    void ComposeBaseImage(int tilePattern);
+    // Rebuilds the working bitmap from the wallpaper and, with writeFile, writes it
+    // to the calendar bitmap. A wallpaper that cannot be loaded raises
+    // WallpaperLoadError; a file that cannot be written is reported and the
+    // program asked to end.
+    void ComposeBaseImage(int tilePattern, bool writeFile = true);
 
     // senderIsWindow: the drawing was asked for by the program (right button,
     // Enter, the unattended run) rather than by a click on Draw.

@@ -9,7 +9,8 @@
 
 namespace morvent {
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path path) : m_path(std::move(path))
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path path, Durability durability)
+    : m_path(std::move(path)), m_durability(durability)
 {
     const auto folder = m_path.has_parent_path() ? m_path.parent_path() : std::filesystem::path(".");
     m_temporary = (folder / ("." + m_path.filename().string() + ".XXXXXX")).string();
@@ -72,7 +73,7 @@ void AtomicFileWriter::commit()
 {
     if (m_fd < 0)
         throw FileError("Cannot write " + m_path.string() + ": already finished");
-    if (fsync(m_fd) != 0)
+    if (m_durability == Durability::Flushed && fsync(m_fd) != 0)
         fail(errno);
     const int fd = m_fd;
     m_fd = -1;

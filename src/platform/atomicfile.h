@@ -18,7 +18,11 @@ public:
 // the path is replaced rather than followed. Without commit() nothing changes.
 class AtomicFileWriter {
 public:
-    explicit AtomicFileWriter(std::filesystem::path path);
+    // Temporary files (a picture deleted again within the session) skip the flush
+    // to disk: they need the atomic rename, not durability across a power cut.
+    enum class Durability { Flushed, Temporary };
+
+    explicit AtomicFileWriter(std::filesystem::path path, Durability durability = Durability::Flushed);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -32,6 +36,7 @@ private:
     [[noreturn]] void fail(int err);
 
     std::filesystem::path m_path;
+    Durability m_durability;
     std::string m_temporary;
     int m_fd = -1;
 };

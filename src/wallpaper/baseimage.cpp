@@ -5,7 +5,6 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include <cstring>
 
 namespace morvent {
 
@@ -111,20 +110,20 @@ void WriteBitmapFile(const QImage& source, const std::filesystem::path& path)
     PutLE(header + 38, 3780, 4); // 96 dpi
     PutLE(header + 42, 3780, 4);
 
-    AtomicFileWriter writer(path);
+    AtomicFileWriter writer(path, AtomicFileWriter::Durability::Temporary);
     writer.write(header, sizeof header);
     constexpr int kRowsPerWrite = 64;
-    std::vector<unsigned char> chunk(std::size_t(rowSize) * kRowsPerWrite);
+    std::vector<unsigned char> chunk(std::size_t(rowSize) * kRowsPerWrite, 0); // padding stays 0
     for (int done = 0; done < height;) {
         const int rows = std::min(kRowsPerWrite, height - done);
-        std::memset(chunk.data(), 0, chunk.size());
         for (int r = 0; r < rows; ++r) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(height - 1 - (done + r)));
             unsigned char* out = chunk.data() + std::size_t(r) * rowSize;
-            for (int x = 0; x < width; ++x) {
-                out[3 * x] = static_cast<unsigned char>(qBlue(line[x]));
-                out[3 * x + 1] = static_cast<unsigned char>(qGreen(line[x]));
-                out[3 * x + 2] = static_cast<unsigned char>(qRed(line[x]));
+            for (int x = 0; x < width; ++x, out += 3) {
+                const QRgb pixel = line[x];
+                out[0] = static_cast<unsigned char>(pixel);       // blue
+                out[1] = static_cast<unsigned char>(pixel >> 8);  // green
+                out[2] = static_cast<unsigned char>(pixel >> 16); // red
             }
         }
         writer.write(chunk.data(), std::size_t(rowSize) * std::size_t(rows));

@@ -36,7 +36,8 @@ QImage LoadWallpaper(const std::string& path);
 // wallpaper cannot be loaded. A picture of zero width or height counts as none.
 QImage ComposeBaseImage(const TWallpaperState& state, int tilePattern, Color background);
 
-// Writes a 24-bit Windows bitmap by atomic replace; FileError on failure.
+// Writes a 24-bit Windows bitmap by atomic replace (not flushed to disk: the
+// calendar bitmap lives no longer than the session); FileError on failure.
 void WriteBitmapFile(const QImage& image, const std::filesystem::path& path);
 
 } // namespace morvent

@@ -204,7 +204,10 @@ void EmulatedDesktop::apply(const std::string& path, bool persist)
         picture = EncodeBitmap(image, path);
     }
     try {
-        ReplaceFileAtomically(shownPicture(), picture);
+        // What the desktop shows is no data of the user's: no flush to disk.
+        AtomicFileWriter writer(shownPicture(), AtomicFileWriter::Durability::Temporary);
+        writer.write(picture);
+        writer.commit();
     } catch (const FileError& e) {
         throw DesktopError(e.what());
     }
