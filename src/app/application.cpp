@@ -76,8 +76,12 @@ int RunApplication(int argc, char** argv)
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QApplication application(argc, argv);
 
+    // Boxes on a platform that shows nothing would wait for an answer forever, also
+    // when the offscreen platform was asked for by name.
+    const QString platform = QGuiApplication::platformName();
+    const bool invisible = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
     std::unique_ptr<Prompts> prompts;
-    if (headless)
+    if (headless || invisible)
         prompts = std::make_unique<ConsolePrompts>();
     else
         prompts = std::make_unique<QtPrompts>();

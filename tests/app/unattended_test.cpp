@@ -93,5 +93,16 @@ TEST_F(UnattendedProcessTest, AnUnreadableWallpaperEndsWithFailureAndShowsNothin
     EXPECT_FALSE(fs::exists(desktop() / "shown.bmp"));
 }
 
+TEST_F(UnattendedProcessTest, AnOffscreenPlatformAskedForByNameNeverWaitsForAnAnswer)
+{
+    plainDesktop();
+    auto env = environment();
+    env["QT_QPA_PLATFORM"] = "offscreen";
+    // The first start shows its acknowledgement: on standard error, not in a box.
+    Program program(logs(), {"-onlydraw"}, env);
+    ASSERT_EQ(program.wait(std::chrono::seconds(60)), 0) << program.err();
+    EXPECT_NE(program.err().find("謝辭"), std::string::npos);
+}
+
 } // namespace
 } // namespace morvent
