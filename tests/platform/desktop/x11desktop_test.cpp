@@ -9,6 +9,9 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -187,7 +190,24 @@ TEST_F(X11DesktopTest, ALostServerIsAClearErrorAndSavesNothing)
     const auto path = quarters();
     const auto before = desktop->savedValue("Wallpaper");
     client.reset();
+    const std::string display = server->display();
     server->stop();
+    // Hold the display number, so that an Xvfb of a test running beside this one
+    // cannot take it over before the apply below.
+    const std::string lock = "/tmp/.X" + display.substr(1) + "-lock";
+    {
+        char pid[16];
+        std::snprintf(pid, sizeof pid, "%10d\n", int(getpid()));
+        std::FILE* file = std::fopen(lock.c_str(), "wx");
+        if (file) {
+            std::fputs(pid, file);
+            std::fclose(file);
+        }
+    }
+    struct RemoveLock {
+        std::string path;
+        ~RemoveLock() { std::remove(path.c_str()); }
+    } removeLock{lock};
     try {
         desktop->apply(path, true);
         FAIL() << "apply without a server succeeded";
