@@ -1,0 +1,113 @@
+#include "shortcuts/shortcuts.h"
+
+#include "platform/prompts.h"
+#include "settings/catalogue.h"
+#include "settings/store.h"
+
+#include <exception>
+#include <system_error>
+
+namespace morvent {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char kOnlyDrawArgument[] = "-OnlyDraw";
+constexpr const char kIconName[] = "morvent";
+
+// The icon installed next to the program when there is one, else the theme's
+// icon by name.
+std::string IconFor(const fs::path& executable)
+{
+    const fs::path installed =
+        executable.parent_path() / ".." / "share" / "icons" / "hicolor" / "scalable" / "apps" / "morvent.svg";
+    std::error_code ec;
+    if (fs::is_regular_file(installed, ec))
+        return fs::weakly_canonical(installed, ec).string();
+    return kIconName;
+}
+
+} // namespace
+
+fs::path RunningExecutablePath()
+{
+    std::error_code ec;
+    fs::path path = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : path;
+}
+
+Shortcuts::Shortcuts(SettingsStore& store, Prompts& prompts)
+    : executablePath(RunningExecutablePath()), m_store(store), m_prompts(prompts)
+{
+    ShellLink1.Arguments = {kOnlyDrawArgument};
+    // Without a home there is no Startup folder yet; every use sets it again.
+    try {
+        ShellLink1.setShellFolder(ShellFolder::Startup);
+        ShellLink1.setFileName(kDefaultStartupFileName);
+    } catch (const std::exception&) {
+    }
+}
+
+void Shortcuts::SetProgram()
+{
+    ShellLink1.Target = executablePath.string();
+    ShellLink1.WorkingDir = (executablePath.parent_path() / "").string();
+    ShellLink1.FileIcon = {IconFor(executablePath), 0};
+}
+
+void Shortcuts::CreateStartupShortcut()
+{
+    SetProgram();
+    ShellLink1.Arguments = {kOnlyDrawArgument};
+    ShellLink1.Trusted = false;
+    ShellLink1.setShellFolder(ShellFolder::Startup);
+    ShellLink1.setFileName(ReadSetting(m_store, "StartupFileName"));
+    ShellLink1.save();
+}
+
+void Shortcuts::StartUpButtonClick()
+{
+    const std::string caption = "登錄到Startup";
+    if (m_prompts.showMessage({caption, "將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？", MessageIcon::Question,
+                               MessageButtons::YesNo})
+        != Answer::Yes)
+        return;
+    try {
+        CreateStartupShortcut();
+    } catch (const std::exception& e) {
+        m_prompts.showError(e.what());
+        return;
+    }
+    m_prompts.showMessage({caption, "已登錄到Startup！", MessageIcon::Information, MessageButtons::Ok});
+}
+
+void Shortcuts::DesktopButtonClick()
+{
+    const std::string caption = "登錄到桌面";
+    if (m_prompts.showMessage({caption, "作這軟體的捷徑到桌面上。\n好嗎？", MessageIcon::Question, MessageButtons::YesNo})
+        != Answer::Yes)
+        return;
+    try {
+        SetProgram();
+        ShellLink1.Arguments.clear();
+        ShellLink1.Trusted = true;
+        ShellLink1.setShellFolder(ShellFolder::Desktop);
+        ShellLink1.setFileName("Morvent");
+        ShellLink1.save();
+    } catch (const std::exception& e) {
+        m_prompts.showError(e.what());
+        return;
+    }
+    m_prompts.showMessage({caption, "在桌面已做好捷徑！", MessageIcon::Information, MessageButtons::Ok});
+}
+
+fs::path Shortcuts::StartupShortcutPath() const
+{
+    try {
+        return ShellFolderPath(ShellFolder::Startup) / LinkFileName(ReadSetting(m_store, "StartupFileName"));
+    } catch (const ShellLinkError&) {
+        return {};
+    }
+}
+
+} // namespace morvent

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/shelllink.h"
+
+#include <filesystem>
+
+namespace morvent {
+
+class Prompts;
+class SettingsStore;
+
+// The Startup and desktop shortcuts of the settings window. One shell link is
+// shared by both, as its properties carry over from one use to the next.
+class Shortcuts {
+public:
+    Shortcuts(SettingsStore& store, Prompts& prompts);
+
+    // The program the shortcuts start; the running program unless set.
+    std::filesystem::path executablePath;
+    ShellLink ShellLink1;
+
+    // Writes the Startup shortcut that runs the program with "-OnlyDraw", asking
+    // nothing and showing nothing; ShellLinkError (or a store error) on failure.
+    void CreateStartupShortcut();
+    // Ask, write, confirm; a failure is shown in the error box instead.
+    void StartUpButtonClick();
+    void DesktopButtonClick();
+
+    // Where the Startup shortcut is looked for: the autostart folder joined with
+    // the file name the store holds. Empty when that name cannot make a file.
+    std::filesystem::path StartupShortcutPath() const;
+
+private:
+    // Target, working folder and icon, the same for both shortcuts.
+    void SetProgram();
+
+    SettingsStore& m_store;
+    Prompts& m_prompts;
+};
+
+// The path of the running program's executable file.
+std::filesystem::path RunningExecutablePath();
+
+} // namespace morvent

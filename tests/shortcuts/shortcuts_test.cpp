@@ -1,0 +1,211 @@
+#include "shortcuts/shortcuts.h"
+
+#include "settings/catalogue.h"
+#include "settings/store.h"
+#include "support/memorystore.h"
+#include "support/scriptedprompts.h"
+#include "support/temphome.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace morvent {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFileText;
+using test::WriteFileText;
+
+std::vector<fs::path> FilesIn(const fs::path& folder)
+{
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        files.push_back(entry.path());
+    return files;
+}
+
+// desktop-file-validate's verdict: empty when it has nothing to say.
+std::string Validate(const fs::path& file)
+{
+    std::string command = "desktop-file-validate '" + file.string() + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string output;
+    char buffer[512];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        output += "(failed)";
+    return output;
+}
+
+// The settings window's shortcuts after the first run, for a program installed
+// in a folder with a blank in its name.
+class ShortcutsTest : public test::TempHomeTest {
+protected:
+    ShortcutsTest()
+    {
+        InitialiseSettings(store, prompts);
+        prompts.shown.clear();
+        shortcuts.executablePath = program;
+    }
+
+    fs::path autostart() const { return home.configHome() / "autostart"; }
+    fs::path desktop() const { return home.root() / "Desktop"; }
+    fs::path startupFile() const { return autostart() / "Morvent       StartUp.desktop"; }
+
+    const fs::path program = home.root() / "my programs" / "morvent";
+    test::MemoryStore store;
+    test::ScriptedPrompts prompts;
+    Shortcuts shortcuts{store, prompts};
+};
+
+TEST_F(ShortcutsTest, StartupAsksWritesTheOnlyDrawEntryAndConfirms)
+{
+    shortcuts.StartUpButtonClick();
+
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    const auto& question = prompts.shown[0].request;
+    EXPECT_EQ(question.caption, "登錄到Startup");
+    EXPECT_EQ(question.text, "將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？");
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    const auto& done = prompts.shown[1].request;
+    EXPECT_EQ(done.caption, "登錄到Startup");
+    EXPECT_EQ(done.text, "已登錄到Startup！");
+    EXPECT_EQ(done.icon, MessageIcon::Information);
+    EXPECT_EQ(done.buttons, MessageButtons::Ok);
+
+    ASSERT_EQ(FilesIn(autostart()), std::vector<fs::path>{startupFile()});
+    const std::string entry = ReadFileText(startupFile());
+    EXPECT_NE(entry.find("Exec=\"" + program.string() + "\" -OnlyDraw\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Path=" + program.parent_path().string() + "/\n"), std::string::npos) << entry;
+    EXPECT_EQ(Validate(startupFile()), "");
+}
+
+TEST_F(ShortcutsTest, NoWritesNothingAndSaysNothingMore)
+{
+    prompts.answers = {Answer::No, Answer::No};
+    shortcuts.StartUpButtonClick();
+    shortcuts.DesktopButtonClick();
+    EXPECT_EQ(prompts.shown.size(), 2u);
+    EXPECT_FALSE(fs::exists(autostart()));
+    EXPECT_FALSE(fs::exists(desktop()));
+}
+
+TEST_F(ShortcutsTest, StartupTwiceReplacesTheSameFile)
+{
+    shortcuts.StartUpButtonClick();
+    const std::string first = ReadFileText(startupFile());
+    shortcuts.StartUpButtonClick();
+    EXPECT_EQ(FilesIn(autostart()), std::vector<fs::path>{startupFile()});
+    EXPECT_EQ(ReadFileText(startupFile()), first);
+    EXPECT_TRUE(prompts.errors().empty());
+}
+
+TEST_F(ShortcutsTest, DesktopThenStartupKeepEachTheirOwnArguments)
+{
+    shortcuts.DesktopButtonClick();
+    shortcuts.StartUpButtonClick();
+
+    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"作這軟體的捷徑到桌面上。\n好嗎？", "在桌面已做好捷徑！",
+                                                         "將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？",
+                                                         "已登錄到Startup！"}));
+    EXPECT_EQ(prompts.shown[0].request.caption, "登錄到桌面");
+    EXPECT_EQ(prompts.shown[0].request.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(prompts.shown[1].request.caption, "登錄到桌面");
+    EXPECT_EQ(prompts.shown[1].request.icon, MessageIcon::Information);
+
+    const fs::path desktopFile = desktop() / "Morvent.desktop";
+    ASSERT_EQ(FilesIn(desktop()), std::vector<fs::path>{desktopFile});
+    const std::string entry = ReadFileText(desktopFile);
+    EXPECT_NE(entry.find("Exec=\"" + program.string() + "\"\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Name=Morvent\n"), std::string::npos) << entry;
+    EXPECT_NE(fs::status(desktopFile).permissions() & fs::perms::owner_exec, fs::perms::none);
+    EXPECT_EQ(Validate(desktopFile), "");
+
+    ASSERT_EQ(FilesIn(autostart()), std::vector<fs::path>{startupFile()});
+    EXPECT_NE(ReadFileText(startupFile()).find("\" -OnlyDraw\n"), std::string::npos);
+    EXPECT_EQ(fs::status(startupFile()).permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+TEST_F(ShortcutsTest, NameWithoutExtensionGetsOne)
+{
+    WriteSetting(store, "StartupFileName", "Mein Kalender");
+    shortcuts.StartUpButtonClick();
+    EXPECT_EQ(FilesIn(autostart()), std::vector<fs::path>{autostart() / "Mein Kalender.desktop"});
+    EXPECT_EQ(shortcuts.StartupShortcutPath(), autostart() / "Mein Kalender.desktop");
+}
+
+TEST_F(ShortcutsTest, StoredPathNeverLeadsOutOfTheAutostartFolder)
+{
+    const fs::path outside = home.root() / "outside";
+    WriteSetting(store, "StartupFileName", (outside / "evil.desktop").string());
+    shortcuts.StartUpButtonClick();
+    WriteSetting(store, "StartupFileName", "../../escape");
+    shortcuts.StartUpButtonClick();
+
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_FALSE(fs::exists(home.root() / "escape.desktop"));
+    EXPECT_FALSE(fs::exists(home.configHome() / "escape.desktop"));
+    auto files = FilesIn(autostart());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<fs::path>{autostart() / "escape.desktop", autostart() / "evil.desktop"}));
+}
+
+TEST_F(ShortcutsTest, NameWithNothingAfterTheSlashIsShownAsAnError)
+{
+    WriteSetting(store, "StartupFileName", "/");
+    shortcuts.StartUpButtonClick();
+    ASSERT_EQ(prompts.errors().size(), 1u);
+    EXPECT_EQ(prompts.shown.size(), 2u); // the question and the error, no confirmation
+    EXPECT_TRUE(FilesIn(autostart()).empty());
+    EXPECT_TRUE(shortcuts.StartupShortcutPath().empty());
+}
+
+TEST_F(ShortcutsTest, FolderThatCannotBeWrittenShowsTheErrorOnly)
+{
+    WriteFileText(autostart(), "not a folder");
+    fs::create_directories(home.root() / "Desktop" / "Morvent.desktop"); // a folder in the way
+    const int writesBefore = store.writes();
+
+    shortcuts.StartUpButtonClick();
+    shortcuts.DesktopButtonClick();
+
+    ASSERT_EQ(prompts.shown.size(), 4u);
+    EXPECT_EQ(prompts.shown[1].kind, "error");
+    EXPECT_NE(prompts.shown[1].request.text.find(autostart().string()), std::string::npos)
+        << prompts.shown[1].request.text;
+    EXPECT_EQ(prompts.shown[3].kind, "error");
+    EXPECT_EQ(store.writes(), writesBefore);
+    EXPECT_EQ(ReadFileText(autostart()), "not a folder");
+    EXPECT_TRUE(fs::is_directory(home.root() / "Desktop" / "Morvent.desktop"));
+}
+
+TEST_F(ShortcutsTest, PromptAndButtonWriteIdenticalFiles)
+{
+    shortcuts.CreateStartupShortcut();
+    EXPECT_TRUE(prompts.shown.empty());
+    const std::string fromPrompt = ReadFileText(startupFile());
+    fs::remove(startupFile());
+
+    // A fresh window, its shell link used for the desktop before.
+    Shortcuts other(store, prompts);
+    other.executablePath = program;
+    other.DesktopButtonClick();
+    other.StartUpButtonClick();
+    EXPECT_EQ(ReadFileText(startupFile()), fromPrompt);
+}
+
+TEST_F(ShortcutsTest, StartupFileIsLookedForUnderTheStoredName)
+{
+    EXPECT_EQ(shortcuts.StartupShortcutPath(), startupFile());
+    WriteSetting(store, "StartupFileName", "sub/Other.DESKTOP");
+    EXPECT_EQ(shortcuts.StartupShortcutPath(), autostart() / "Other.desktop");
+}
+
+} // namespace
+} // namespace morvent
