@@ -1,0 +1,61 @@
+#include "support/temphome.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace morvent {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::pair<int, std::string> RunCommand(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return {-1, output};
+    char buffer[512];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+// Everything a desktop needs lands where desktops look for it.
+TEST(Install, PutsProgramMenuEntryIconWallpaperAndManualInTheUsualPlaces)
+{
+    test::TempHome home;
+    const fs::path prefix = home.root() / "prefix";
+    const auto [status, output] = RunCommand("'" MORVENT_CMAKE_COMMAND "' --install '" MORVENT_BUILD_DIR "' --prefix '"
+                                      + prefix.string() + "'");
+    ASSERT_EQ(status, 0) << output;
+
+    EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / "morvent"));
+    EXPECT_NE(fs::status(prefix / "bin" / "morvent").permissions() & fs::perms::owner_exec, fs::perms::none);
+    const fs::path entry = prefix / "share" / "applications" / "morvent.desktop";
+    ASSERT_TRUE(fs::is_regular_file(entry));
+    const auto [valid, complaints] = RunCommand("desktop-file-validate '" + entry.string() + "'");
+    EXPECT_EQ(valid, 0) << complaints;
+    EXPECT_EQ(complaints, "");
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "icons" / "hicolor" / "scalable" / "apps" / "morvent.svg"));
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "morvent" / "wallpapers" / "morvent-sample.png"));
+
+    const fs::path manual = prefix / "share" / "man" / "man1" / "morvent.1";
+    ASSERT_TRUE(fs::is_regular_file(manual));
+    std::string page = test::ReadFileText(manual);
+    for (std::size_t at; (at = page.find("\\-")) != std::string::npos;)
+        page.erase(at, 1); // troff's minus sign
+    for (const char* needed : {"-OnlyDraw", "PICTURE", "MORVENT_DESKTOP", "Morvent.conf", "autostart"})
+        EXPECT_NE(page.find(needed), std::string::npos) << needed;
+    if (RunCommand("command -v man").first == 0) {
+        const auto [rendered, warnings] = RunCommand("man --warnings -l '" + manual.string() + "' > /dev/null");
+        EXPECT_EQ(rendered, 0) << warnings;
+        EXPECT_EQ(warnings, "");
+    }
+}
+
+} // namespace
+} // namespace morvent
