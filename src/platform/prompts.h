@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace morvent {
 
@@ -13,10 +14,22 @@ enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
 struct MessageRequest {
+    // A constructor rather than aggregate initialisation, so that fields can be
+    // added without touching every message.
+    MessageRequest() = default;
+    MessageRequest(std::string caption, std::string text, MessageIcon icon = MessageIcon::None,
+                   MessageButtons buttons = MessageButtons::Ok, std::optional<Answer> defaultAnswer = std::nullopt)
+        : caption(std::move(caption)), text(std::move(text)), icon(icon), buttons(buttons),
+          defaultAnswer(defaultAnswer)
+    {
+    }
+
     std::string caption;
     std::string text;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // The button Enter gives; nullopt for the first one (OK, or Yes).
+    std::optional<Answer> defaultAnswer;
 };
 
 // What the confirmation dialog with the never-show-again box reports.

@@ -62,6 +62,22 @@ Answer QtPrompts::showMessage(const MessageRequest& request)
         box.setEscapeButton(QMessageBox::No);
         break;
     }
+    if (request.defaultAnswer) {
+        switch (*request.defaultAnswer) {
+        case Answer::Ok:
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
+        case Answer::Cancel:
+            box.setDefaultButton(QMessageBox::Cancel);
+            break;
+        case Answer::Yes:
+            box.setDefaultButton(QMessageBox::Yes);
+            break;
+        case Answer::No:
+            box.setDefaultButton(QMessageBox::No);
+            break;
+        }
+    }
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -58,6 +59,18 @@ TEST(QtPrompts, MessageBoxOwnedByTheWindow)
 
     WhenBoxShows([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
     EXPECT_EQ(prompts.showMessage({"確認", "?", MessageIcon::Question, MessageButtons::YesNo}), Answer::Yes);
+}
+
+TEST(QtPrompts, ChosenDefaultButtonIsWhatEnterPresses)
+{
+    QtPrompts prompts;
+    WhenBoxShows([](QMessageBox* box) {
+        ASSERT_NE(box->defaultButton(), nullptr);
+        box->defaultButton()->click();
+    });
+    MessageRequest request{"確認", "刪除好嗎？", MessageIcon::None, MessageButtons::OkCancel};
+    request.defaultAnswer = Answer::Cancel;
+    EXPECT_EQ(prompts.showMessage(request), Answer::Cancel);
 }
 
 TEST(QtPrompts, PlainCheckDialog)

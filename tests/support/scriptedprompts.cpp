@@ -12,6 +12,8 @@ Answer ScriptedPrompts::showMessage(const MessageRequest& request)
         answers.pop_front();
         return answer;
     }
+    if (request.defaultAnswer)
+        return *request.defaultAnswer;
     return request.buttons == MessageButtons::YesNo ? Answer::Yes : Answer::Ok;
 }
 

@@ -10,7 +10,8 @@
 namespace morvent::test {
 
 // Prompts that record what they were asked and answer from a script. A message
-// with no scripted answer gets the first button (OK, or Yes).
+// with no scripted answer gets its default button (the first, OK or Yes, unless
+// the request names another).
 class ScriptedPrompts : public Prompts {
 public:
     struct Shown {
