@@ -225,6 +225,29 @@ void MorventSession::DrawButtonMouseDown(MouseButton button)
     DrawButtonClick(true);
 }
 
+std::vector<std::string> MorventSession::HolidayListLines() const
+{
+    std::vector<std::string> lines;
+    for (const std::uint16_t day : holidays.list(clock().now().date.month))
+        lines.push_back(std::to_string(day));
+    return lines;
+}
+
+bool MorventSession::HolidayButtonClick()
+{
+    if (!m_holidayEditor || !m_holidayEditor())
+        return false;
+    // The table has been replaced even when saving fails, so the list is refilled
+    // either way; a failure is shown as any other store error.
+    Guard([this] { SaveHolidays(store(), holidays); });
+    return true;
+}
+
+bool MorventSession::HolidayListBoxMouseDown(MouseButton button)
+{
+    return button == MouseButton::Right && HolidayButtonClick();
+}
+
 void MorventSession::FormKeyDown(int key)
 {
     if (key == kEnterKey)

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace morvent {
 
@@ -96,6 +97,18 @@ public:
     void RestoreWallpaperSetting(RestoreForm form);
     void ApplyWallpaper(const std::string& path, bool persist);
 
+    // The holiday list of the settings window: this month's holidays, in list
+    // order, one day number per line.
+    std::vector<std::string> HolidayListLines() const;
+    // Shows the holiday dialog modally; true when the user confirmed, the dialog
+    // having then replaced `holidays`. Set by the settings window.
+    void setHolidayEditor(std::function<bool()> editor) { m_holidayEditor = std::move(editor); }
+    // Opens the holiday dialog and saves the table when the user confirms. True
+    // when the table was replaced, so that the holiday list is to be filled again.
+    bool HolidayButtonClick();
+    // The right button opens the holiday dialog; true as for HolidayButtonClick.
+    bool HolidayListBoxMouseDown(MouseButton button);
+
     // The unattended run; true when the calendar was drawn and applied.
     bool RunUnattended();
 
@@ -116,6 +129,7 @@ private:
     // The wallpaper path remembered by the unattended run before it changes it.
     std::string m_rememberedWallpaper;
     bool m_unattended = false;
+    std::function<bool()> m_holidayEditor;
 };
 
 } // namespace morvent

@@ -1,0 +1,101 @@
+#include "ui/addholidayform.h"
+
+#include "calendar/styles.h"
+#include "platform/prompts.h"
+#include "ui/holidayform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSpinBox>
+
+namespace morvent {
+
+bool IsValidHolidayDate(int month, int day)
+{
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(2000, month);
+}
+
+TAddHolidayForm::TAddHolidayForm(Prompts& prompts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_prompts(prompts)
+{
+    setWindowTitle(QStringLiteral("假日的追加"));
+    setFont(HolidayDialogFont(12));
+
+    Label1 = new QLabel(QStringLiteral("請輸入追加的假日的日期。"), this);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MonthText = new QLineEdit(this);
+    MonthText->setReadOnly(true);
+    Label3 = new QLabel(QStringLiteral("月"), this);
+    SpinEdit1 = new QSpinBox(this);
+    SpinEdit1->setRange(0, 31);
+    SpinEdit1->setValue(0);
+    Label2 = new QLabel(QStringLiteral("日"), this);
+    OKButton = new QPushButton(QStringLiteral("ＯＫ"), this);
+    CancelButton = new QPushButton(QStringLiteral("取消"), this);
+
+    // Enter confirms and Esc cancels, wherever the focus is.
+    OKButton->setAutoDefault(false);
+    CancelButton->setAutoDefault(false);
+    OKButton->setDefault(true);
+
+    DesignLayout layout;
+    layout.add(Label1, {8, 8, 153, 25});
+    layout.add(MonthText, {32, 40, 25, 20}, QStringLiteral("12"));
+    layout.add(Label3, {64, 48, 0, 0});
+    layout.add(SpinEdit1, {88, 40, 57, 21}, QStringLiteral("31"));
+    layout.add(Label2, {152, 48, 0, 0});
+    layout.add(OKButton, {8, 72, 75, 25});
+    layout.add(CancelButton, {88, 72, 75, 25});
+    layout.apply(*this, {170, 106});
+
+    new EnterKeyPreview(*this, [this](int key) { FormKeyDown(key); });
+
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+}
+
+void TAddHolidayForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        FormShow();
+        SpinEdit1->setFocus();
+    }
+    QDialog::showEvent(event);
+}
+
+void TAddHolidayForm::FormShow()
+{
+    Day = 0;
+}
+
+void TAddHolidayForm::OKButtonClick()
+{
+    const int day = SpinEdit1->value();
+    if (IsValidHolidayDate(Month, day)) {
+        Day = static_cast<std::uint16_t>(day);
+        done(Accepted);
+        return;
+    }
+    Day = 0;
+    m_prompts.beep();
+    m_prompts.showMessage({"Morvent", "この日付は無効です！", MessageIcon::None, MessageButtons::Ok});
+    done(Rejected);
+}
+
+void TAddHolidayForm::CancelButtonClick()
+{
+    done(Rejected);
+}
+
+void TAddHolidayForm::FormKeyDown(int key)
+{
+    if (key == 13)
+        OKButtonClick();
+}
+
+} // namespace morvent

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace morvent {
+
+class Prompts;
+
+// Whether month and day name a date of the year 2000, a leap year, so that
+// 29 February counts as a yearly holiday.
+bool IsValidHolidayDate(int month, int day);
+
+// Asks for the day of a holiday to add to a month. Day is the answer, 0 for none.
+class TAddHolidayForm : public QDialog {
+public:
+    explicit TAddHolidayForm(Prompts& prompts, QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLineEdit* MonthText;
+    QLabel* Label3;
+    QSpinBox* SpinEdit1;
+    QLabel* Label2;
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+
+    // Set by the caller before showing: 1 to 12.
+    std::uint16_t Month = 1;
+    // The day to add, or 0 for nothing.
+    std::uint16_t Day = 0;
+
+    void FormShow();
+    void OKButtonClick();
+    void CancelButtonClick();
+    void FormKeyDown(int key);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Prompts& m_prompts;
+};
+
+} // namespace morvent

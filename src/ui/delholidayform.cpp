@@ -1,0 +1,84 @@
+#include "ui/delholidayform.h"
+
+#include "platform/prompts.h"
+#include "ui/holidayform.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace morvent {
+
+TDelHolidayForm::TDelHolidayForm(Prompts& prompts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_prompts(prompts)
+{
+    setWindowTitle(QStringLiteral("假日的刪除"));
+    setFont(HolidayDialogFont(12));
+
+    Label1 = new QLabel(QStringLiteral("請選擇想刪除的假日"), this);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MonthText = new QLineEdit(this);
+    MonthText->setReadOnly(true);
+    Label3 = new QLabel(QStringLiteral("月"), this);
+    DayComboBox = new QComboBox(this);
+    Label2 = new QLabel(QStringLiteral("日"), this);
+    OKButton = new QPushButton(QStringLiteral("ＯＫ"), this);
+    CancelButton = new QPushButton(QStringLiteral("取消"), this);
+
+    // Enter confirms and Esc cancels, wherever the focus is; the deletion itself
+    // is confirmed once more in a box that starts on Cancel.
+    OKButton->setAutoDefault(false);
+    CancelButton->setAutoDefault(false);
+    OKButton->setDefault(true);
+
+    DesignLayout layout;
+    layout.add(Label1, {8, 8, 153, 24});
+    layout.add(MonthText, {32, 40, 33, 20}, QStringLiteral("12"));
+    layout.add(Label3, {72, 48, 0, 0});
+    // Room for any day number, whatever the list holds when the dialog is laid out.
+    layout.add(DayComboBox, {96, 40, 49, 20}, QStringLiteral("31"));
+    layout.add(Label2, {152, 48, 0, 0});
+    layout.add(OKButton, {8, 72, 75, 25});
+    layout.add(CancelButton, {88, 72, 75, 25});
+    layout.apply(*this, {170, 106});
+
+    new EnterKeyPreview(*this, [this](int key) { FormKeyDown(key); });
+
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+}
+
+void TDelHolidayForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        DayComboBox->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TDelHolidayForm::OKButtonClick()
+{
+    const std::string text = MonthText->text().toStdString() + "月" + DayComboBox->currentText().toStdString() +
+                             "日的假日設定刪除\n好嗎？";
+    MessageRequest request{"假日的刪除的確認", text, MessageIcon::None, MessageButtons::OkCancel};
+    request.defaultAnswer = Answer::Cancel;
+    const bool confirmed = m_prompts.showMessage(request) == Answer::Ok;
+    done(confirmed ? Accepted : Rejected);
+}
+
+void TDelHolidayForm::CancelButtonClick()
+{
+    done(Rejected);
+}
+
+void TDelHolidayForm::FormKeyDown(int key)
+{
+    if (key == 13)
+        OKButtonClick();
+}
+
+} // namespace morvent

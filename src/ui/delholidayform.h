@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace morvent {
+
+class Prompts;
+
+// Lets the user pick one of a month's holidays and confirm its deletion. The
+// dialog's result is Accepted when the deletion was confirmed.
+class TDelHolidayForm : public QDialog {
+public:
+    explicit TDelHolidayForm(Prompts& prompts, QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLineEdit* MonthText;
+    QLabel* Label3;
+    QComboBox* DayComboBox;
+    QLabel* Label2;
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+
+    void OKButtonClick();
+    void CancelButtonClick();
+    void FormKeyDown(int key);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Prompts& m_prompts;
+};
+
+} // namespace morvent

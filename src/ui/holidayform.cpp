@@ -1,0 +1,380 @@
+#include "ui/holidayform.h"
+
+#include "app/session.h"
+#include "platform/clock.h"
+#include "ui/addholidayform.h"
+#include "ui/delholidayform.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace morvent {
+namespace {
+
+constexpr int kEnterKey = 13;
+constexpr std::size_t kMaxEntries = 31;
+// A line's height has some air above and below the glyphs; this much may fall
+// outside a field without cutting any text.
+constexpr int kLineAir = 2;
+
+QRect Scaled(QRect design, double scale)
+{
+    const auto s = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+    return {s(design.x()), s(design.y()), s(design.width()), s(design.height())};
+}
+
+// What a button or label shows: the mnemonic marker is not drawn.
+QString ShownText(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+int FrameWidth(const QWidget* control)
+{
+    return control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+}
+
+QString JoinDays(std::span<const std::uint16_t> days)
+{
+    QString text;
+    for (const std::uint16_t day : days) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += QString::number(day);
+    }
+    return text;
+}
+
+} // namespace
+
+QFont HolidayDialogFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("Noto Sans CJK TC"),
+                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("WenQuanYi Micro Hei"),
+                      QStringLiteral("Droid Sans Fallback")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void DesignLayout::add(QWidget* control, QRect design, const QString& sample)
+{
+    m_items.push_back({control, design, sample});
+}
+
+bool DesignLayout::Fits(const Item& item, double scale)
+{
+    if (item.design.isEmpty())
+        return true;
+    const QRect box = Scaled(item.design, scale);
+    const QWidget* control = item.control;
+    const QFontMetrics fm(control->font());
+    const int frame = FrameWidth(control);
+
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        const QString text = ShownText(label->text());
+        if (label->wordWrap()) {
+            const QRect needed = fm.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text);
+            return needed.width() <= box.width() && needed.height() <= box.height();
+        }
+        // A label may grow downwards; across it must not run into its neighbour.
+        return fm.horizontalAdvance(text) <= box.width();
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        const int width = fm.horizontalAdvance(ShownText(button->text())) + 2 * frame + 4;
+        return width <= box.width() && fm.height() + 2 * frame <= box.height();
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.rect = QRect(QPoint(), box.size());
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        int widest = fm.horizontalAdvance(item.sample);
+        for (int i = 0; i < combo->count(); ++i)
+            widest = std::max(widest, fm.horizontalAdvance(combo->itemText(i)));
+        return widest <= field.width() && fm.height() <= field.height() + kLineAir;
+    }
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control)) {
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.rect = QRect(QPoint(), box.size());
+        option.subControls = QStyle::SC_All;
+        option.buttonSymbols = spin->buttonSymbols();
+        const QRect field = spin->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                          QStyle::SC_SpinBoxEditField, spin);
+        // The edit inside has a margin of its own on each side.
+        return fm.horizontalAdvance(item.sample) + 4 <= field.width() && fm.height() <= field.height() + kLineAir;
+    }
+    if (qobject_cast<const QLineEdit*>(control)) {
+        // The text margins of an edit: a frame and two pixels on each side.
+        const int width = fm.horizontalAdvance(item.sample) + 2 * frame + 4;
+        return width <= box.width() && fm.height() + 2 * frame <= box.height();
+    }
+    return true;
+}
+
+double DesignLayout::apply(QWidget& window, QSize client) const
+{
+    // In twentieths, so that the design's integer rectangles stay nearly exact.
+    double scale = 1.0;
+    for (int step = 20; step <= 60; ++step) {
+        scale = step / 20.0;
+        if (std::all_of(m_items.begin(), m_items.end(), [scale](const Item& item) { return Fits(item, scale); }))
+            break;
+    }
+    for (const Item& item : m_items) {
+        QRect box = Scaled(item.design, scale);
+        if (auto* label = qobject_cast<QLabel*>(item.control); label && !label->wordWrap()) {
+            // Labels size themselves to their text, as they do in the design.
+            const QSize own = label->sizeHint();
+            box.setSize(box.size().expandedTo(own));
+        }
+        item.control->setGeometry(box);
+    }
+    window.setFixedSize(static_cast<int>(std::lround(client.width() * scale)),
+                        static_cast<int>(std::lround(client.height() * scale)));
+    return scale;
+}
+
+EnterKeyPreview::EnterKeyPreview(QDialog& dialog, std::function<void(int)> handler)
+    : QObject(&dialog), m_handler(std::move(handler))
+{
+    dialog.installEventFilter(this);
+    // Only the dialog's own controls; dialogs it owns look after themselves.
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (child->window() == &dialog)
+            child->installEventFilter(this);
+    }
+}
+
+bool EnterKeyPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_handler(kEnterKey);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+THolidayForm::THolidayForm(MorventSession& session, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_session(session),
+      m_runModal([](QDialog& dialog) { dialog.exec(); })
+{
+    setWindowTitle(QStringLiteral("假日的設定"));
+    setFont(HolidayDialogFont(13));
+
+    Label1 = new QLabel(QStringLiteral("月的選擇"), this);
+    Label2 = new QLabel(QStringLiteral("已設定的假日"), this);
+
+    MonthComboBox = new QComboBox(this);
+    for (int month = 1; month <= 12; ++month) {
+        // Full-width digits, as the month names are written in the dialog.
+        QString name;
+        for (const QChar digit : QString::number(month))
+            name += QChar(0xFF10 + digit.digitValue());
+        MonthComboBox->addItem(name + QStringLiteral("月"));
+    }
+    MonthComboBox->setMaxVisibleItems(12);
+    MonthComboBox->setToolTip(QStringLiteral("選擇要設為假日的日期"));
+
+    HolidayText = new QLineEdit(this);
+    HolidayText->setReadOnly(true);
+    HolidayText->setMaxLength(1024);
+    HolidayText->setToolTip(QStringLiteral("這個月內被設定的假日"));
+
+    TodayButton = new QPushButton(QStringLiteral("將今天設為假日"), this);
+    AddButton = new QPushButton(QStringLiteral("追加"), this);
+    AddButton->setToolTip(QStringLiteral("假日的追加"));
+    DeleteButton = new QPushButton(QStringLiteral("刪除"), this);
+    DeleteButton->setToolTip(QStringLiteral("刪除已設好的假日"));
+    OKButton = new QPushButton(QStringLiteral("ＯＫ"), this);
+    OKButton->setToolTip(QStringLiteral("反應設定後關閉"));
+    CancelButton = new QPushButton(QStringLiteral("取消"), this);
+    CancelButton->setToolTip(QStringLiteral("不管設定將關閉"));
+    HelpButton = new QPushButton(QStringLiteral("註解  (&H)"), this);
+    HelpButton->setToolTip(QStringLiteral("顯示註解"));
+
+    // Enter means OK wherever the focus is, so no button takes it over.
+    for (QPushButton* button : {TodayButton, AddButton, DeleteButton, OKButton, CancelButton, HelpButton})
+        button->setAutoDefault(false);
+    OKButton->setDefault(true);
+
+    DesignLayout layout;
+    layout.add(Label1, {24, 0, 52, 13});
+    layout.add(Label2, {136, 0, 87, 13});
+    layout.add(MonthComboBox, {8, 16, 90, 21});
+    layout.add(HolidayText, {104, 16, 161, 21});
+    layout.add(TodayButton, {8, 40, 129, 25});
+    layout.add(AddButton, {144, 40, 57, 25});
+    layout.add(DeleteButton, {208, 40, 57, 25});
+    layout.add(OKButton, {8, 72, 89, 25});
+    layout.add(CancelButton, {104, 72, 89, 25});
+    layout.add(HelpButton, {200, 72, 67, 25});
+    layout.apply(*this, {275, 105});
+
+    new EnterKeyPreview(*this, [this](int key) { FormKeyDown(key); });
+
+    // Made after the key preview, which is only for this dialog's own controls.
+    m_addForm = new TAddHolidayForm(session.prompts(), this);
+    m_delForm = new TDelHolidayForm(session.prompts(), this);
+
+    connect(MonthComboBox, &QComboBox::currentIndexChanged, this, [this] { MonthComboBoxChange(); });
+    connect(TodayButton, &QPushButton::clicked, this, [this] { TodayButtonClick(); });
+    connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
+    connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+    connect(HelpButton, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
+}
+
+THolidayForm::~THolidayForm() = default;
+
+bool THolidayForm::Execute()
+{
+    setResult(Rejected);
+    m_runModal(*this);
+    return result() == Accepted;
+}
+
+void THolidayForm::showEvent(QShowEvent* event)
+{
+    // A window restored from the taskbar gets a show event too; that must not
+    // throw away the edits made so far.
+    if (!event->spontaneous()) {
+        FormShow();
+        CancelButton->setFocus();
+    }
+    QDialog::showEvent(event);
+}
+
+void THolidayForm::FormShow()
+{
+    m_working = m_session.holidays;
+    const Date today = m_session.clock().now().date;
+    MonthComboBox->setCurrentIndex(today.month - 1);
+    HolidaySeiri(today.month - 1);
+    TodayButton->setToolTip(QStringLiteral("今天是%1月%2日").arg(today.month).arg(today.day));
+}
+
+void THolidayForm::MonthComboBoxChange()
+{
+    HolidaySeiri(MonthComboBox->currentIndex());
+}
+
+void THolidayForm::appendDay(int month, std::uint16_t day)
+{
+    const auto old = m_working.list(month);
+    if (old.size() >= kMaxEntries)
+        return;
+    std::vector<std::uint16_t> days(old.begin(), old.end());
+    days.push_back(day);
+    m_working.assign(month, days);
+}
+
+void THolidayForm::AddButtonClick()
+{
+    const int m = MonthComboBox->currentIndex();
+    if (m < 0)
+        return;
+    m_addForm->Month = static_cast<std::uint16_t>(m + 1);
+    m_addForm->MonthText->setText(QString::number(m + 1));
+    m_runModal(*m_addForm);
+    if (m_addForm->Day > 0)
+        appendDay(m + 1, m_addForm->Day);
+    HolidaySeiri(m);
+}
+
+void THolidayForm::TodayButtonClick()
+{
+    const Date today = m_session.clock().now().date;
+    appendDay(today.month, static_cast<std::uint16_t>(today.day));
+    HolidaySeiri(today.month - 1);
+}
+
+void THolidayForm::DeleteButtonClick()
+{
+    const int m = MonthComboBox->currentIndex();
+    const auto days = m_working.list(m + 1);
+    // The button is off for a month without holidays; there is nothing to choose.
+    if (m < 0 || days.empty())
+        return;
+    m_delForm->MonthText->setText(QString::number(m + 1));
+    m_delForm->DayComboBox->clear();
+    for (const std::uint16_t day : days)
+        m_delForm->DayComboBox->addItem(QString::number(day));
+    m_delForm->DayComboBox->setCurrentIndex(0);
+    m_delForm->setResult(Rejected);
+    m_runModal(*m_delForm);
+    if (m_delForm->result() != Accepted)
+        return;
+
+    bool ok = false;
+    const int chosen = m_delForm->DayComboBox->currentText().toInt(&ok);
+    if (!ok)
+        return;
+    std::vector<std::uint16_t> kept(days.begin(), days.end());
+    std::erase(kept, chosen);
+    m_working.assign(m + 1, kept);
+    HolidaySeiri(m);
+}
+
+void THolidayForm::OKButtonClick()
+{
+    m_session.holidays = m_working;
+    done(Accepted);
+}
+
+void THolidayForm::CancelButtonClick()
+{
+    done(Rejected);
+}
+
+void THolidayForm::HelpButtonClick()
+{
+    if (m_requestHelp)
+        m_requestHelp(kHelpContext);
+}
+
+void THolidayForm::FormKeyDown(int key)
+{
+    if (key == kEnterKey)
+        OKButtonClick();
+}
+
+void THolidayForm::HolidaySeiri(int monthIndex)
+{
+    if (monthIndex >= 0 && monthIndex < 12) {
+        const auto old = m_working.list(monthIndex + 1);
+        std::vector<std::uint16_t> days(old.begin(), old.end());
+        std::sort(days.begin(), days.end());
+        days.erase(std::unique(days.begin(), days.end()), days.end());
+        m_working.assign(monthIndex + 1, days);
+    }
+    HolidayText->setText(JoinDays(m_working.list(MonthComboBox->currentIndex() + 1)));
+    DeleteButton->setEnabled(!HolidayText->text().isEmpty());
+}
+
+} // namespace morvent

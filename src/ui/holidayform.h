@@ -1,0 +1,127 @@
+#pragma once
+
+#include "calendar/holidays.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace morvent {
+
+class MorventSession;
+class TAddHolidayForm;
+class TDelHolidayForm;
+
+// Runs a dialog modally and returns once it has closed. The default is
+// QDialog::exec; tests put in one that acts on the shown dialog, so none blocks.
+using ModalRunner = std::function<void(QDialog&)>;
+
+// Shows the help topic with the given context number.
+using HelpRequester = std::function<void(int context)>;
+
+// The face the holiday dialogs are designed for, then CJK faces found on Linux.
+QFont HolidayDialogFont(int pixelSize);
+
+// Places controls at their design rectangles, all scaled by the smallest factor
+// (1 or more) at which every text fits the font in use, so that the design's
+// proportions are kept and nothing is clipped.
+class DesignLayout {
+public:
+    // An empty design size lets the control size itself (a label that grows with
+    // its text). sample: the longest text an edit must show whole.
+    void add(QWidget* control, QRect design, const QString& sample = {});
+    // Places the controls and fixes the window's client area; returns the factor.
+    double apply(QWidget& window, QSize client) const;
+
+private:
+    struct Item {
+        QWidget* control;
+        QRect design;
+        QString sample;
+    };
+    static bool Fits(const Item& item, double scale);
+
+    std::vector<Item> m_items;
+};
+
+// Lets a dialog see Enter before any of its controls does: handler gets the key
+// code 13 and consumes it. Other keys go on to the controls.
+class EnterKeyPreview : public QObject {
+public:
+    EnterKeyPreview(QDialog& dialog, std::function<void(int key)> handler);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(int)> m_handler;
+};
+
+// The holiday editor: one month's holidays at a time, edited in a working copy of
+// the whole table that OK hands to the session.
+class THolidayForm : public QDialog {
+public:
+    explicit THolidayForm(MorventSession& session, QWidget* parent = nullptr);
+    ~THolidayForm() override;
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QComboBox* MonthComboBox;
+    QLineEdit* HolidayText;
+    QPushButton* TodayButton;
+    QPushButton* AddButton;
+    QPushButton* DeleteButton;
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+    QPushButton* HelpButton;
+
+    TAddHolidayForm& AddHolidayForm() { return *m_addForm; }
+    TDelHolidayForm& DelHolidayForm() { return *m_delForm; }
+    const THolidayTable& workingTable() const { return m_working; }
+
+    // Used to show this dialog and the two it opens.
+    void setModalRunner(ModalRunner runner) { m_runModal = std::move(runner); }
+    void setHelpRequester(HelpRequester requester) { m_requestHelp = std::move(requester); }
+
+    // Shows the dialog modally, its result cancelled until OK; true when the user
+    // confirmed, the session's table having then been replaced.
+    bool Execute();
+
+    void FormShow();
+    void MonthComboBoxChange();
+    void AddButtonClick();
+    void TodayButtonClick();
+    void DeleteButtonClick();
+    void OKButtonClick();
+    void CancelButtonClick();
+    void HelpButtonClick();
+    void FormKeyDown(int key);
+    // Tidies month monthIndex + 1 of the working table (no repeats, no gaps,
+    // ascending) and shows the selected month.
+    void HolidaySeiri(int monthIndex);
+
+    static constexpr int kHelpContext = 16;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void appendDay(int month, std::uint16_t day);
+
+    MorventSession& m_session;
+    THolidayTable m_working;
+    TAddHolidayForm* m_addForm;
+    TDelHolidayForm* m_delForm;
+    ModalRunner m_runModal;
+    HelpRequester m_requestHelp;
+};
+
+} // namespace morvent
