@@ -250,8 +250,6 @@ THolidayForm::THolidayForm(MorventSession& session, QWidget* parent)
     connect(HelpButton, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
 }
 
-THolidayForm::~THolidayForm() = default;
-
 bool THolidayForm::Execute()
 {
     setResult(Rejected);
@@ -317,7 +315,8 @@ void THolidayForm::TodayButtonClick()
 void THolidayForm::DeleteButtonClick()
 {
     const int m = MonthComboBox->currentIndex();
-    const auto days = m_working.list(m + 1);
+    const auto listed = m_working.list(m + 1);
+    const std::vector<std::uint16_t> days(listed.begin(), listed.end());
     // The button is off for a month without holidays; there is nothing to choose.
     if (m < 0 || days.empty())
         return;
@@ -335,7 +334,7 @@ void THolidayForm::DeleteButtonClick()
     const int chosen = m_delForm->DayComboBox->currentText().toInt(&ok);
     if (!ok)
         return;
-    std::vector<std::uint16_t> kept(days.begin(), days.end());
+    std::vector<std::uint16_t> kept = days;
     std::erase(kept, chosen);
     m_working.assign(m + 1, kept);
     HolidaySeiri(m);
@@ -354,8 +353,8 @@ void THolidayForm::CancelButtonClick()
 
 void THolidayForm::HelpButtonClick()
 {
-    if (m_requestHelp)
-        m_requestHelp(kHelpContext);
+    if (m_help)
+        m_help(kHelpContext);
 }
 
 void THolidayForm::FormKeyDown(int key)

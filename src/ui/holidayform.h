@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/holidays.h"
+#include "ui/helpviewer.h"
 
 #include <QDialog>
 #include <QFont>
@@ -25,9 +26,6 @@ class TDelHolidayForm;
 // Runs a dialog modally and returns once it has closed. The default is
 // QDialog::exec; tests put in one that acts on the shown dialog, so none blocks.
 using ModalRunner = std::function<void(QDialog&)>;
-
-// Shows the help topic with the given context number.
-using HelpRequester = std::function<void(int context)>;
 
 // The face the holiday dialogs are designed for, then CJK faces found on Linux.
 QFont HolidayDialogFont(int pixelSize);
@@ -70,7 +68,6 @@ private:
 class THolidayForm : public QDialog {
 public:
     explicit THolidayForm(MorventSession& session, QWidget* parent = nullptr);
-    ~THolidayForm() override;
 
     QLabel* Label1;
     QLabel* Label2;
@@ -89,7 +86,7 @@ public:
 
     // Used to show this dialog and the two it opens.
     void setModalRunner(ModalRunner runner) { m_runModal = std::move(runner); }
-    void setHelpRequester(HelpRequester requester) { m_requestHelp = std::move(requester); }
+    void setHelpHook(HelpHook hook) { m_help = std::move(hook); }
 
     // Shows the dialog modally, its result cancelled until OK; true when the user
     // confirmed, the session's table having then been replaced.
@@ -121,7 +118,7 @@ private:
     TAddHolidayForm* m_addForm;
     TDelHolidayForm* m_delForm;
     ModalRunner m_runModal;
-    HelpRequester m_requestHelp;
+    HelpHook m_help;
 };
 
 } // namespace morvent

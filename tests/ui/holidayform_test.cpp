@@ -264,7 +264,7 @@ TEST_F(HolidayFormTest, HelpAsksForItsTopic)
 {
     std::vector<int> asked;
     form.HelpButton->click(); // no help viewer yet: nothing happens
-    form.setHelpRequester([&](int context) { asked.push_back(context); });
+    form.setHelpHook([&](int context) { asked.push_back(context); });
     form.HelpButton->click();
     EXPECT_EQ(asked, std::vector<int>{16});
 }
