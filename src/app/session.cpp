@@ -125,6 +125,8 @@ void MorventSession::LoadWindowSettings()
     s.CalendarStyle = ReadStrictInteger(st, "CalendarStyle");
     s.CharStep = std::clamp(ReadStrictInteger(st, "CharStep"), 1, 255);
     s.CharStep2 = std::clamp(ReadStrictInteger(st, "CharStep2"), 1, 255);
+    PosXLargeStep = s.CharStep;
+    PosYLargeStep = s.CalendarType == 4 ? s.CharStep2 : s.CharStep;
     s.MondayStart = ReadSettingFlag(st, "MondayStart");
     s.YearMonthDrawStyle = ListItem(ReadStrictInteger(st, "YearMonthDrawStyle"), 4);
     const auto xRange = PosXRange(s.CalendarType);
@@ -250,8 +252,13 @@ bool MorventSession::HolidayListBoxMouseDown(MouseButton button)
 
 void MorventSession::FormKeyDown(int key)
 {
-    if (key == kEnterKey)
-        DrawButtonClick(true);
+    if (key != kEnterKey)
+        return;
+    // An Enter before any drawing would have no picture to draw on; it starts from
+    // the base image, as the right button does.
+    if (!BaseComposed && !Guard([this] { ComposeBaseImage(settings.TilePattern); }))
+        return;
+    DrawButtonClick(true);
 }
 
 void MorventSession::DefaultReturnButtonClick()
@@ -332,6 +339,231 @@ bool MorventSession::RunUnattended()
     }
     quit();
     return drawn;
+}
+
+bool MorventSession::ShowCheckDialog(int Mode, const std::string& Key, const std::string& Title,
+                                     const std::string& Message)
+{
+    if (SuppressPrompts)
+        return false;
+    if (ReadSetting(store(), Key) == "1")
+        return false;
+    prompts().beep();
+    const CheckDialogResult result = prompts().showCheckDialog(Mode != 0, Title, Message);
+    if (result.neverAgain)
+        WriteSetting(store(), Key, "1");
+    return Mode != 0 && result.yes;
+}
+
+Color& MorventSession::ColorOf(ColorSetting which)
+{
+    auto& s = settings;
+    switch (which) {
+    case ColorSetting::Sunday:
+        return s.SundayColor;
+    case ColorSetting::Weekday:
+        return s.WeekdayColor;
+    case ColorSetting::Saturday:
+        return s.SaturdayColor;
+    case ColorSetting::Holiday:
+        return s.HolidayColor;
+    case ColorSetting::Today:
+        return s.TodayColor;
+    case ColorSetting::YearMonth:
+        return s.YearMonthColor;
+    case ColorSetting::Shadow:
+        return s.ShadowColor;
+    case ColorSetting::Daybox:
+        break;
+    }
+    return s.DayboxColor;
+}
+
+void MorventSession::ApplyColors(bool storeThem)
+{
+    if (!storeThem)
+        return;
+    auto& st = store();
+    const auto& s = settings;
+    WriteSetting(st, "SundayColor", ColorToText(s.SundayColor));
+    WriteSetting(st, "WeekdayColor", ColorToText(s.WeekdayColor));
+    WriteSetting(st, "SaturdayColor", ColorToText(s.SaturdayColor));
+    WriteSetting(st, "HolidayColor", ColorToText(s.HolidayColor));
+    WriteSetting(st, "TodayColor", ColorToText(s.TodayColor));
+    WriteSetting(st, "YearMonthColor", ColorToText(s.YearMonthColor));
+    WriteSetting(st, "ShadowColor", ColorToText(s.ShadowColor));
+    WriteSetting(st, "DayboxColor", ColorToText(s.DayboxColor));
+}
+
+void MorventSession::ColorButtonClick(ColorSetting which)
+{
+    Guard([&] {
+        Color& color = ColorOf(which);
+        // A cancelled dialog keeps the colour it was given; all eight are written anyway.
+        color = prompts().pickColor(color).value_or(color) & 0xFFFFFFu;
+        ApplyColors(true);
+    });
+}
+
+namespace {
+
+struct Palette {
+    Color sunday, weekday, saturday, holiday, today, yearMonth, shadow, daybox;
+};
+
+constexpr Palette kLightPalette{Rgb(255, 0, 0),   Rgb(128, 128, 128), Rgb(0, 0, 255),   Rgb(255, 0, 255),
+                                Rgb(0, 255, 0),   Rgb(0, 255, 255),   Rgb(0, 0, 0),     Rgb(255, 255, 255)};
+constexpr Palette kDarkPalette{Rgb(128, 0, 0),   Rgb(0, 0, 0),       Rgb(0, 0, 128),   Rgb(128, 0, 128),
+                               Rgb(0, 128, 0),   Rgb(0, 128, 128),   Rgb(192, 192, 192), Rgb(128, 128, 128)};
+
+void SetPalette(TCalendarSettings& s, const Palette& p)
+{
+    s.SundayColor = p.sunday;
+    s.WeekdayColor = p.weekday;
+    s.SaturdayColor = p.saturday;
+    s.HolidayColor = p.holiday;
+    s.TodayColor = p.today;
+    s.YearMonthColor = p.yearMonth;
+    s.ShadowColor = p.shadow;
+    s.DayboxColor = p.daybox;
+}
+
+const char* FlagText(bool on)
+{
+    return on ? "1" : "0";
+}
+
+} // namespace
+
+void MorventSession::LightDefaultColorButtonClick()
+{
+    SetPalette(settings, kLightPalette);
+    Guard([this] { ApplyColors(true); });
+}
+
+void MorventSession::DarkDefaultColorButtonClick()
+{
+    SetPalette(settings, kDarkPalette);
+    Guard([this] { ApplyColors(true); });
+}
+
+bool MorventSession::FontButtonClick()
+{
+    std::optional<TFontSetting> chosen;
+    Guard([&] { chosen = prompts().pickFont(settings.Font); });
+    if (!chosen)
+        return false;
+    settings.Font = *chosen;
+    return true;
+}
+
+bool MorventSession::FontPanelClick(int tag)
+{
+    TFontSetting* font = tag == 1 ? &settings.Font1 : tag == 2 ? &settings.Font2 : &settings.Font0;
+    std::optional<TFontSetting> chosen;
+    Guard([&] { chosen = prompts().pickFont(*font); });
+    if (!chosen)
+        return false;
+    *font = *chosen;
+    return true;
+}
+
+void MorventSession::SameFontCheckBoxClick(bool ticked)
+{
+    settings.SameFont = ticked;
+}
+
+bool MorventSession::DayCheckBoxEnabled() const
+{
+    return settings.SameFont && settings.DayDraw > 0;
+}
+
+void MorventSession::ShadowCheckBoxClick(bool ticked)
+{
+    settings.Shadow = ticked;
+    Guard([&] { WriteSetting(store(), "Shadow", FlagText(ticked)); });
+}
+
+void MorventSession::DayBoxCheckBoxClick(bool ticked)
+{
+    settings.DayBox = ticked;
+    Guard([&] { WriteSetting(store(), "DayBox", FlagText(ticked)); });
+}
+
+void MorventSession::DayCheckBoxClick(bool ticked)
+{
+    settings.SmallDayName = ticked;
+    Guard([&] {
+        WriteSetting(store(), "SmallDayName", FlagText(ticked));
+        if (ticked)
+            ShowCheckDialog(0, "DayCheck", "確認", "將星期變小表示時請使用True Type字形");
+    });
+}
+
+void MorventSession::EquinoxCheckBoxClick(bool ticked)
+{
+    // The holidays in memory keep their equinox days; the choice counts from the next start.
+    settings.AutoCalcEquinox = ticked;
+    Guard([&] { WriteSetting(store(), "AutoCalcEquinox", FlagText(ticked)); });
+}
+
+void MorventSession::CharStepSpinChange(int value)
+{
+    settings.CharStep = value;
+    if (settings.CalendarType >= 0 && settings.CalendarType <= 3) {
+        PosXLargeStep = value;
+        PosYLargeStep = value;
+    } else if (settings.CalendarType == 4) {
+        PosXLargeStep = value;
+    }
+}
+
+void MorventSession::CharStep2SpinChange(int value)
+{
+    settings.CharStep2 = value;
+    if (settings.CalendarType == 4)
+        PosYLargeStep = value;
+}
+
+void MorventSession::YearDrawGroupBoxClick(int item)
+{
+    settings.YearDraw = item;
+    if (item >= 4)
+        Guard([this] { ShowCheckDialog(0, "EmperorCheck", "確認", "使用民國時請設定中文字形"); });
+}
+
+void MorventSession::MonthDrawGroupBoxClick(int item)
+{
+    settings.MonthDraw = item;
+    if (item == 4)
+        Guard([this] { ShowCheckDialog(0, "MonthCheck", "確認", "使用「月」表示時請設定中文字形"); });
+}
+
+void MorventSession::DayDrawGroupBoxChange(int item)
+{
+    settings.DayDraw = item;
+    if (item == 5)
+        Guard([this] { ShowCheckDialog(0, "DayDrawCheck", "確認", "使用中國話表示時請設定中文字形"); });
+}
+
+void MorventSession::LineDrawClick(int layout)
+{
+    settings.CalendarType = layout;
+    if (Guard([&] { WriteSetting(store(), "CalendarType", std::to_string(layout)); }))
+        UpdateLayoutPicker(layout);
+}
+
+void MorventSession::UpdateLayoutPicker(int layout)
+{
+    const auto x = PosXRange(layout);
+    const auto y = PosYRange(layout);
+    settings.PositionX = std::clamp(settings.PositionX, x.min, std::max(x.min, x.max));
+    settings.PositionY = std::clamp(settings.PositionY, y.min, std::max(y.min, y.max));
+}
+
+void MorventSession::CalendarStyleComboBoxChange(int item)
+{
+    settings.CalendarStyle = item;
 }
 
 namespace {

@@ -21,6 +21,8 @@ class SettingsStore;
 
 enum class MouseButton { Left, Right, Middle };
 enum class RestoreForm { Unattended, Closing };
+// The eight colours of the calendar, one per colour button.
+enum class ColorSetting { Sunday, Weekday, Saturday, Holiday, Today, YearMonth, Shadow, Daybox };
 
 // What the session is given from outside, so tests can fix each part.
 struct SessionServices {
@@ -108,6 +110,46 @@ public:
     bool HolidayButtonClick();
     // The right button opens the holiday dialog; true as for HolidayButtonClick.
     bool HolidayListBoxMouseDown(MouseButton button);
+
+    // The large steps of the two position scroll bars: set from the spacings when
+    // the settings are loaded and when a spacing changes, not when the layout does.
+    int PosXLargeStep = 1;
+    int PosYLargeStep = 1;
+
+    // The confirmation dialog with its never-show-again box, remembered under Key.
+    // Mode 0 shows OK, any other Mode Yes and No. True only when Yes was clicked.
+    // A store failure propagates to the caller's handler.
+    bool ShowCheckDialog(int Mode, const std::string& Key, const std::string& Title, const std::string& Message);
+
+    // The settings window's handlers that edit the state. Each shows its own errors
+    // and lets none escape; the window then shows the state again.
+    Color& ColorOf(ColorSetting which);
+    // Writes all eight colours when store is true (the window shows them itself).
+    void ApplyColors(bool store);
+    void ColorButtonClick(ColorSetting which);
+    void LightDefaultColorButtonClick();
+    void DarkDefaultColorButtonClick();
+    // True when a font was chosen.
+    bool FontButtonClick();
+    // tag 0 the day font, 1 the year-month font, 2 the weekday font.
+    bool FontPanelClick(int tag);
+    void SameFontCheckBoxClick(bool ticked);
+    // The smaller-weekday box makes sense only in same-font mode with weekday names.
+    bool DayCheckBoxEnabled() const;
+    void ShadowCheckBoxClick(bool ticked);
+    void DayBoxCheckBoxClick(bool ticked);
+    void DayCheckBoxClick(bool ticked);
+    void EquinoxCheckBoxClick(bool ticked);
+    void CharStepSpinChange(int value);
+    void CharStep2SpinChange(int value);
+    void YearDrawGroupBoxClick(int item);
+    void MonthDrawGroupBoxClick(int item);
+    void DayDrawGroupBoxChange(int item);
+    // A click on one of the five layout previews: stored at once.
+    void LineDrawClick(int layout);
+    // Brings the positions into the ranges of a layout.
+    void UpdateLayoutPicker(int layout);
+    void CalendarStyleComboBoxChange(int item);
 
     // The unattended run; true when the calendar was drawn and applied.
     bool RunUnattended();

@@ -5,12 +5,11 @@
 #include "platform/desktop/desktop.h"
 #include "platform/qtprompts.h"
 #include "platform/systemclock.h"
+#include "ui/checkform.h"
+#include "ui/mainwindow.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMetaObject>
-#include <QVBoxLayout>
-#include <QWidget>
 
 #include <memory>
 
@@ -23,9 +22,12 @@ int RunStartedApplication(const StartupOptions& options, Prompts& prompts, Setti
     if (!RunGuarded(prompts, [&] { desktop = CreateDesktop(); }))
         return 1;
     SystemClock clock;
+    if (auto* qtPrompts = dynamic_cast<QtPrompts*>(&prompts))
+        qtPrompts->setCheckDialog(ShowCheckForm);
 
     // A quit asked for during start-up takes effect once the event loop runs.
     bool quitRequested = false;
+    TMorventForm* window = nullptr;
     SessionServices services{store,
                              prompts,
                              *desktop,
@@ -36,7 +38,10 @@ int RunStartedApplication(const StartupOptions& options, Prompts& prompts, Setti
                                  QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
                              },
                              [] { QCoreApplication::processEvents(); },
-                             {}};
+                             [&window](bool on) {
+                                 if (window)
+                                     window->setHintsEnabled(on);
+                             }};
     MorventSession session(std::move(services));
     session.OnlyDrawMode = options.OnlyDrawMode;
     session.fileArgument = options.FileArgument.value_or(std::string());
@@ -49,15 +54,14 @@ int RunStartedApplication(const StartupOptions& options, Prompts& prompts, Setti
     if (quitRequested)
         return 0;
 
-    // Stands in for the settings window until it exists.
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Morvent"));
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QStringLiteral("Morvent"), &window));
+    TMorventForm form(session);
+    window = &form;
     if (auto* qtPrompts = dynamic_cast<QtPrompts*>(&prompts))
-        qtPrompts->setOwner(&window);
-    window.show();
-    return QApplication::exec();
+        qtPrompts->setOwner(&form);
+    form.show();
+    const int code = QApplication::exec();
+    window = nullptr;
+    return code;
 }
 
 } // namespace morvent

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Pictures of the settings window, the confirmation dialog and the about box,
+# taken on a virtual X display with the real fonts: scripts/ui-screenshots.sh [DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-build/screenshots}
+cmake --build build --target morvent_ui_screenshots >/dev/null
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/ui/morvent_ui_screenshots "$out"

@@ -1,0 +1,109 @@
+#include "ui/aboutbox.h"
+
+#include "app/version.h"
+#include "ui/appicon.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace morvent {
+
+TLinkLabel::TLinkLabel(const QString& text, QUrl url, QWidget* parent) : QLabel(text, parent), m_url(std::move(url))
+{
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    QPalette blue = palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    setPalette(blue);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(m_url.toString());
+}
+
+void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked(m_url);
+}
+
+TAboutBox::TAboutBox(QWidget* parent, UrlOpener openUrl) : QDialog(parent), m_openUrl(std::move(openUrl))
+{
+    if (!m_openUrl)
+        m_openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("版本訊息"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+
+    const int unit = fontMetrics().height();
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    ProgramIcon = new QLabel(panel);
+    ProgramIcon->setPixmap(MorventIconPixmap(48));
+    ProgramIcon->setAlignment(Qt::AlignCenter);
+
+    ProductName = new QLabel(QStringLiteral("Morvent"), panel);
+    QFont large = ProductName->font();
+    large.setBold(true);
+    large.setPointSizeF(large.pointSizeF() * 1.6);
+    ProductName->setFont(large);
+
+    Version = new QLabel(QStringLiteral("版本 %1").arg(QLatin1String(kVersion)), panel);
+    Copyright = new QLabel(QStringLiteral("Copyright © %1").arg(kFirstYear), panel);
+
+    Comments = new QLabel(QStringLiteral("在桌面的壁紙上描畫月曆的軟體。\n"
+                                         "以「-OnlyDraw」附加項啟動時，只在壁紙上描畫今天的月曆後就結束。"),
+                          panel);
+    Comments->setWordWrap(true);
+    Comments->setMinimumWidth(unit * 18);
+
+    const QString mail = QString::fromUtf8(kMailAddress);
+    const QString web = QString::fromUtf8(kWebAddress);
+    MailLabel = new TLinkLabel(mail, QUrl(QStringLiteral("mailto:") + mail), panel);
+    MailLabel->setObjectName(QStringLiteral("MailLabel"));
+    WebLabel = new TLinkLabel(web, QUrl(web), panel);
+    WebLabel->setObjectName(QStringLiteral("WebLabel"));
+    connect(MailLabel, &TLinkLabel::clicked, this, [this](const QUrl& url) { m_openUrl(url); });
+    connect(WebLabel, &TLinkLabel::clicked, this, [this](const QUrl& url) { m_openUrl(url); });
+
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(unit / 2 + 4, unit / 2 + 4, unit / 2 + 4, unit / 2 + 4);
+    grid->setHorizontalSpacing(unit);
+    grid->addWidget(ProgramIcon, 0, 0, 3, 1, Qt::AlignTop);
+    grid->addWidget(ProductName, 0, 1);
+    grid->addWidget(Version, 1, 1);
+    grid->addWidget(Copyright, 2, 1);
+    grid->addWidget(Comments, 3, 0, 1, 2);
+    grid->addWidget(MailLabel, 4, 0, 1, 2);
+    grid->addWidget(WebLabel, 5, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+
+    OKButton = new QPushButton(QStringLiteral("ＯＫ"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+    OKButton->setMinimumWidth(qMax(75, unit * 5));
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(panel);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace morvent

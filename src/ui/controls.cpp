@@ -1,0 +1,63 @@
+#include "ui/controls.h"
+
+#include <QButtonGroup>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace morvent {
+
+TClickLabel::TClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void TClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+TRadioGroup::TRadioGroup(const QString& title, const QStringList& items, QWidget* parent)
+    : QGroupBox(title, parent), m_group(new QButtonGroup(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items.at(i), this);
+        m_group->addButton(button, i);
+        m_items.push_back(button);
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    connect(m_group, &QButtonGroup::idClicked, this, &TRadioGroup::itemChosen);
+}
+
+int TRadioGroup::itemIndex() const
+{
+    return m_group->checkedId();
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    if (m_items.empty())
+        return;
+    if (index < 0) {
+        // An exclusive group cannot clear its last ticked button.
+        m_group->setExclusive(false);
+        for (auto* button : m_items)
+            button->setChecked(false);
+        m_group->setExclusive(true);
+        return;
+    }
+    m_items.at(std::size_t(std::min(index, count() - 1)))->setChecked(true);
+}
+
+} // namespace morvent

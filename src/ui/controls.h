@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QStringList>
+
+#include <vector>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace morvent {
+
+// A label or panel that answers a left click on its own area.
+class TClickLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TClickLabel(const QString& text = {}, QWidget* parent = nullptr);
+
+    // What the click handler is told about this control (the font panels' part).
+    int Tag = 0;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A list box as small as its minimum size unless the layout gives it more room.
+class TListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override { return minimumSize(); }
+};
+
+// A group of radio buttons that has one chosen item, or none (-1).
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    TRadioGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr);
+
+    int itemIndex() const;
+    // Any number below 0 chooses no item, one beyond the last the last one.
+    void setItemIndex(int index);
+    QRadioButton* item(int index) const { return m_items.at(std::size_t(index)); }
+    int count() const { return int(m_items.size()); }
+
+signals:
+    // A new item was chosen by the user.
+    void itemChosen(int index);
+
+private:
+    QButtonGroup* m_group;
+    std::vector<QRadioButton*> m_items;
+};
+
+} // namespace morvent

@@ -1,0 +1,216 @@
+#include "app/session.h"
+#include "app/version.h"
+#include "settings/store.h"
+#include "support/fakedesktop.h"
+#include "support/memorystore.h"
+#include "support/scriptedprompts.h"
+#include "support/temphome.h"
+#include "ui/aboutbox.h"
+#include "ui/checkform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace morvent {
+namespace {
+
+// A store that counts the reads, to show that nothing was asked.
+class CountingStore : public test::MemoryStore {
+public:
+    std::optional<std::string> value(std::string_view name) const override
+    {
+        ++reads;
+        return MemoryStore::value(name);
+    }
+    mutable int reads = 0;
+};
+
+class CheckDialogTest : public test::TempHomeTest {
+protected:
+    MorventSession& session()
+    {
+        if (!m_session)
+            m_session = std::make_unique<MorventSession>(
+                SessionServices{store, prompts, desktop, clock, home.tmpDir(), {}, {}, {}});
+        return *m_session;
+    }
+
+    CountingStore store;
+    test::ScriptedPrompts prompts;
+    test::FakeDesktop desktop;
+    test::FixedClock clock{Date{2024, 1, 15}};
+
+private:
+    std::unique_ptr<MorventSession> m_session;
+};
+
+struct CheckCase {
+    const char* name;
+    int mode;
+    const char* storedBefore; // nullptr: missing
+    CheckDialogResult answer;
+    bool shown;
+    bool result;
+    const char* storedAfter; // nullptr: still missing
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ShowCheckDialogTest : public CheckDialogTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ShowCheckDialogTest, ShowsAsksAndRemembers)
+{
+    const auto& c = GetParam();
+    if (c.storedBefore)
+        WriteSetting(store, "StartupCheck", c.storedBefore);
+    prompts.checkAnswers.push_back(c.answer);
+
+    const bool result = session().ShowCheckDialog(c.mode, "StartupCheck", "確認", "要登錄嗎？");
+
+    EXPECT_EQ(result, c.result);
+    ASSERT_EQ(prompts.shown.size(), c.shown ? 1u : 0u);
+    EXPECT_EQ(prompts.beeps, c.shown ? 1 : 0);
+    if (c.shown) {
+        EXPECT_EQ(prompts.shown[0].kind, "check");
+        EXPECT_EQ(prompts.shown[0].yesNo, c.mode != 0);
+        EXPECT_EQ(prompts.shown[0].request.caption, "確認");
+        EXPECT_EQ(prompts.shown[0].request.text, "要登錄嗎？");
+    }
+    const auto after = store.MemoryStore::value("StartupCheck");
+    if (c.storedAfter)
+        EXPECT_EQ(after, std::optional<std::string>(c.storedAfter));
+    else
+        EXPECT_FALSE(after.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ShowCheckDialogTest,
+    ::testing::Values(
+        CheckCase{"key_at_1_shows_nothing", 1, "1", {true, false}, false, false, "1"},
+        CheckCase{"key_at_other_text_shows", 1, "yes", {true, false}, true, true, "yes"},
+        CheckCase{"yes_without_tick", 1, nullptr, {true, false}, true, true, nullptr},
+        CheckCase{"no_with_tick_remembers", 1, nullptr, {false, true}, true, false, "1"},
+        CheckCase{"yes_with_tick_remembers", 1, nullptr, {true, true}, true, true, "1"},
+        CheckCase{"ok_mode_is_never_yes", 0, nullptr, {true, false}, true, false, nullptr},
+        CheckCase{"ok_mode_with_tick", 0, "0", {false, true}, true, false, "1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CheckDialogTest, WhilePromptsAreSuppressedNothingIsShownReadOrWritten)
+{
+    auto& s = session();
+    s.SuppressPrompts = true;
+    const int writes = store.writes();
+    store.reads = 0;
+    prompts.checkAnswers.push_back({true, true});
+    EXPECT_FALSE(s.ShowCheckDialog(1, "StartupCheck", "確認", "要登錄嗎？"));
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(prompts.beeps, 0);
+    EXPECT_EQ(store.reads, 0);
+    EXPECT_EQ(store.writes(), writes);
+}
+
+// --- The dialog itself ------------------------------------------------------------
+
+// Runs ShowCheckForm and acts on the dialog once it is up.
+template <typename Act>
+CheckDialogResult RunCheckForm(bool yesNo, Act act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* form = qobject_cast<TCheckForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        act(*form);
+    });
+    return ShowCheckForm(nullptr, yesNo, "確認", "將星期變小表示時請使用True Type字形");
+}
+
+TEST(CheckFormTest, ShowingResetsTheTagAndPicksTheButtons)
+{
+    TCheckForm form;
+    form.NeverCheckBox->setChecked(true);
+    form.Tag = 1;
+    form.show();
+    EXPECT_EQ(form.Tag, 0);
+    EXPECT_FALSE(form.NeverCheckBox->isChecked());
+    EXPECT_FALSE(form.OKButton->isVisible());
+    EXPECT_TRUE(form.YesButton->isVisible());
+    EXPECT_TRUE(form.NoButton->isVisible());
+    EXPECT_EQ(form.focusWidget(), form.YesButton);
+    form.YesButton->click();
+    EXPECT_EQ(form.Tag, 1);
+    EXPECT_FALSE(form.isVisible());
+
+    form.Tag = 0;
+    form.show();
+    EXPECT_TRUE(form.OKButton->isVisible());
+    EXPECT_FALSE(form.YesButton->isVisible());
+    EXPECT_EQ(form.focusWidget(), form.OKButton);
+    EXPECT_EQ(form.NeverCheckBox->text(), QStringLiteral("下回，不要顯示這訊息"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("確認"));
+    form.OKButton->click();
+    EXPECT_EQ(form.Tag, 0);
+}
+
+TEST(CheckFormTest, AnswersOfTheModalDialog)
+{
+    auto answer = RunCheckForm(true, [](TCheckForm& f) {
+        EXPECT_EQ(f.Label1->text(), QStringLiteral("將星期變小表示時請使用True Type字形"));
+        f.NeverCheckBox->click();
+        f.NoButton->click();
+    });
+    EXPECT_FALSE(answer.yes);
+    EXPECT_TRUE(answer.neverAgain);
+
+    answer = RunCheckForm(true, [](TCheckForm& f) { f.YesButton->click(); });
+    EXPECT_TRUE(answer.yes);
+    EXPECT_FALSE(answer.neverAgain);
+
+    // The close box answers no and still reports the tick.
+    answer = RunCheckForm(true, [](TCheckForm& f) {
+        f.NeverCheckBox->click();
+        f.close();
+    });
+    EXPECT_FALSE(answer.yes);
+    EXPECT_TRUE(answer.neverAgain);
+
+    answer = RunCheckForm(false, [](TCheckForm& f) { QTest::keyClick(&f, Qt::Key_Return); });
+    EXPECT_FALSE(answer.yes);
+}
+
+// --- About box -------------------------------------------------------------------
+
+TEST(AboutBoxTest, ShowsTheProgramAndOpensItsAddresses)
+{
+    std::vector<QUrl> opened;
+    TAboutBox box(nullptr, [&](const QUrl& url) { opened.push_back(url); });
+    box.show();
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("版本訊息"));
+    EXPECT_EQ(box.ProductName->text(), QStringLiteral("Morvent"));
+    EXPECT_TRUE(box.Version->text().contains(QLatin1String(kVersion)));
+    EXPECT_TRUE(box.Copyright->text().contains(QString::number(kFirstYear)));
+    EXPECT_TRUE(box.Comments->text().contains(QStringLiteral("-OnlyDraw")));
+    EXPECT_EQ(box.MailLabel->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_TRUE(box.MailLabel->font().underline());
+    EXPECT_EQ(box.WebLabel->cursor().shape(), Qt::PointingHandCursor);
+
+    QTest::mouseClick(box.MailLabel, Qt::LeftButton);
+    QTest::mouseClick(box.WebLabel, Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kMailAddress)));
+    EXPECT_EQ(opened[1], QUrl(QString::fromUtf8(kWebAddress)));
+
+    EXPECT_EQ(box.OKButton->text(), QStringLiteral("ＯＫ"));
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace morvent
