@@ -49,7 +49,7 @@ TAboutBox::TAboutBox(QWidget* parent, UrlOpener openUrl) : QDialog(parent), m_op
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     ProgramIcon = new QLabel(panel);
-    ProgramIcon->setPixmap(MorventIconPixmap(48));
+    ProgramIcon->setPixmap(MorventIconOrDrawn(48));
     ProgramIcon->setAlignment(Qt::AlignCenter);
 
     ProductName = new QLabel(QStringLiteral("Morvent"), panel);

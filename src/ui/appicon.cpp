@@ -35,10 +35,17 @@ QPixmap MorventIconPixmap(int size)
 
 QIcon MorventIcon()
 {
-    QIcon icon;
+    QIcon drawn;
     for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(MorventIconPixmap(size));
-    return icon;
+        drawn.addPixmap(MorventIconPixmap(size));
+    // The installed icon where the icon theme has it.
+    return QIcon::fromTheme(QStringLiteral("morvent"), drawn);
+}
+
+QPixmap MorventIconOrDrawn(int size)
+{
+    const QPixmap themed = QIcon::fromTheme(QStringLiteral("morvent")).pixmap(size);
+    return themed.isNull() ? MorventIconPixmap(size) : themed;
 }
 
 } // namespace morvent

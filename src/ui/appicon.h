@@ -7,6 +7,8 @@ namespace morvent {
 
 // The program's icon, a small wall calendar, drawn at the size asked for.
 QPixmap MorventIconPixmap(int size);
+// The installed icon when the icon theme has it, else the drawn one.
 QIcon MorventIcon();
+QPixmap MorventIconOrDrawn(int size);
 
 } // namespace morvent
