@@ -457,6 +457,22 @@ TEST_F(WindowTest, OutOfRangeValuesShowAsTheControlsTakeThem)
     EXPECT_EQ(form.LeanSpinEdit->value(), -40000);
 }
 
+TEST_F(WindowTest, AValueThatIsNoNumberStopsTheLoadingAndTheWindowStillOpens)
+{
+    WriteSetting(store, "MondayStart", "1");
+    WriteSetting(store, "PositionX", "abc");
+    WriteSetting(store, "SameFont", "0");
+    WriteSetting(store, "LastModifiedPage", "1");
+    auto& form = window();
+    EXPECT_FALSE(created);
+    ASSERT_EQ(prompts.errors().size(), 1u);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.MondayStartCheckBox->isChecked()) << "loaded before the position";
+    EXPECT_EQ(form.CharStepSpin->value(), 30);
+    EXPECT_EQ(form.TabbedNotebook1->currentIndex(), 0) << "not loaded";
+    EXPECT_EQ(session().settings.Font, TFontSetting{}) << "not loaded";
+}
+
 TEST_F(WindowTest, OpensOnTheStoredPageWithTheStoredChoices)
 {
     WriteSetting(store, "LastModifiedPage", "2");
