@@ -3,6 +3,7 @@
 #include "ui/aboutbox.h"
 #include "ui/appicon.h"
 #include "ui/controls.h"
+#include "ui/holidayform.h"
 #include "ui/uiconvert.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -196,6 +198,7 @@ TMorventForm::TMorventForm(MorventSession& session, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ConnectHandlers();
+    ConnectHolidayEditor();
     SetTabOrder();
     ShowState();
     TabbedNotebook1->setCurrentIndex(m_session.settings.LastModifiedPage);
@@ -708,8 +711,20 @@ bool TMorventForm::eventFilter(QObject* watched, QEvent* event)
             DrawButtonMouseDown(button);
         else if (watched == DefaultReturnButton)
             DefaultReturnButtonMouseDown(button);
+        else if (watched == HolidayListBox->viewport()) {
+            HolidayListBoxMouseDown(button);
+            // The right button has opened the editor; the list has nothing to do with it.
+            if (button == MouseButton::Right)
+                return true;
+        }
         break;
     }
+    case QEvent::MouseButtonDblClick:
+        if (watched == HolidayListBox->viewport() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            HolidayButtonClick();
+            return true;
+        }
+        break;
     default:
         break;
     }
@@ -1061,6 +1076,35 @@ void TMorventForm::FormKeyDown(int key)
 void TMorventForm::QuitButtonClick()
 {
     close();
+}
+
+// --- Holidays ---------------------------------------------------------------------------
+
+void TMorventForm::ConnectHolidayEditor()
+{
+    HolidayForm = new THolidayForm(m_session, this);
+    m_session.setHolidayEditor([form = QPointer<THolidayForm>(HolidayForm)] { return form && form->Execute(); });
+    connect(HolidayButton, &QPushButton::clicked, this, &TMorventForm::HolidayButtonClick);
+    FillHolidayList();
+}
+
+void TMorventForm::FillHolidayList()
+{
+    HolidayListBox->clear();
+    for (const std::string& line : m_session.HolidayListLines())
+        HolidayListBox->addItem(QString::fromStdString(line));
+}
+
+void TMorventForm::HolidayButtonClick()
+{
+    if (m_session.HolidayButtonClick())
+        FillHolidayList();
+}
+
+void TMorventForm::HolidayListBoxMouseDown(MouseButton button)
+{
+    if (m_session.HolidayListBoxMouseDown(button))
+        FillHolidayList();
 }
 
 } // namespace morvent

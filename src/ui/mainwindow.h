@@ -18,6 +18,7 @@ class QTabWidget;
 namespace morvent {
 
 class TClickLabel;
+class THolidayForm;
 class TRadioGroup;
 
 // The settings window. It shows the session's state in its controls and hands
@@ -155,6 +156,12 @@ public:
     void FormKeyDown(int key);
     void QuitButtonClick();
 
+    // Holidays: the editor and the list of this month's holidays.
+    THolidayForm* HolidayForm;
+    void FillHolidayList();
+    void HolidayButtonClick();
+    void HolidayListBoxMouseDown(MouseButton button);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -165,6 +172,7 @@ private:
     QWidget* CreateOtherPage();
     void CreateButtonRow();
     void ConnectHandlers();
+    void ConnectHolidayEditor();
     void SetTabOrder();
     void ColorButtonClick(ColorSetting which);
     void LineDrawClick(int layout);
