@@ -307,6 +307,37 @@ void MorventSession::DeleteCalendarBitmap()
     fs::remove(wallpaper.CalendarBitmapPath, ignored);
 }
 
+std::vector<std::string> MorventSession::SpecialDayListLines() const
+{
+    std::vector<std::string> lines;
+    const int count = SpecialDayCount(specialDays);
+    for (int slot = 0; slot < count; ++slot) {
+        const TSpecialDay& record = specialDays[static_cast<std::size_t>(slot)];
+        lines.push_back(record.Date + " " + record.Name);
+    }
+    return lines;
+}
+
+bool MorventSession::SpecialDayListBoxDblClick(int selectedLine, const SpecialDayEditor& editor)
+{
+    if (!editor)
+        return false;
+    const int tag = editor(selectedLine >= 0 ? selectedLine : 0);
+    if (tag != 1)
+        return false;
+    // The table has been replaced whether or not the store takes it, so the list
+    // is filled again either way; a failed write is shown.
+    Guard([this] { SaveSpecialDays(store(), specialDays); });
+    return true;
+}
+
+bool MorventSession::SpecialDayListBoxMouseDown(MouseButton button, int selectedLine, const SpecialDayEditor& editor)
+{
+    if (button != MouseButton::Right)
+        return false;
+    return SpecialDayListBoxDblClick(selectedLine, editor);
+}
+
 bool MorventSession::RunUnattended()
 {
     const auto quit = [this] {

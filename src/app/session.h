@@ -157,6 +157,18 @@ public:
     // Deletes the calendar bitmap; a missing file is no error.
     void DeleteCalendarBitmap();
 
+    // The special-day list of the settings window: one line per record, "Date Name".
+    std::vector<std::string> SpecialDayListLines() const;
+    // Shows the special-day editor modally on the record at the given index and
+    // returns its tag; a tag of 1 means the editor has replaced specialDays.
+    using SpecialDayEditor = std::function<int(int index)>;
+    // Opens the editor on the selected line (the first record when none is
+    // selected, selectedLine -1) and saves the table when it reports OK.
+    // Returns true when the table was replaced, so the list needs filling again.
+    bool SpecialDayListBoxDblClick(int selectedLine, const SpecialDayEditor& editor);
+    // The right button on the special-day list opens the editor as a double click does.
+    bool SpecialDayListBoxMouseDown(MouseButton button, int selectedLine, const SpecialDayEditor& editor);
+
     SettingsStore& store() { return m_services.store; }
     Prompts& prompts() { return m_services.prompts; }
     Desktop& desktop() { return m_services.desktop; }

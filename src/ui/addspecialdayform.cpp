@@ -1,0 +1,71 @@
+#include "ui/addspecialdayform.h"
+
+#include "ui/specialdayform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace morvent {
+
+TAddSpecialdayForm::TAddSpecialdayForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("AddSpecialdayForm"));
+    setFont(SpecialdayDialogFont(12));
+
+    Label1 = new QLabel(QStringLiteral("登錄名"), this);
+    NameEdit = new QLineEdit(this);
+    NameEdit->setMaxLength(std::numeric_limits<int>::max());
+    NameEdit->setToolTip(QStringLiteral("特別日的登錄名"));
+    OKButton = new QPushButton(QStringLiteral("ＯＫ"), this);
+    OKButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("取消"), this);
+    CancelButton->setAutoDefault(false);
+    OKButton->setAutoDefault(false);
+
+    DesignPlacement placement({257, 66});
+    placement.place(Label1, {8, 8, 0, 0});
+    placement.place(NameEdit, {48, 8, 201, 20});
+    placement.place(OKButton, {32, 32, 89, 25});
+    placement.place(CancelButton, {128, 32, 89, 25});
+    placement.apply(this);
+    // The label sits on the edit box's line.
+    Label1->move(Label1->x(), NameEdit->y() + (NameEdit->height() - Label1->height()) / 2);
+
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+}
+
+int TAddSpecialdayForm::ShowModal()
+{
+    FormShow();
+    if (m_modalHook)
+        m_modalHook(*this);
+    else
+        exec();
+    return Tag;
+}
+
+void TAddSpecialdayForm::FormShow()
+{
+    NameEdit->setFocus();
+    NameEdit->selectAll();
+}
+
+void TAddSpecialdayForm::OKButtonClick()
+{
+    Tag = 1;
+    accept();
+}
+
+void TAddSpecialdayForm::CancelButtonClick()
+{
+    Tag = 0;
+    reject();
+}
+
+} // namespace morvent

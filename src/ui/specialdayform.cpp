@@ -1,0 +1,652 @@
+#include "ui/specialdayform.h"
+
+#include "calendar/styles.h"
+#include "platform/clock.h"
+#include "platform/prompts.h"
+#include "ui/addspecialdayform.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace morvent {
+namespace {
+
+constexpr char kBackslash = '\\';
+constexpr Color kNewRecordColor = 0x00FFFF; // yellow
+constexpr int kChoiceOwnColor = 1;
+
+// The colour choices in index order, as the radio group lists them.
+constexpr std::array<const char*, 10> kColorChoiceCaptions{
+    "不設定", "設定", "星期天", "星期一～五", "星期六", "假日", "今天", "年,月", "文字的影", "加框",
+};
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string S(const QString& text)
+{
+    return text.toStdString();
+}
+
+// Month and day of a year with a 29 February, so that every yearly date passes.
+bool IsYearlyDate(int month, int day)
+{
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(2000, month);
+}
+
+std::string DateText(int month, int day)
+{
+    return std::to_string(month) + "/" + std::to_string(day);
+}
+
+// Removes every backslash, each time the first one found.
+std::string WithoutBackslashes(std::string text)
+{
+    for (int position = DbcsCharPos(text, kBackslash); position > 0; position = DbcsCharPos(text, kBackslash))
+        text.erase(static_cast<std::size_t>(position) - 1, 1);
+    return text;
+}
+
+MessageRequest WarningMessage(const char* text)
+{
+    return {"Error", text, MessageIcon::Warning, MessageButtons::Ok};
+}
+
+// The name list: its focus commits the record shown before another can be picked,
+// and on an empty list dropping down offers to add one instead.
+class NameComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    std::function<void()> onEnter;
+    std::function<void()> onDropDown;
+    std::function<void()> onDoubleClick;
+
+    void showPopup() override
+    {
+        const bool empty = count() == 0;
+        if (onDropDown)
+            onDropDown();
+        if (!empty)
+            QComboBox::showPopup();
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QComboBox::focusInEvent(event);
+        // Focus coming back from the list's own popup or from another window is no
+        // arrival from another control (and a message box closing would loop).
+        const auto reason = event->reason();
+        if (onEnter && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            onEnter();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        QComboBox::mouseDoubleClickEvent(event);
+        if (onDoubleClick)
+            onDoubleClick();
+    }
+};
+
+} // namespace
+
+QFont SpecialdayDialogFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("Noto Sans CJK TC"),
+                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("WenQuanYi Micro Hei"),
+                      QStringLiteral("Droid Sans Fallback")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void DesignPlacement::place(QWidget* control, QRect design)
+{
+    m_entries.push_back({control, design});
+}
+
+QSize DesignPlacement::RoomNeeded(const QWidget* control)
+{
+    const QFontMetrics metrics(control->font());
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        // The text needs its own size inside the frame the style draws around it.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        if (button->autoDefault() || button->isDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        option.rect = QRect(0, 0, 1000, 1000);
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
+        return {text.width() + 1000 - contents.width(), text.height() + 1000 - contents.height()};
+    }
+    if (qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control)) {
+        // The style's hint adds room for a focus frame; the mark and the text line are what must show.
+        const auto metric = qobject_cast<const QRadioButton*>(control) ? QStyle::PM_ExclusiveIndicatorHeight
+                                                                        : QStyle::PM_IndicatorHeight;
+        return {control->sizeHint().width(),
+                std::max(metrics.height(), control->style()->pixelMetric(metric, nullptr, control))};
+    }
+    if (qobject_cast<const QComboBox*>(control) || qobject_cast<const QLineEdit*>(control))
+        return {0, control->minimumSizeHint().height()};
+    if (qobject_cast<const QSpinBox*>(control))
+        return control->minimumSizeHint();
+    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        option.rect = QRect(0, 0, 1000, 1000);
+        const QRect label =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        return {label.right() + 1 + label.left(), 0};
+    }
+    if (qobject_cast<const QFrame*>(control) && !qobject_cast<const QLabel*>(control))
+        return {0, 0};
+    return control->sizeHint();
+}
+
+double DesignPlacement::apply(QWidget* dialog)
+{
+    double factor = 1.0;
+    for (const auto& entry : m_entries) {
+        if (entry.design.isEmpty())
+            continue;
+        const QSize need = RoomNeeded(entry.control);
+        // A pixel to spare for the rounding of the places below.
+        factor = std::max({factor, (need.width() + 1.0) / entry.design.width(),
+                           (need.height() + 1.0) / entry.design.height()});
+    }
+    factor = std::ceil(factor * 20.0 - 1e-9) / 20.0;
+    const auto scaled = [factor](int value) { return int(std::lround(value * factor)); };
+    for (const auto& entry : m_entries) {
+        const QRect& d = entry.design;
+        const int left = scaled(d.left());
+        const int top = scaled(d.top());
+        if (d.isEmpty()) {
+            entry.control->adjustSize();
+            entry.control->move(left, top);
+        } else {
+            entry.control->setGeometry(left, top, std::max(scaled(d.left() + d.width()) - left, 1),
+                                       std::max(scaled(d.top() + d.height()) - top, 1));
+        }
+    }
+    dialog->setFixedSize(scaled(m_design.width()), scaled(m_design.height()));
+    return factor;
+}
+
+TSpecialdayForm::TSpecialdayForm(TSpecialDayTable& table, Prompts& prompts, const Clock& clock, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_table(table), m_prompts(prompts), m_clock(clock)
+{
+    setObjectName(QStringLiteral("SpecialdayForm"));
+    setWindowTitle(QStringLiteral("特別日的設定"));
+    setFont(SpecialdayDialogFont(13));
+    createControls();
+    AddSpecialdayForm = new TAddSpecialdayForm(this);
+    setEditorsEnabled(false);
+}
+
+TSpecialdayForm::~TSpecialdayForm() = default;
+
+void TSpecialdayForm::createControls()
+{
+    const auto button = [this](const char* caption, const char* hint) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), this);
+        b->setToolTip(QString::fromUtf8(hint));
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    Label4 = new QLabel(QStringLiteral("登錄名"), this);
+    AddButton = button("新追加", "新追加登錄");
+    NameChangeButton = button("登錄名變更", "變更登錄名");
+    DelButton = button("刪除", "刪除顯示在左邊的特別日");
+
+    auto* combo = new NameComboBox(this);
+    combo->setMaxVisibleItems(5);
+    combo->setToolTip(QStringLiteral("登錄的特別日的名字"));
+    combo->onEnter = [this] { SpecialComboBoxEnter(); };
+    combo->onDropDown = [this] { SpecialComboBoxDropDown(); };
+    combo->onDoubleClick = [this] { AddButtonClick(); };
+    SpecialComboBox = combo;
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setFrameShape(QFrame::Box);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+
+    Label5 = new QLabel(QStringLiteral("登錄日"), this);
+    MonthEdit = new QSpinBox(this);
+    MonthEdit->setRange(1, 12);
+    MonthEdit->setValue(1);
+    MonthEdit->setToolTip(QStringLiteral("登錄的月"));
+    MonthLabel = new QLabel(QStringLiteral("月"), this);
+    DayEdit = new QSpinBox(this);
+    DayEdit->setRange(1, 31);
+    DayEdit->setValue(1);
+    DayEdit->setToolTip(QStringLiteral("登錄的日"));
+    DayLabel = new QLabel(QStringLiteral("日"), this);
+
+    ColorRadioGroup = new QGroupBox(QStringLiteral("表示色的設定"), this);
+    ColorRadioGroup->setToolTip(QStringLiteral("顯示在月曆時的顏色"));
+    auto* choices = new QButtonGroup(this);
+    for (std::size_t i = 0; i < kColorChoiceCaptions.size(); ++i) {
+        auto* radio = new QRadioButton(QString::fromUtf8(kColorChoiceCaptions[i]), ColorRadioGroup);
+        choices->addButton(radio, int(i));
+        ColorRadioButtons.push_back(radio);
+    }
+    ColorRadioButtons[0]->setChecked(true);
+
+    SpecialColorButton = button("特別日", "特別日的色(表示色的設定＝只在指定時)");
+    SpecialColorButton->raise();
+    setSpecialColor(kNewRecordColor);
+
+    Label3 = new QLabel(QStringLiteral("附註"), this);
+    CommentEdit = new QLineEdit(this);
+    CommentEdit->setToolTip(QStringLiteral("對話方塊的附註"));
+    DialogCheckBox = new QCheckBox(QStringLiteral("在特別日當日顯示對話方塊"), this);
+    DialogCheckBox->setToolTip(QStringLiteral("打鉤後在特別日附註的內容會以對話方塊顯示出來"));
+    DialogTestButton = button("試驗顯示", "試驗顯示特別日對話方塊");
+
+    OKButton = button("ＯＫ", "反應設定然後關閉");
+    OKButton->setDefault(true);
+    CancelButton = button("取消", "不管設定然後關閉");
+    HelpButton = button("註解  (&H)", "顯示註解");
+
+    DesignPlacement placement({289, 289});
+    placement.place(Label4, {8, 16, 0, 0});
+    placement.place(AddButton, {64, 8, 73, 17});
+    placement.place(NameChangeButton, {144, 8, 73, 17});
+    placement.place(DelButton, {224, 8, 57, 17});
+    placement.place(SpecialComboBox, {8, 32, 273, 21});
+    placement.place(Bevel1, {8, 56, 273, 193});
+    placement.place(Label5, {40, 64, 0, 0});
+    placement.place(MonthEdit, {96, 64, 41, 22});
+    placement.place(MonthLabel, {144, 72, 0, 0});
+    placement.place(DayEdit, {168, 64, 41, 22});
+    placement.place(DayLabel, {216, 72, 0, 0});
+    placement.place(ColorRadioGroup, {16, 88, 257, 73});
+    // The group's items in three columns, filled column by column below its title.
+    const int perColumn = 4;
+    const int itemWidth = (257 - 10) / 3;
+    const int itemArea = 73 - 13 - 5;
+    const int itemHeight = itemArea / perColumn;
+    const int itemTop = 13 + 1 + (itemArea % perColumn) / 2;
+    for (int i = 0; i < int(ColorRadioButtons.size()); ++i) {
+        placement.place(ColorRadioButtons[std::size_t(i)],
+                        {(i / perColumn) * itemWidth + 8, (i % perColumn) * itemHeight + itemTop, itemWidth,
+                         itemHeight});
+    }
+    placement.place(SpecialColorButton, {192, 136, 65, 17});
+    placement.place(Label3, {16, 168, 0, 0});
+    placement.place(CommentEdit, {16, 184, 257, 21});
+    placement.place(DialogCheckBox, {16, 208, 257, 17});
+    placement.place(DialogTestButton, {200, 224, 75, 17});
+    placement.place(OKButton, {8, 256, 97, 25});
+    placement.place(CancelButton, {112, 256, 97, 25});
+    placement.place(HelpButton, {216, 256, 65, 25});
+    placement.apply(this);
+    // The two unit labels sit on the line of their spin edits.
+    for (QLabel* label : {Label5, MonthLabel, DayLabel})
+        label->move(label->x(), MonthEdit->y() + (MonthEdit->height() - label->height()) / 2);
+
+    const std::initializer_list<QWidget*> tabOrder{AddButton,        NameChangeButton, DelButton,    SpecialComboBox,
+                                                   MonthEdit,        DayEdit,          ColorRadioButtons[0],
+                                                   SpecialColorButton, CommentEdit,    DialogCheckBox,
+                                                   DialogTestButton, OKButton,         CancelButton, HelpButton};
+    for (auto it = tabOrder.begin(); it + 1 != tabOrder.end(); ++it)
+        setTabOrder(*it, *(it + 1));
+
+    connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
+    connect(NameChangeButton, &QPushButton::clicked, this, [this] { NameChangeButtonClick(); });
+    connect(DelButton, &QPushButton::clicked, this, [this] { DelButtonClick(); });
+    connect(SpecialComboBox, &QComboBox::activated, this, [this] { SpecialComboBoxChange(); });
+    connect(MonthEdit, &QSpinBox::valueChanged, this, [this] { DayEditChange(); });
+    connect(DayEdit, &QSpinBox::valueChanged, this, [this] { DayEditChange(); });
+    connect(choices, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            ColorRadioGroupClick();
+    });
+    connect(SpecialColorButton, &QPushButton::clicked, this, [this] { SpecialColorButtonClick(); });
+    connect(DialogCheckBox, &QCheckBox::toggled, this, [this] { DialogCheckBoxClick(); });
+    connect(DialogTestButton, &QPushButton::clicked, this, [this] { DialogTestButtonClick(); });
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+    connect(HelpButton, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
+}
+
+void TSpecialdayForm::setSpecialColor(Color color)
+{
+    m_specialColor = color & 0xFFFFFFu;
+    QPalette palette = SpecialColorButton->palette();
+    const QColor text(RedOf(m_specialColor), GreenOf(m_specialColor), BlueOf(m_specialColor));
+    palette.setColor(QPalette::Active, QPalette::ButtonText, text);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, text);
+    SpecialColorButton->setPalette(palette);
+}
+
+int TSpecialdayForm::colorChoice() const
+{
+    for (std::size_t i = 0; i < ColorRadioButtons.size(); ++i) {
+        if (ColorRadioButtons[i]->isChecked())
+            return int(i);
+    }
+    return -1;
+}
+
+void TSpecialdayForm::setColorChoice(int item)
+{
+    if (item >= 0 && item < int(ColorRadioButtons.size()))
+        ColorRadioButtons[std::size_t(item)]->setChecked(true);
+}
+
+void TSpecialdayForm::setEditorsEnabled(bool enabled)
+{
+    for (QWidget* editor : std::initializer_list<QWidget*>{MonthEdit, DayEdit, ColorRadioGroup, SpecialColorButton,
+                                                           CommentEdit, DialogCheckBox, DialogTestButton})
+        editor->setEnabled(enabled);
+}
+
+int TSpecialdayForm::ShowModal()
+{
+    FormShow();
+    OKButton->setFocus();
+    if (m_modalHook)
+        m_modalHook(*this);
+    else
+        exec();
+    return Tag;
+}
+
+void TSpecialdayForm::FormShow()
+{
+    m_work = m_table;
+    SpecialComboBox->clear();
+    const int count = SpecialDayCount(m_work);
+    for (int slot = 0; slot < count; ++slot)
+        SpecialComboBox->addItem(Q(m_work[std::size_t(slot)].Name));
+    SpecialComboBox->setCurrentIndex(Tag >= 0 && Tag < count ? Tag : -1);
+    Tag = 0;
+    SpecialComboBoxChange();
+}
+
+void TSpecialdayForm::SpecialComboBoxChange()
+{
+    const int index = SpecialComboBox->currentIndex();
+    if (index < 0) {
+        setEditorsEnabled(false);
+        return;
+    }
+    setEditorsEnabled(true);
+
+    // What is put into the editors here is no entry of the user's: a passing pair
+    // (the next month with the previous day) must not raise the date check.
+    m_loading = true;
+    const TSpecialDay& record = m_work[std::size_t(index)];
+    if (record.Name.empty()) {
+        MonthEdit->setValue(1);
+        DayEdit->setValue(1);
+        ColorRadioGroup->setEnabled(false);
+        SpecialColorButton->setEnabled(false);
+        CommentEdit->clear();
+        DialogCheckBox->setChecked(false);
+        DialogTestButton->setEnabled(false);
+        m_loading = false;
+        return;
+    }
+    // A hand-edited record that cannot be read shows as 1/1, no colour choice and yellow.
+    const auto date = SpecialDayMonthDay(record.Date);
+    MonthEdit->setValue(date ? date->month : 1);
+    DayEdit->setValue(date ? date->day : 1);
+    const auto choice = ParseInteger(record.ColorChoice);
+    setColorChoice(choice && *choice >= 0 && *choice <= 9 ? *choice : 0);
+    Color color = kNewRecordColor;
+    try {
+        color = TextToColor(record.SpecialColor);
+    } catch (const ConversionError&) {
+    }
+    setSpecialColor(color);
+    SpecialColorButton->setEnabled(colorChoice() == kChoiceOwnColor);
+    CommentEdit->setText(Q(record.Comment));
+    DialogCheckBox->setChecked(record.DialogFlag == "1");
+    DialogTestButton->setEnabled(DialogCheckBox->isChecked());
+    m_loading = false;
+}
+
+bool TSpecialdayForm::SpecialComboBoxEnter()
+{
+    const int index = SpecialComboBox->currentIndex();
+    if (index < 0)
+        return true;
+    const int month = MonthEdit->value();
+    const int day = DayEdit->value();
+    if (!IsYearlyDate(month, day)) {
+        m_prompts.showMessage(WarningMessage("その日付は存在しません！"));
+        return false;
+    }
+    TSpecialDay& record = m_work[std::size_t(index)];
+    record.Date = DateText(month, day);
+    record.ColorChoice = std::to_string(colorChoice());
+    record.SpecialColor = ColorToText(m_specialColor);
+    std::string comment = S(CommentEdit->text());
+    if (DbcsCharPos(comment, kBackslash) > 0) {
+        m_prompts.showMessage({"すいません", "まことに申し訳ありませんが「半角￥」は使えません。\n削除させてもらいます。",
+                               MessageIcon::Information, MessageButtons::Ok});
+        comment = WithoutBackslashes(std::move(comment));
+    }
+    record.Comment = comment;
+    record.DialogFlag = DialogCheckBox->isChecked() ? "1" : "0";
+    return true;
+}
+
+bool TSpecialdayForm::isPresentName(const std::string& name) const
+{
+    const int count = SpecialDayCount(m_work);
+    return std::any_of(m_work.begin(), m_work.begin() + count,
+                       [&name](const TSpecialDay& record) { return record.Name == name; });
+}
+
+std::optional<std::string> TSpecialdayForm::takeName()
+{
+    std::string name = S(AddSpecialdayForm->NameEdit->text());
+    if (DbcsCharPos(name, kBackslash) > 0) {
+        m_prompts.showMessage(
+            {"對不起", "真對不起，不能使用「半角￥」。\n將刪除。", MessageIcon::Information, MessageButtons::Ok});
+        name = WithoutBackslashes(std::move(name));
+    }
+    if (name.empty()) {
+        m_prompts.showMessage(WarningMessage("請輸入名字！"));
+        return std::nullopt;
+    }
+    return name;
+}
+
+void TSpecialdayForm::AddButtonClick()
+{
+    if (SpecialComboBox->count() >= MaxSpecialDays) {
+        m_prompts.showMessage(WarningMessage("只能登錄３０個特別日"));
+        return;
+    }
+    SpecialComboBoxEnter();
+
+    std::string proposal;
+    for (int n = 1;; ++n) {
+        proposal = "新的" + std::to_string(n);
+        if (!isPresentName(proposal))
+            break;
+    }
+    AddSpecialdayForm->Tag = 0;
+    AddSpecialdayForm->setWindowTitle(QStringLiteral("特別日的新追加"));
+    AddSpecialdayForm->NameEdit->setText(Q(proposal));
+    if (AddSpecialdayForm->ShowModal() == 0)
+        return;
+
+    const auto name = takeName();
+    if (!name)
+        return;
+    if (isPresentName(*name)) {
+        m_prompts.showMessage(WarningMessage("已經有相同的名字登錄在上面"));
+        return;
+    }
+
+    const int slot = SpecialDayCount(m_work);
+    if (slot >= MaxSpecialDays)
+        return;
+    const Date today = m_clock.now().date;
+    m_work[std::size_t(slot)] = {*name, DateText(today.month, today.day), "1", "$00FFFF", *name + "です", "1"};
+    SpecialComboBox->addItem(Q(*name));
+    SpecialComboBox->setCurrentIndex(SpecialComboBox->count() - 1);
+    SpecialComboBoxChange();
+    update();
+}
+
+void TSpecialdayForm::NameChangeButtonClick()
+{
+    const int index = SpecialComboBox->currentIndex();
+    if (index < 0)
+        return;
+    SpecialComboBoxEnter();
+
+    const std::string current = m_work[std::size_t(index)].Name;
+    AddSpecialdayForm->Tag = 0;
+    AddSpecialdayForm->setWindowTitle(QStringLiteral("特別日的登錄名變更"));
+    AddSpecialdayForm->NameEdit->setText(Q(current));
+    if (AddSpecialdayForm->ShowModal() == 0)
+        return;
+
+    const auto name = takeName();
+    if (!name)
+        return;
+    if (*name != current) {
+        // The list is searched without regard to case, so it also finds the record
+        // itself when only the letter case changes.
+        const QString wanted = Q(*name);
+        for (int i = 0; i < SpecialComboBox->count(); ++i) {
+            if (SpecialComboBox->itemText(i).compare(wanted, Qt::CaseInsensitive) == 0) {
+                m_prompts.showMessage(WarningMessage("已經有相同的登錄名！"));
+                return;
+            }
+        }
+    }
+    SpecialComboBox->setItemText(index, Q(*name));
+    m_work[std::size_t(index)].Name = *name;
+    SpecialComboBox->setCurrentIndex(index);
+    SpecialComboBoxChange();
+}
+
+void TSpecialdayForm::DelButtonClick()
+{
+    const int index = SpecialComboBox->currentIndex();
+    if (index < 0)
+        return;
+    const MessageRequest question{"確認", "「" + m_work[std::size_t(index)].Name + "」刪除\n好嗎？",
+                                  MessageIcon::Question, MessageButtons::YesNo, Answer::No};
+    if (m_prompts.showMessage(question) != Answer::Yes)
+        return;
+
+    SpecialComboBox->removeItem(index);
+    for (std::size_t slot = std::size_t(index); slot + 1 < m_work.size(); ++slot)
+        m_work[slot] = m_work[slot + 1];
+    m_work.back() = {};
+
+    SpecialComboBox->setCurrentIndex(index - 1);
+    SpecialComboBoxChange();
+}
+
+void TSpecialdayForm::SpecialComboBoxDropDown()
+{
+    if (SpecialComboBox->count() != 0)
+        return;
+    MessageRequest question{"特別日的新追加", "新增加特別日嗎？", MessageIcon::Question, MessageButtons::YesNo};
+    if (m_prompts.showMessage(question) == Answer::Yes)
+        AddButtonClick();
+}
+
+void TSpecialdayForm::DayEditChange()
+{
+    if (m_loading || IsYearlyDate(MonthEdit->value(), DayEdit->value()))
+        return;
+    m_prompts.showMessage(WarningMessage("その日付は存在しません！"));
+    DayEdit->setValue(1);
+}
+
+void TSpecialdayForm::ColorRadioGroupClick()
+{
+    SpecialColorButton->setEnabled(colorChoice() == kChoiceOwnColor);
+}
+
+void TSpecialdayForm::SpecialColorButtonClick()
+{
+    if (const auto chosen = m_prompts.pickColor(m_specialColor))
+        setSpecialColor(*chosen & 0xFFFFFFu);
+}
+
+void TSpecialdayForm::DialogCheckBoxClick()
+{
+    DialogTestButton->setEnabled(DialogCheckBox->isChecked());
+}
+
+void TSpecialdayForm::DialogTestButtonClick()
+{
+    const int year = m_clock.now().date.year;
+    const int month = MonthEdit->value();
+    const int day = DayEdit->value();
+    if (day > DaysInMonth(year, month)) {
+        m_prompts.showError(DateText(month, day) + " is not a date in " + std::to_string(year) + ".");
+        return;
+    }
+    m_prompts.showMessage({"今天是什日子？",
+                           "今天 " + m_clock.shortDate(Date{year, month, day}) + " 是、\n" + S(CommentEdit->text()),
+                           MessageIcon::Information, MessageButtons::Ok});
+}
+
+void TSpecialdayForm::OKButtonClick()
+{
+    // A refused date keeps the record's previous fields; OK still goes on.
+    SpecialComboBoxEnter();
+    Tag = 1;
+    m_table = m_work;
+    done(QDialog::Accepted);
+}
+
+void TSpecialdayForm::CancelButtonClick()
+{
+    Tag = 0;
+    done(QDialog::Rejected);
+}
+
+void TSpecialdayForm::reject()
+{
+    // Esc and the close box drop the working copy as Cancel does.
+    Tag = 0;
+    QDialog::reject();
+}
+
+void TSpecialdayForm::HelpButtonClick()
+{
+    if (m_help)
+        m_help(14);
+}
+
+} // namespace morvent

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "calendar/specialdays.h"
+#include "settings/encodings.h"
+#include "ui/helpviewer.h"
+
+#include <QDialog>
+#include <QRect>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace morvent {
+
+class Clock;
+class Prompts;
+class TAddSpecialdayForm;
+
+// The font of the special-day dialogs at a pixel size: the dialogs' face first,
+// then CJK faces found on Linux desktops, so the metrics are those of the glyphs
+// the Chinese captions are drawn with.
+QFont SpecialdayDialogFont(int pixelSize);
+
+// Puts a dialog's controls at their design places, all scaled by one factor: the
+// smallest, at least 1, at which every control has the room its text needs in the
+// real font. The proportions of the design stay as they are.
+class DesignPlacement {
+public:
+    explicit DesignPlacement(QSize designClientSize) : m_design(designClientSize) {}
+    // A design rectangle relative to the control's parent; an empty size keeps
+    // the control's own size (labels).
+    void place(QWidget* control, QRect design);
+    // Places every control and fixes the dialog's client size; returns the factor.
+    double apply(QWidget* dialog);
+
+    // The room a control needs to show its text unclipped.
+    static QSize RoomNeeded(const QWidget* control);
+
+private:
+    struct Entry {
+        QWidget* control;
+        QRect design;
+    };
+    QSize m_design;
+    std::vector<Entry> m_entries;
+};
+
+// The special-day editor: one special day at a time out of a working copy of the
+// settings window's table, handed back only on OK. Tag carries the index of the
+// record to select in and 1 (OK) or 0 out.
+class TSpecialdayForm : public QDialog {
+    Q_OBJECT
+public:
+    // table: the settings window's special-day table, replaced on OK.
+    TSpecialdayForm(TSpecialDayTable& table, Prompts& prompts, const Clock& clock, QWidget* parent = nullptr);
+    ~TSpecialdayForm() override;
+
+    QLabel* Label4 = nullptr;
+    QPushButton* AddButton = nullptr;
+    QPushButton* NameChangeButton = nullptr;
+    QPushButton* DelButton = nullptr;
+    QComboBox* SpecialComboBox = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QSpinBox* MonthEdit = nullptr;
+    QLabel* MonthLabel = nullptr;
+    QSpinBox* DayEdit = nullptr;
+    QLabel* DayLabel = nullptr;
+    QGroupBox* ColorRadioGroup = nullptr;
+    std::vector<QRadioButton*> ColorRadioButtons;
+    QPushButton* SpecialColorButton = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* CommentEdit = nullptr;
+    QCheckBox* DialogCheckBox = nullptr;
+    QPushButton* DialogTestButton = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QPushButton* HelpButton = nullptr;
+
+    // The name dialog used by adding and renaming.
+    TAddSpecialdayForm* AddSpecialdayForm = nullptr;
+
+    int Tag = 0;
+
+    // Opens the help topic of a context number; set by the application.
+    void setHelpHook(HelpHook hook) { m_help = std::move(hook); }
+    // Replaces the modal loop (tests drive the dialog from the hook).
+    using ModalHook = std::function<void(TSpecialdayForm&)>;
+    void setModalHook(ModalHook hook) { m_modalHook = std::move(hook); }
+
+    // FormShow, then the dialog modally; returns Tag.
+    int ShowModal();
+
+    const TSpecialDayTable& workingCopy() const { return m_work; }
+    // The colour SpecialColorButton's caption is drawn in.
+    Color specialColor() const { return m_specialColor; }
+    void setSpecialColor(Color color);
+    // The selected ColorRadioGroup item, -1 for none.
+    int colorChoice() const;
+    void setColorChoice(int item);
+
+    void FormShow();
+    void SpecialComboBoxChange();
+    // Commits the editors into the current record; false when the date was refused.
+    bool SpecialComboBoxEnter();
+    void AddButtonClick();
+    void NameChangeButtonClick();
+    void DelButtonClick();
+    void SpecialComboBoxDropDown();
+    void DayEditChange();
+    void ColorRadioGroupClick();
+    void SpecialColorButtonClick();
+    void DialogCheckBoxClick();
+    void DialogTestButtonClick();
+    void OKButtonClick();
+    void CancelButtonClick();
+    void HelpButtonClick();
+    // Esc and the close box: as Cancel.
+    void reject() override;
+
+private:
+    void createControls();
+    void setEditorsEnabled(bool enabled);
+    // The name NameEdit holds after the dialog, backslashes removed with the notice;
+    // nullopt (after the message) when it is empty.
+    std::optional<std::string> takeName();
+    bool isPresentName(const std::string& name) const;
+
+    TSpecialDayTable& m_table;
+    Prompts& m_prompts;
+    const Clock& m_clock;
+    TSpecialDayTable m_work{};
+    Color m_specialColor = 0x00FFFF;
+    // Set while a record is put into the editors, whose changes are then no user entry.
+    bool m_loading = false;
+    HelpHook m_help;
+    ModalHook m_modalHook;
+};
+
+} // namespace morvent
