@@ -318,11 +318,11 @@ std::vector<std::string> MorventSession::SpecialDayListLines() const
     return lines;
 }
 
-bool MorventSession::SpecialDayListBoxDblClick(int selectedLine, const SpecialDayEditor& editor)
+bool MorventSession::SpecialDayListBoxDblClick(int selectedLine)
 {
-    if (!editor)
+    if (!m_specialDayEditor)
         return false;
-    const int tag = editor(selectedLine >= 0 ? selectedLine : 0);
+    const int tag = m_specialDayEditor(selectedLine >= 0 ? selectedLine : 0);
     if (tag != 1)
         return false;
     // The table has been replaced whether or not the store takes it, so the list
@@ -331,11 +331,11 @@ bool MorventSession::SpecialDayListBoxDblClick(int selectedLine, const SpecialDa
     return true;
 }
 
-bool MorventSession::SpecialDayListBoxMouseDown(MouseButton button, int selectedLine, const SpecialDayEditor& editor)
+bool MorventSession::SpecialDayListBoxMouseDown(MouseButton button, int selectedLine)
 {
     if (button != MouseButton::Right)
         return false;
-    return SpecialDayListBoxDblClick(selectedLine, editor);
+    return SpecialDayListBoxDblClick(selectedLine);
 }
 
 bool MorventSession::RunUnattended()

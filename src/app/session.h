@@ -160,14 +160,16 @@ public:
     // The special-day list of the settings window: one line per record, "Date Name".
     std::vector<std::string> SpecialDayListLines() const;
     // Shows the special-day editor modally on the record at the given index and
-    // returns its tag; a tag of 1 means the editor has replaced specialDays.
+    // returns its tag; a tag of 1 means the editor has replaced specialDays. Set by
+    // the settings window.
     using SpecialDayEditor = std::function<int(int index)>;
+    void setSpecialDayEditor(SpecialDayEditor editor) { m_specialDayEditor = std::move(editor); }
     // Opens the editor on the selected line (the first record when none is
     // selected, selectedLine -1) and saves the table when it reports OK.
-    // Returns true when the table was replaced, so the list needs filling again.
-    bool SpecialDayListBoxDblClick(int selectedLine, const SpecialDayEditor& editor);
+    // True when the table was replaced, so that the list is to be filled again.
+    bool SpecialDayListBoxDblClick(int selectedLine);
     // The right button on the special-day list opens the editor as a double click does.
-    bool SpecialDayListBoxMouseDown(MouseButton button, int selectedLine, const SpecialDayEditor& editor);
+    bool SpecialDayListBoxMouseDown(MouseButton button, int selectedLine);
 
     SettingsStore& store() { return m_services.store; }
     Prompts& prompts() { return m_services.prompts; }
@@ -184,6 +186,7 @@ private:
     std::string m_rememberedWallpaper;
     bool m_unattended = false;
     std::function<bool()> m_holidayEditor;
+    SpecialDayEditor m_specialDayEditor;
 };
 
 } // namespace morvent

@@ -4,6 +4,7 @@
 #include "ui/appicon.h"
 #include "ui/controls.h"
 #include "ui/holidayform.h"
+#include "ui/specialdayform.h"
 #include "ui/uiconvert.h"
 
 #include <QApplication>
@@ -199,6 +200,7 @@ TMorventForm::TMorventForm(MorventSession& session, QWidget* parent)
 
     ConnectHandlers();
     ConnectHolidayEditor();
+    ConnectSpecialDayEditor();
     SetTabOrder();
     ShowState();
     TabbedNotebook1->setCurrentIndex(m_session.settings.LastModifiedPage);
@@ -717,11 +719,21 @@ bool TMorventForm::eventFilter(QObject* watched, QEvent* event)
             if (button == MouseButton::Right)
                 return true;
         }
+        else if (watched == SpecialDayListBox->viewport()) {
+            SpecialDayListBoxMouseDown(button);
+            // The editor has opened on the selected line; the press selects nothing.
+            if (button == MouseButton::Right)
+                return true;
+        }
         break;
     }
     case QEvent::MouseButtonDblClick:
         if (watched == HolidayListBox->viewport() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             HolidayButtonClick();
+            return true;
+        }
+        if (watched == SpecialDayListBox->viewport() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            SpecialDayListBoxDblClick();
             return true;
         }
         break;
@@ -1105,6 +1117,51 @@ void TMorventForm::HolidayListBoxMouseDown(MouseButton button)
 {
     if (m_session.HolidayListBoxMouseDown(button))
         FillHolidayList();
+}
+
+// --- Special days -----------------------------------------------------------------------
+
+namespace {
+
+// The selected line, -1 for none (a list can have a current line that is not selected).
+int SelectedLine(const QListWidget* list)
+{
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
+} // namespace
+
+void TMorventForm::ConnectSpecialDayEditor()
+{
+    SpecialdayForm = new TSpecialdayForm(m_session.specialDays, m_session.prompts(), m_session.clock(), this);
+    m_session.setSpecialDayEditor([form = QPointer<TSpecialdayForm>(SpecialdayForm)](int index) {
+        if (!form)
+            return 0;
+        form->Tag = index;
+        return form->ShowModal();
+    });
+    connect(SpecialButton, &QPushButton::clicked, this, &TMorventForm::SpecialDayListBoxDblClick);
+    FillSpecialDayList();
+}
+
+void TMorventForm::FillSpecialDayList()
+{
+    SpecialDayListBox->clear();
+    for (const std::string& line : m_session.SpecialDayListLines())
+        SpecialDayListBox->addItem(QString::fromStdString(line));
+}
+
+void TMorventForm::SpecialDayListBoxDblClick()
+{
+    if (m_session.SpecialDayListBoxDblClick(SelectedLine(SpecialDayListBox)))
+        FillSpecialDayList();
+}
+
+void TMorventForm::SpecialDayListBoxMouseDown(MouseButton button)
+{
+    if (m_session.SpecialDayListBoxMouseDown(button, SelectedLine(SpecialDayListBox)))
+        FillSpecialDayList();
 }
 
 } // namespace morvent

@@ -19,6 +19,7 @@ namespace morvent {
 
 class TClickLabel;
 class THolidayForm;
+class TSpecialdayForm;
 class TRadioGroup;
 
 // The settings window. It shows the session's state in its controls and hands
@@ -162,6 +163,12 @@ public:
     void HolidayButtonClick();
     void HolidayListBoxMouseDown(MouseButton button);
 
+    // Special days: the editor and the list of the registered special days.
+    TSpecialdayForm* SpecialdayForm;
+    void FillSpecialDayList();
+    void SpecialDayListBoxDblClick();
+    void SpecialDayListBoxMouseDown(MouseButton button);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -173,6 +180,7 @@ private:
     void CreateButtonRow();
     void ConnectHandlers();
     void ConnectHolidayEditor();
+    void ConnectSpecialDayEditor();
     void SetTabOrder();
     void ColorButtonClick(ColorSetting which);
     void LineDrawClick(int layout);

@@ -43,14 +43,14 @@ protected:
     }
 
     // Shows the editor as the settings window does; `work` acts in it while it is shown.
-    MorventSession::SpecialDayEditor editor(std::function<void(TSpecialdayForm&)> work)
+    void editor(std::function<void(TSpecialdayForm&)> work)
     {
         form.setModalHook(std::move(work));
-        return [this](int index) {
+        session.setSpecialDayEditor([this](int index) {
             shownWith.push_back(index);
             form.Tag = index;
             return form.ShowModal();
-        };
+        });
     }
 
     std::vector<std::string> storedNames() const
@@ -91,10 +91,11 @@ TEST_P(CancelTest, LeavesTheTableAndTheStoreUntouched)
 {
     const TSpecialDayTable before = session.specialDays;
     prompts.answers.push_back(Answer::Yes); // a deletion goes ahead
-    const bool replaced = session.SpecialDayListBoxDblClick(1, editor([](TSpecialdayForm& f) {
+    editor([](TSpecialdayForm& f) {
         GetParam().work(f);
         f.CancelButtonClick();
-    }));
+    });
+    const bool replaced = session.SpecialDayListBoxDblClick(1);
     EXPECT_FALSE(replaced);
     EXPECT_EQ(session.specialDays, before);
     EXPECT_EQ(store.writes(), writesBefore);
@@ -122,11 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SpecialDayListTest, OkSavesTheEditedTable)
 {
     prompts.answers.push_back(Answer::Yes); // the deletion
-    const bool replaced = session.SpecialDayListBoxDblClick(0, editor([](TSpecialdayForm& f) {
+    editor([](TSpecialdayForm& f) {
         f.DelButtonClick();
         f.AddButtonClick();
         f.OKButtonClick();
-    }));
+    });
+    const bool replaced = session.SpecialDayListBoxDblClick(0);
     EXPECT_TRUE(replaced);
     EXPECT_THAT(session.SpecialDayListLines(), ElementsAre("12/25 新的1", "2/5 b", "4/8 新的2"));
     EXPECT_THAT(storedNames(), ElementsAre("新的1", "b", "新的2"));
@@ -147,11 +149,11 @@ class OpenTest : public SpecialDayListTest, public ::testing::WithParamInterface
 TEST_P(OpenTest, RightButtonOpensTheEditorOnTheSelectedLine)
 {
     std::string shownRecord;
-    session.SpecialDayListBoxMouseDown(GetParam().button, GetParam().selectedLine,
-                                       editor([&shownRecord](TSpecialdayForm& f) {
-                                           shownRecord = f.SpecialComboBox->currentText().toStdString();
-                                           f.CancelButtonClick();
-                                       }));
+    editor([&shownRecord](TSpecialdayForm& f) {
+        shownRecord = f.SpecialComboBox->currentText().toStdString();
+        f.CancelButtonClick();
+    });
+    session.SpecialDayListBoxMouseDown(GetParam().button, GetParam().selectedLine);
     EXPECT_EQ(shownWith, GetParam().shownWith);
     EXPECT_EQ(shownRecord, GetParam().shownRecord);
 }
@@ -168,10 +170,11 @@ TEST_F(SpecialDayListTest, EditorOnAnEmptyTableStartsWithNothingSelected)
 {
     session.specialDays = {};
     bool disabled = false;
-    session.SpecialDayListBoxDblClick(-1, editor([&disabled](TSpecialdayForm& f) {
+    editor([&disabled](TSpecialdayForm& f) {
         disabled = f.SpecialComboBox->count() == 0 && !f.MonthEdit->isEnabled() && !f.DayEdit->isEnabled();
         f.CancelButtonClick();
-    }));
+    });
+    session.SpecialDayListBoxDblClick(-1);
     EXPECT_TRUE(disabled);
 }
 
