@@ -38,7 +38,10 @@ bool FileExists(const std::string& path)
 
 } // namespace
 
-MorventSession::MorventSession(SessionServices services) : m_services(std::move(services)) {}
+MorventSession::MorventSession(SessionServices services)
+    : shortcuts(services.store, services.prompts), m_services(std::move(services))
+{
+}
 
 bool MorventSession::Guard(const std::function<void()>& operation)
 {
@@ -622,6 +625,68 @@ void MorventSession::DrawBlocks()
     canvas.setBrush(std::nullopt);
     for (const auto& block : MonthBlocksForStyle(CalendarStyleItem(), now.date))
         DrawMonthBlock(canvas, context, placement, sink, block);
+}
+
+void MorventSession::FormShow()
+{
+    if (SuppressPrompts)
+        return;
+    Guard([this] {
+        const fs::path startup = shortcuts.StartupShortcutPath();
+        std::error_code ec;
+        if (!startup.empty() && fs::exists(startup, ec))
+            return;
+        if (ShowCheckDialog(1, "StartupCheck", "確認", "Morvent好像沒有登錄在Startup上，要登錄嗎？"))
+            shortcuts.CreateStartupShortcut();
+    });
+}
+
+bool MorventSession::TabbedNotebook1Change(int leavingPage)
+{
+    if (leavingPage != 2)
+        return true;
+    WaitCursor wait;
+    Guard([this] {
+        const int selected = settings.TilePattern;
+        if (ReadStrictInteger(store(), "TilePattern") == selected)
+            return;
+        ComposeBaseImage(selected);
+        WriteSetting(store(), "TilePattern", std::to_string(selected));
+    });
+    return true;
+}
+
+void MorventSession::HelpButtonClick(int page)
+{
+    if (helpCall && page >= 0 && page <= 2)
+        helpCall(HelpCommand::Context, 10 + page);
+}
+
+void MorventSession::HelpButtonMouseDown(MouseButton button)
+{
+    if (helpCall && button == MouseButton::Right)
+        helpCall(HelpCommand::Finder, 0);
+}
+
+void MorventSession::QuitButtonClick()
+{
+    DeleteCalendarBitmap();
+}
+
+bool MorventSession::FormCloseQuery()
+{
+    DeleteCalendarBitmap();
+    return true;
+}
+
+void MorventSession::FormClose(int page)
+{
+    // A failing step must not keep the user's wallpaper from being written back.
+    if (helpCall)
+        Guard([this] { helpCall(HelpCommand::Quit, 0); });
+    Guard([this] { ShowSpecialDayReminders(specialDays, prompts(), clock()); });
+    Guard([this] { RestoreWallpaperSetting(RestoreForm::Closing); });
+    Guard([&] { WriteSetting(store(), "LastModifiedPage", std::to_string(page)); });
 }
 
 } // namespace morvent

@@ -3,6 +3,7 @@
 #include "calendar/holidays.h"
 #include "calendar/specialdays.h"
 #include "settings/calendarsettings.h"
+#include "shortcuts/shortcuts.h"
 #include "wallpaper/wallpaperstate.h"
 
 #include <QImage>
@@ -23,6 +24,9 @@ enum class MouseButton { Left, Right, Middle };
 enum class RestoreForm { Unattended, Closing };
 // The eight colours of the calendar, one per colour button.
 enum class ColorSetting { Sunday, Weekday, Saturday, Holiday, Today, YearMonth, Shadow, Daybox };
+// What the help viewer is asked: a topic by context number, the contents with
+// the search box, or to close because the program no longer needs it.
+enum class HelpCommand { Context, Finder, Quit };
 
 // What the session is given from outside, so tests can fix each part.
 struct SessionServices {
@@ -170,6 +174,30 @@ public:
     bool SpecialDayListBoxDblClick(int selectedLine);
     // The right button on the special-day list opens the editor as a double click does.
     bool SpecialDayListBoxMouseDown(MouseButton button, int selectedLine);
+
+    // The window's life from its first showing to its closing.
+    // The Startup and desktop shortcuts, through one shell link.
+    Shortcuts shortcuts;
+    // The help viewer; nothing happens while there is none.
+    std::function<void(HelpCommand command, int number)> helpCall;
+    // Offers the Startup shortcut when there is none, unless prompts are off or
+    // the user said never again.
+    void FormShow();
+    // Before the notebook leaves a page; leaving the third page with another tile
+    // pattern than the stored one rebuilds the base image and stores the pattern.
+    // Always allows the change.
+    bool TabbedNotebook1Change(int leavingPage);
+    // The topic of a notebook page (0, 1, 2).
+    void HelpButtonClick(int page);
+    // The right button opens the help's contents.
+    void HelpButtonMouseDown(MouseButton button);
+    // Deletes the calendar bitmap; the window closes next.
+    void QuitButtonClick();
+    // Closing by any means deletes the calendar bitmap; always allowed.
+    bool FormCloseQuery();
+    // The help closes, today's reminders show, the user's wallpaper is written
+    // back and the open page stored. Each step runs even when one before failed.
+    void FormClose(int page);
 
     SettingsStore& store() { return m_services.store; }
     Prompts& prompts() { return m_services.prompts; }
