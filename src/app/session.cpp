@@ -656,10 +656,16 @@ bool MorventSession::TabbedNotebook1Change(int leavingPage)
     return true;
 }
 
+void MorventSession::ShowHelp(int context)
+{
+    if (helpCall)
+        helpCall(HelpCommand::Context, context);
+}
+
 void MorventSession::HelpButtonClick(int page)
 {
-    if (helpCall && page >= 0 && page <= 2)
-        helpCall(HelpCommand::Context, 10 + page);
+    if (page >= 0 && page <= 2)
+        ShowHelp(10 + page);
 }
 
 void MorventSession::HelpButtonMouseDown(MouseButton button)

@@ -180,6 +180,8 @@ public:
     Shortcuts shortcuts;
     // The help viewer; nothing happens while there is none.
     std::function<void(HelpCommand command, int number)> helpCall;
+    // The topic of a context number, for the windows' Help buttons.
+    void ShowHelp(int context);
     // Offers the Startup shortcut when there is none, unless prompts are off or
     // the user said never again.
     void FormShow();

@@ -6,6 +6,7 @@
 #include "platform/qtprompts.h"
 #include "platform/systemclock.h"
 #include "ui/checkform.h"
+#include "ui/helpviewer.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -54,6 +55,9 @@ int RunStartedApplication(const StartupOptions& options, Prompts& prompts, Setti
     if (quitRequested)
         return 0;
 
+    // The help outlives the window, which asks it to close when it closes.
+    HelpViewer help;
+    session.helpCall = [&help](HelpCommand command, int number) { help.call(command, number); };
     TMorventForm form(session);
     window = &form;
     if (auto* qtPrompts = dynamic_cast<QtPrompts*>(&prompts))
@@ -61,6 +65,7 @@ int RunStartedApplication(const StartupOptions& options, Prompts& prompts, Setti
     form.show();
     const int code = QApplication::exec();
     window = nullptr;
+    session.helpCall = nullptr;
     return code;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/helpviewer.h"
 
+#include "app/session.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -147,6 +149,21 @@ void HelpViewer::quit()
 HelpHook HelpViewer::hook()
 {
     return [this](int context) { showContext(context); };
+}
+
+void HelpViewer::call(HelpCommand command, int number)
+{
+    switch (command) {
+    case HelpCommand::Context:
+        showContext(number);
+        break;
+    case HelpCommand::Finder:
+        showContents();
+        break;
+    case HelpCommand::Quit:
+        quit();
+        break;
+    }
 }
 
 int HelpViewer::currentContext() const

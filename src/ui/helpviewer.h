@@ -15,6 +15,8 @@ class QTextBrowser;
 
 namespace morvent {
 
+enum class HelpCommand;
+
 // How windows ask for the topic of a context number (10, 11, 12: the settings
 // window's pages; 14: special days; 16: holidays).
 using HelpHook = std::function<void(int context)>;
@@ -36,6 +38,8 @@ public:
 
     // A HelpHook that shows topics in this window.
     HelpHook hook();
+    // The program's help call: a topic by context number, the contents, or quit.
+    void call(HelpCommand command, int number);
 
     // The context numbers that have a topic, in contents order.
     static std::vector<int> contexts();

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -27,6 +28,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -204,6 +206,7 @@ TMorventForm::TMorventForm(MorventSession& session, QWidget* parent)
     SetTabOrder();
     ShowState();
     TabbedNotebook1->setCurrentIndex(m_session.settings.LastModifiedPage);
+    ConnectLifecycle();
     DrawButton->setFocus();
 
     // The window sees key presses before its controls, and its tooltips can be
@@ -666,6 +669,9 @@ void TMorventForm::showEvent(QShowEvent* event)
         move(frame.topLeft());
     }
     DrawButton->setFocus();
+    // Once the window is up, so that a question about the Startup shortcut
+    // appears over it.
+    QTimer::singleShot(0, this, &TMorventForm::FormShow);
 }
 
 void TMorventForm::setHintsEnabled(bool on)
@@ -725,6 +731,8 @@ bool TMorventForm::eventFilter(QObject* watched, QEvent* event)
             if (button == MouseButton::Right)
                 return true;
         }
+        else if (watched == HelpButton)
+            HelpButtonMouseDown(button);
         break;
     }
     case QEvent::MouseButtonDblClick:
@@ -1087,6 +1095,7 @@ void TMorventForm::FormKeyDown(int key)
 
 void TMorventForm::QuitButtonClick()
 {
+    m_session.QuitButtonClick();
     close();
 }
 
@@ -1162,6 +1171,67 @@ void TMorventForm::SpecialDayListBoxMouseDown(MouseButton button)
 {
     if (m_session.SpecialDayListBoxMouseDown(button, SelectedLine(SpecialDayListBox)))
         FillSpecialDayList();
+}
+
+// Lifecycle.
+
+void TMorventForm::ConnectLifecycle()
+{
+    // The notebook tells only the page it changed to; the page it left is kept here.
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
+            [this, left = TabbedNotebook1->currentIndex()](int page) mutable {
+                TabbedNotebook1Change(left);
+                left = page;
+            });
+    connect(HelpButton, &QPushButton::clicked, this, &TMorventForm::HelpButtonClick);
+    connect(StartUpButton, &QPushButton::clicked, this, &TMorventForm::StartUpButtonClick);
+    connect(DesktopButton, &QPushButton::clicked, this, &TMorventForm::DesktopButtonClick);
+    HolidayForm->setHelpHook([this](int context) { m_session.ShowHelp(context); });
+}
+
+void TMorventForm::FormShow()
+{
+    m_session.FormShow();
+}
+
+void TMorventForm::TabbedNotebook1Change(int leavingPage)
+{
+    m_session.TabbedNotebook1Change(leavingPage);
+}
+
+void TMorventForm::HelpButtonClick()
+{
+    m_session.HelpButtonClick(TabbedNotebook1->currentIndex());
+}
+
+void TMorventForm::HelpButtonMouseDown(MouseButton button)
+{
+    m_session.HelpButtonMouseDown(button);
+}
+
+void TMorventForm::StartUpButtonClick()
+{
+    m_session.shortcuts.StartUpButtonClick();
+}
+
+void TMorventForm::DesktopButtonClick()
+{
+    m_session.shortcuts.DesktopButtonClick();
+}
+
+void TMorventForm::closeEvent(QCloseEvent* event)
+{
+    // A window already closed is not closed twice.
+    if (!isVisible()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    if (!m_session.FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    m_session.FormClose(TabbedNotebook1->currentIndex());
+    event->accept();
 }
 
 } // namespace morvent

@@ -163,6 +163,14 @@ public:
     void HolidayButtonClick();
     void HolidayListBoxMouseDown(MouseButton button);
 
+    // The window's life: first showing, page changes, help, closing.
+    void FormShow();
+    void TabbedNotebook1Change(int leavingPage);
+    void HelpButtonClick();
+    void HelpButtonMouseDown(MouseButton button);
+    void StartUpButtonClick();
+    void DesktopButtonClick();
+
     // Special days: the editor and the list of the registered special days.
     TSpecialdayForm* SpecialdayForm;
     void FillSpecialDayList();
@@ -172,6 +180,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* CreateMainPage();
@@ -181,6 +190,7 @@ private:
     void ConnectHandlers();
     void ConnectHolidayEditor();
     void ConnectSpecialDayEditor();
+    void ConnectLifecycle();
     void SetTabOrder();
     void ColorButtonClick(ColorSetting which);
     void LineDrawClick(int layout);

@@ -107,12 +107,14 @@ TEST_P(FormShowTest, OffersTheStartupShortcut)
     } else {
         EXPECT_TRUE(prompts.shown.empty());
     }
-    if (c.shortcutThere)
+    if (c.shortcutThere) {
         EXPECT_EQ(test::ReadFileText(startupFile()), "mine");
-    else
+    } else {
         EXPECT_EQ(fs::exists(startupFile()), c.written);
-    if (c.written)
+    }
+    if (c.written) {
         EXPECT_NE(test::ReadFileText(startupFile()).find("-OnlyDraw"), std::string::npos);
+    }
     EXPECT_EQ(ReadSetting(store, "StartupCheck"), c.storedCheckAfter);
 }
 

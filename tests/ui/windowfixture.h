@@ -31,6 +31,8 @@ protected:
         desktop.set("TileWallPaper", "0");
         desktop.set("WallpaperStyle", "0");
         InitialiseSettings(store, prompts);
+        // A user who declined the Startup shortcut for good: no question at the first showing.
+        WriteSetting(store, "StartupCheck", "1");
         prompts.shown.clear();
     }
 
