@@ -221,9 +221,10 @@ void ShellLink::setShellFolder(ShellFolder folder)
 {
     if (folder == m_shellFolder)
         return;
-    m_shellFolder = folder;
+    // The folder is found first, so that a failure leaves the link as it was.
     if (folder != ShellFolder::None)
         m_fileName = ShellFolderPath(folder) / m_fileName.filename();
+    m_shellFolder = folder;
 }
 
 void ShellLink::setFileName(std::string_view text)
