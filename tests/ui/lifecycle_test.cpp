@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 #include "ui/helpviewer.h"
+#include "ui/holidayform.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -63,6 +64,13 @@ TEST_F(LifecycleWindowTest, HelpButtonShowsTheOpenPagesTopicAndTheRightButtonThe
     QTest::mousePress(form.HelpButton, Qt::RightButton);
     QTest::mouseRelease(form.HelpButton, Qt::RightButton);
     EXPECT_TRUE(help.contentsShown());
+}
+
+TEST_F(LifecycleWindowTest, HolidayDialogsHelpShowsItsTopic)
+{
+    auto& form = shown();
+    form.HolidayForm->HelpButton->click();
+    EXPECT_EQ(help.currentContext(), 16);
 }
 
 TEST_F(LifecycleWindowTest, TilePatternIsStoredWhenTheThirdPageIsLeft)
