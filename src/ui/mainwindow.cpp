@@ -1186,7 +1186,9 @@ void TMorventForm::ConnectLifecycle()
     connect(HelpButton, &QPushButton::clicked, this, &TMorventForm::HelpButtonClick);
     connect(StartUpButton, &QPushButton::clicked, this, &TMorventForm::StartUpButtonClick);
     connect(DesktopButton, &QPushButton::clicked, this, &TMorventForm::DesktopButtonClick);
-    HolidayForm->setHelpHook([this](int context) { m_session.ShowHelp(context); });
+    const HelpHook help = [this](int context) { m_session.ShowHelp(context); };
+    HolidayForm->setHelpHook(help);
+    SpecialdayForm->setHelpHook(help);
 }
 
 void TMorventForm::FormShow()

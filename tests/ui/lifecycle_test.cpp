@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 #include "ui/helpviewer.h"
 #include "ui/holidayform.h"
+#include "ui/specialdayform.h"
 #include "windowfixture.h"
 
 #include <QApplication>
@@ -66,11 +67,13 @@ TEST_F(LifecycleWindowTest, HelpButtonShowsTheOpenPagesTopicAndTheRightButtonThe
     EXPECT_TRUE(help.contentsShown());
 }
 
-TEST_F(LifecycleWindowTest, HolidayDialogsHelpShowsItsTopic)
+TEST_F(LifecycleWindowTest, DialogsHelpShowsTheirTopics)
 {
     auto& form = shown();
     form.HolidayForm->HelpButton->click();
     EXPECT_EQ(help.currentContext(), 16);
+    form.SpecialdayForm->HelpButton->click();
+    EXPECT_EQ(help.currentContext(), 14);
 }
 
 TEST_F(LifecycleWindowTest, TilePatternIsStoredWhenTheThirdPageIsLeft)
