@@ -194,6 +194,7 @@ TEST(AboutBoxTest, ShowsTheProgramAndOpensItsAddresses)
     EXPECT_EQ(box.windowTitle(), QStringLiteral("版本訊息"));
     EXPECT_EQ(box.ProductName->text(), QStringLiteral("Morvent"));
     EXPECT_TRUE(box.Version->text().contains(QLatin1String(kVersion)));
+    EXPECT_TRUE(box.Version->text().contains(QLatin1String(kVersionDate)));
     EXPECT_TRUE(box.Copyright->text().contains(QString::number(kFirstYear)));
     EXPECT_TRUE(box.Comments->text().contains(QStringLiteral("-OnlyDraw")));
     EXPECT_EQ(box.MailLabel->palette().color(QPalette::WindowText), QColor(Qt::blue));
