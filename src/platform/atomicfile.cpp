@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace morvent {
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path path, Durability durability)
@@ -67,6 +69,59 @@ void AtomicFileWriter::write(const void* data, std::size_t size)
         p += n;
         size -= std::size_t(n);
     }
+}
+
+void AtomicFileWriter::copyFrom(const std::filesystem::path& source)
+{
+    if (m_fd < 0)
+        throw FileError("Cannot write " + m_path.string() + ": already finished");
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        throw FileError("Cannot read " + source.string() + ": " + std::strerror(errno));
+    struct stat info {};
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(in);
+        throw FileError("Cannot read " + source.string() + ": it is not a regular file");
+    }
+    const auto readFailed = [&](int err) {
+        ::close(in);
+        throw FileError("Cannot read " + source.string() + ": " + std::strerror(err));
+    };
+    // copy_file_range keeps the data out of this process (and may share blocks);
+    // where the kernel or the file systems do not offer it, a plain loop.
+    bool kernelCopy = true;
+    std::vector<char> buffer;
+    for (;;) {
+        ssize_t n;
+        if (kernelCopy) {
+            n = ::copy_file_range(in, nullptr, m_fd, nullptr, std::size_t(1) << 30, 0);
+            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
+                kernelCopy = false;
+                continue;
+            }
+            if (n < 0 && errno != EINTR) {
+                const int err = errno;
+                ::close(in);
+                fail(err);
+            }
+        } else {
+            buffer.resize(std::size_t(1) << 20);
+            n = ::read(in, buffer.data(), buffer.size());
+            if (n < 0 && errno != EINTR)
+                readFailed(errno);
+            if (n > 0) {
+                try {
+                    write(buffer.data(), std::size_t(n));
+                } catch (...) {
+                    ::close(in);
+                    throw;
+                }
+            }
+        }
+        if (n == 0)
+            break;
+    }
+    ::close(in);
 }
 
 void AtomicFileWriter::commit()

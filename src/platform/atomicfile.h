@@ -29,6 +29,9 @@ public:
 
     void write(const void* data, std::size_t size);
     void write(std::string_view data) { write(data.data(), data.size()); }
+    // Appends the whole of the file at source, copied by the kernel where it can.
+    // FileError names source when it cannot be read.
+    void copyFrom(const std::filesystem::path& source);
     // FileError on failure, with the old file left whole.
     void commit();
 

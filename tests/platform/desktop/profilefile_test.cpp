@@ -72,5 +72,35 @@ TEST_F(ProfileFileTest, FailedReplaceKeepsTheOldFile)
     EXPECT_EQ(ReadFileText(folder / "f"), "old");
 }
 
+TEST_F(ProfileFileTest, CopyFromAppendsTheWholeFileOrNamesTheSourceItCannotRead)
+{
+    // Several megabytes, so that the copy takes more than one step whatever its size.
+    std::string big(5 * 1024 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = char(i * 31 % 251);
+    const auto source = home.root() / "calendar.bmp";
+    const auto path = home.root() / "shown.bmp";
+    WriteFileText(source, big);
+    {
+        AtomicFileWriter writer(path);
+        writer.write("head");
+        writer.copyFrom(source);
+        writer.commit();
+    }
+    EXPECT_TRUE(ReadFileText(path) == "head" + big);
+
+    WriteFileText(path, "old");
+    for (const auto& unreadable : {home.root() / "missing.bmp", home.root()}) {
+        AtomicFileWriter writer(path);
+        try {
+            writer.copyFrom(unreadable);
+            ADD_FAILURE() << unreadable << " was copied";
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(unreadable.string()), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(ReadFileText(path), "old");
+}
+
 } // namespace
 } // namespace morvent

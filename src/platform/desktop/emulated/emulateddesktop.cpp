@@ -12,8 +12,6 @@
 #include <QStringList>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace morvent {
 namespace fs = std::filesystem;
@@ -44,16 +42,6 @@ bool IsWindowsBitmap(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) && file.read(2) == "BM";
-}
-
-std::string ReadWhole(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw DesktopError("Cannot read " + path.string());
-    std::ostringstream data;
-    data << in.rdbuf();
-    return data.str();
 }
 
 std::string EncodeBitmap(const QImage& image, const std::string& what)
@@ -188,6 +176,7 @@ void EmulatedDesktop::writeProfileWallpaper(std::string_view path)
 void EmulatedDesktop::apply(const std::string& path, bool persist)
 {
     std::string picture;
+    bool copyBitmap = false;
     if (path.empty()) {
         const auto rect = desktopRect();
         QImage plain(rect.right - rect.left, rect.bottom - rect.top, QImage::Format_RGB888);
@@ -195,7 +184,7 @@ void EmulatedDesktop::apply(const std::string& path, bool persist)
         plain.fill(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
         picture = EncodeBitmap(plain, "the background");
     } else if (IsWindowsBitmap(QString::fromStdString(path))) {
-        picture = ReadWhole(path);
+        copyBitmap = true;
     } else {
         QImageReader reader(QString::fromStdString(path));
         const QImage image = reader.read();
@@ -206,7 +195,10 @@ void EmulatedDesktop::apply(const std::string& path, bool persist)
     try {
         // What the desktop shows is no data of the user's: no flush to disk.
         AtomicFileWriter writer(shownPicture(), AtomicFileWriter::Durability::Temporary);
-        writer.write(picture);
+        if (copyBitmap)
+            writer.copyFrom(path);
+        else
+            writer.write(picture);
         writer.commit();
     } catch (const FileError& e) {
         throw DesktopError(e.what());
