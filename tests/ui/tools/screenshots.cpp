@@ -1,5 +1,5 @@
-// Saves pictures of the settings window's pages, the confirmation dialog and the
-// about box, for a person to look at. Runs on a private in-memory store and a fake
+// Saves pictures of the settings window's pages, its dialogs and the holiday and
+// special-day editors, for a person to look at. Runs on a private in-memory store and a fake
 // desktop, so it touches nothing of the user's. Usage: morvent_ui_screenshots DIR
 #include "app/session.h"
 #include "settings/catalogue.h"
@@ -8,13 +8,20 @@
 #include "support/memorystore.h"
 #include "support/scriptedprompts.h"
 #include "ui/aboutbox.h"
+#include "ui/addholidayform.h"
+#include "ui/addspecialdayform.h"
 #include "ui/checkform.h"
+#include "ui/delholidayform.h"
+#include "ui/holidayform.h"
 #include "ui/mainwindow.h"
+#include "ui/specialdayform.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QTabWidget>
@@ -65,6 +72,8 @@ int main(int argc, char** argv)
 
     MorventSession session({store, prompts, desktop, clock, QDir::tempPath().toStdString(), {}, {}, {}});
     session.FormCreate();
+    session.specialDays[0] = {"結婚紀念日", "4/8", "2", "", "買花回家", "1"};
+    session.specialDays[1] = {"母親的生日", "12/25", "0", "", "", "0"};
     TMorventForm form(session);
     form.HolidayListBox->addItems({QStringLiteral("1"), QStringLiteral("15")});
     form.SpecialDayListBox->addItems({QStringLiteral("結婚紀念日"), QStringLiteral("母親的生日")});
@@ -99,5 +108,36 @@ int main(int argc, char** argv)
     about.show();
     ok &= Save(about, dir, QStringLiteral("about"));
     about.hide();
+
+    form.HolidayForm->show();
+    ok &= Save(*form.HolidayForm, dir, QStringLiteral("holiday"));
+    form.HolidayForm->hide();
+
+    TAddHolidayForm addHoliday(prompts, &form);
+    addHoliday.MonthText->setText(QStringLiteral("12"));
+    addHoliday.show();
+    ok &= Save(addHoliday, dir, QStringLiteral("holiday-add"));
+    addHoliday.hide();
+
+    TDelHolidayForm delHoliday(prompts, &form);
+    delHoliday.MonthText->setText(QStringLiteral("12"));
+    delHoliday.DayComboBox->addItems({QStringLiteral("23"), QStringLiteral("25")});
+    delHoliday.show();
+    ok &= Save(delHoliday, dir, QStringLiteral("holiday-delete"));
+    delHoliday.hide();
+
+    form.SpecialdayForm->setModalHook([&](TSpecialdayForm& dialog) {
+        dialog.show();
+        ok &= Save(dialog, dir, QStringLiteral("specialday"));
+        dialog.hide();
+    });
+    form.SpecialdayForm->Tag = 0;
+    form.SpecialdayForm->ShowModal();
+
+    TAddSpecialdayForm addSpecialday(&form);
+    addSpecialday.setWindowTitle(QStringLiteral("特別日的新追加"));
+    addSpecialday.show();
+    ok &= Save(addSpecialday, dir, QStringLiteral("specialday-add"));
+    addSpecialday.hide();
     return ok ? 0 : 1;
 }
