@@ -2,7 +2,7 @@
 
 #include "calendar/styles.h"
 #include "platform/prompts.h"
-#include "ui/holidayform.h"
+#include "ui/dialoglayout.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +23,7 @@ TAddHolidayForm::TAddHolidayForm(Prompts& prompts, QWidget* parent)
       m_prompts(prompts)
 {
     setWindowTitle(QStringLiteral("假日的追加"));
-    setFont(HolidayDialogFont(12));
+    setFont(DialogFont(12));
 
     Label1 = new QLabel(QStringLiteral("請輸入追加的假日的日期。"), this);
     Label1->setWordWrap(true);

@@ -1,6 +1,6 @@
 #include "ui/addspecialdayform.h"
 
-#include "ui/specialdayform.h"
+#include "ui/dialoglayout.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +15,7 @@ TAddSpecialdayForm::TAddSpecialdayForm(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AddSpecialdayForm"));
-    setFont(SpecialdayDialogFont(12));
+    setFont(DialogFont(12));
 
     Label1 = new QLabel(QStringLiteral("登錄名"), this);
     NameEdit = new QLineEdit(this);
@@ -27,12 +27,12 @@ TAddSpecialdayForm::TAddSpecialdayForm(QWidget* parent)
     CancelButton->setAutoDefault(false);
     OKButton->setAutoDefault(false);
 
-    DesignPlacement placement({257, 66});
-    placement.place(Label1, {8, 8, 0, 0});
-    placement.place(NameEdit, {48, 8, 201, 20});
-    placement.place(OKButton, {32, 32, 89, 25});
-    placement.place(CancelButton, {128, 32, 89, 25});
-    placement.apply(this);
+    DesignLayout layout;
+    layout.add(Label1, {8, 8, 0, 0});
+    layout.add(NameEdit, {48, 8, 201, 20});
+    layout.add(OKButton, {32, 32, 89, 25});
+    layout.add(CancelButton, {128, 32, 89, 25});
+    layout.apply(*this, {257, 66});
     // The label sits on the edit box's line.
     Label1->move(Label1->x(), NameEdit->y() + (NameEdit->height() - Label1->height()) / 2);
 

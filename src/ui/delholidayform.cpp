@@ -1,7 +1,7 @@
 #include "ui/delholidayform.h"
 
 #include "platform/prompts.h"
-#include "ui/holidayform.h"
+#include "ui/dialoglayout.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -17,7 +17,7 @@ TDelHolidayForm::TDelHolidayForm(Prompts& prompts, QWidget* parent)
       m_prompts(prompts)
 {
     setWindowTitle(QStringLiteral("假日的刪除"));
-    setFont(HolidayDialogFont(12));
+    setFont(DialogFont(12));
 
     Label1 = new QLabel(QStringLiteral("請選擇想刪除的假日"), this);
     Label1->setWordWrap(true);

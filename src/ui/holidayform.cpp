@@ -4,19 +4,13 @@
 #include "platform/clock.h"
 #include "ui/addholidayform.h"
 #include "ui/delholidayform.h"
+#include "ui/dialoglayout.h"
 
-#include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 #include <cmath>
@@ -27,29 +21,6 @@ namespace {
 
 constexpr int kEnterKey = 13;
 constexpr std::size_t kMaxEntries = 31;
-// A line's height has some air above and below the glyphs; this much may fall
-// outside a field without cutting any text.
-constexpr int kLineAir = 2;
-
-QRect Scaled(QRect design, double scale)
-{
-    const auto s = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
-    return {s(design.x()), s(design.y()), s(design.width()), s(design.height())};
-}
-
-// What a button or label shows: the mnemonic marker is not drawn.
-QString ShownText(QString text)
-{
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
-}
-
-int FrameWidth(const QWidget* control)
-{
-    return control->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
-}
 
 QString JoinDays(std::span<const std::uint16_t> days)
 {
@@ -64,119 +35,6 @@ QString JoinDays(std::span<const std::uint16_t> days)
 
 } // namespace
 
-QFont HolidayDialogFont(int pixelSize)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("Noto Sans CJK TC"),
-                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Droid Sans Fallback")});
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-void DesignLayout::add(QWidget* control, QRect design, const QString& sample)
-{
-    m_items.push_back({control, design, sample});
-}
-
-bool DesignLayout::Fits(const Item& item, double scale)
-{
-    if (item.design.isEmpty())
-        return true;
-    const QRect box = Scaled(item.design, scale);
-    const QWidget* control = item.control;
-    const QFontMetrics fm(control->font());
-    const int frame = FrameWidth(control);
-
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        const QString text = ShownText(label->text());
-        if (label->wordWrap()) {
-            const QRect needed = fm.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, text);
-            return needed.width() <= box.width() && needed.height() <= box.height();
-        }
-        // A label may grow downwards; across it must not run into its neighbour.
-        return fm.horizontalAdvance(text) <= box.width();
-    }
-    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-        const int width = fm.horizontalAdvance(ShownText(button->text())) + 2 * frame + 4;
-        return width <= box.width() && fm.height() + 2 * frame <= box.height();
-    }
-    if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.rect = QRect(QPoint(), box.size());
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                           QStyle::SC_ComboBoxEditField, combo);
-        int widest = fm.horizontalAdvance(item.sample);
-        for (int i = 0; i < combo->count(); ++i)
-            widest = std::max(widest, fm.horizontalAdvance(combo->itemText(i)));
-        return widest <= field.width() && fm.height() <= field.height() + kLineAir;
-    }
-    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control)) {
-        QStyleOptionSpinBox option;
-        option.initFrom(spin);
-        option.rect = QRect(QPoint(), box.size());
-        option.subControls = QStyle::SC_All;
-        option.buttonSymbols = spin->buttonSymbols();
-        const QRect field = spin->style()->subControlRect(QStyle::CC_SpinBox, &option,
-                                                          QStyle::SC_SpinBoxEditField, spin);
-        // The edit inside has a margin of its own on each side.
-        return fm.horizontalAdvance(item.sample) + 4 <= field.width() && fm.height() <= field.height() + kLineAir;
-    }
-    if (qobject_cast<const QLineEdit*>(control)) {
-        // The text margins of an edit: a frame and two pixels on each side.
-        const int width = fm.horizontalAdvance(item.sample) + 2 * frame + 4;
-        return width <= box.width() && fm.height() + 2 * frame <= box.height();
-    }
-    return true;
-}
-
-double DesignLayout::apply(QWidget& window, QSize client) const
-{
-    // In twentieths, so that the design's integer rectangles stay nearly exact.
-    double scale = 1.0;
-    for (int step = 20; step <= 60; ++step) {
-        scale = step / 20.0;
-        if (std::all_of(m_items.begin(), m_items.end(), [scale](const Item& item) { return Fits(item, scale); }))
-            break;
-    }
-    for (const Item& item : m_items) {
-        QRect box = Scaled(item.design, scale);
-        if (auto* label = qobject_cast<QLabel*>(item.control); label && !label->wordWrap()) {
-            // Labels size themselves to their text, as they do in the design.
-            const QSize own = label->sizeHint();
-            box.setSize(box.size().expandedTo(own));
-        }
-        item.control->setGeometry(box);
-    }
-    window.setFixedSize(static_cast<int>(std::lround(client.width() * scale)),
-                        static_cast<int>(std::lround(client.height() * scale)));
-    return scale;
-}
-
-EnterKeyPreview::EnterKeyPreview(QDialog& dialog, std::function<void(int)> handler)
-    : QObject(&dialog), m_handler(std::move(handler))
-{
-    dialog.installEventFilter(this);
-    // Only the dialog's own controls; dialogs it owns look after themselves.
-    for (QWidget* child : dialog.findChildren<QWidget*>()) {
-        if (child->window() == &dialog)
-            child->installEventFilter(this);
-    }
-}
-
-bool EnterKeyPreview::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_handler(kEnterKey);
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 THolidayForm::THolidayForm(MorventSession& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -184,7 +42,7 @@ THolidayForm::THolidayForm(MorventSession& session, QWidget* parent)
       m_runModal([](QDialog& dialog) { dialog.exec(); })
 {
     setWindowTitle(QStringLiteral("假日的設定"));
-    setFont(HolidayDialogFont(13));
+    setFont(DialogFont(13));
 
     Label1 = new QLabel(QStringLiteral("月的選擇"), this);
     Label2 = new QLabel(QStringLiteral("已設定的假日"), this);

@@ -4,13 +4,8 @@
 #include "ui/helpviewer.h"
 
 #include <QDialog>
-#include <QFont>
-#include <QObject>
-#include <QRect>
-#include <QString>
 
 #include <functional>
-#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -26,42 +21,6 @@ class TDelHolidayForm;
 // Runs a dialog modally and returns once it has closed. The default is
 // QDialog::exec; tests put in one that acts on the shown dialog, so none blocks.
 using ModalRunner = std::function<void(QDialog&)>;
-
-// The face the holiday dialogs are designed for, then CJK faces found on Linux.
-QFont HolidayDialogFont(int pixelSize);
-
-// Places controls at their design rectangles, all scaled by the smallest factor
-// (1 or more) at which every text fits the font in use, so that the design's
-// proportions are kept and nothing is clipped.
-class DesignLayout {
-public:
-    // An empty design size lets the control size itself (a label that grows with
-    // its text). sample: the longest text an edit must show whole.
-    void add(QWidget* control, QRect design, const QString& sample = {});
-    // Places the controls and fixes the window's client area; returns the factor.
-    double apply(QWidget& window, QSize client) const;
-
-private:
-    struct Item {
-        QWidget* control;
-        QRect design;
-        QString sample;
-    };
-    static bool Fits(const Item& item, double scale);
-
-    std::vector<Item> m_items;
-};
-
-// Lets a dialog see Enter before any of its controls does: handler gets the key
-// code 13 and consumes it. Other keys go on to the controls.
-class EnterKeyPreview : public QObject {
-public:
-    EnterKeyPreview(QDialog& dialog, std::function<void(int key)> handler);
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    std::function<void(int)> m_handler;
-};
 
 // The holiday editor: one month's holidays at a time, edited in a working copy of
 // the whole table that OK hands to the session.

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/prompts.h"
 #include "ui/addspecialdayform.h"
+#include "ui/dialoglayout.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,9 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 #include <array>
@@ -110,91 +108,6 @@ protected:
 
 } // namespace
 
-QFont SpecialdayDialogFont(int pixelSize)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("Noto Sans CJK TC"),
-                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Droid Sans Fallback")});
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-void DesignPlacement::place(QWidget* control, QRect design)
-{
-    m_entries.push_back({control, design});
-}
-
-QSize DesignPlacement::RoomNeeded(const QWidget* control)
-{
-    const QFontMetrics metrics(control->font());
-    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-        // The text needs its own size inside the frame the style draws around it.
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        if (button->autoDefault() || button->isDefault())
-            option.features |= QStyleOptionButton::AutoDefaultButton;
-        option.rect = QRect(0, 0, 1000, 1000);
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
-        return {text.width() + 1000 - contents.width(), text.height() + 1000 - contents.height()};
-    }
-    if (qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control)) {
-        // The style's hint adds room for a focus frame; the mark and the text line are what must show.
-        const auto metric = qobject_cast<const QRadioButton*>(control) ? QStyle::PM_ExclusiveIndicatorHeight
-                                                                        : QStyle::PM_IndicatorHeight;
-        return {control->sizeHint().width(),
-                std::max(metrics.height(), control->style()->pixelMetric(metric, nullptr, control))};
-    }
-    if (qobject_cast<const QComboBox*>(control) || qobject_cast<const QLineEdit*>(control))
-        return {0, control->minimumSizeHint().height()};
-    if (qobject_cast<const QSpinBox*>(control))
-        return control->minimumSizeHint();
-    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-        option.rect = QRect(0, 0, 1000, 1000);
-        const QRect label =
-            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-        return {label.right() + 1 + label.left(), 0};
-    }
-    if (qobject_cast<const QFrame*>(control) && !qobject_cast<const QLabel*>(control))
-        return {0, 0};
-    return control->sizeHint();
-}
-
-double DesignPlacement::apply(QWidget* dialog)
-{
-    double factor = 1.0;
-    for (const auto& entry : m_entries) {
-        if (entry.design.isEmpty())
-            continue;
-        const QSize need = RoomNeeded(entry.control);
-        // A pixel to spare for the rounding of the places below.
-        factor = std::max({factor, (need.width() + 1.0) / entry.design.width(),
-                           (need.height() + 1.0) / entry.design.height()});
-    }
-    factor = std::ceil(factor * 20.0 - 1e-9) / 20.0;
-    const auto scaled = [factor](int value) { return int(std::lround(value * factor)); };
-    for (const auto& entry : m_entries) {
-        const QRect& d = entry.design;
-        const int left = scaled(d.left());
-        const int top = scaled(d.top());
-        if (d.isEmpty()) {
-            entry.control->adjustSize();
-            entry.control->move(left, top);
-        } else {
-            entry.control->setGeometry(left, top, std::max(scaled(d.left() + d.width()) - left, 1),
-                                       std::max(scaled(d.top() + d.height()) - top, 1));
-        }
-    }
-    dialog->setFixedSize(scaled(m_design.width()), scaled(m_design.height()));
-    return factor;
-}
-
 TSpecialdayForm::TSpecialdayForm(TSpecialDayTable& table, Prompts& prompts, const Clock& clock, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -202,7 +115,7 @@ TSpecialdayForm::TSpecialdayForm(TSpecialDayTable& table, Prompts& prompts, cons
 {
     setObjectName(QStringLiteral("SpecialdayForm"));
     setWindowTitle(QStringLiteral("特別日的設定"));
-    setFont(SpecialdayDialogFont(13));
+    setFont(DialogFont(13));
     createControls();
     AddSpecialdayForm = new TAddSpecialdayForm(this);
     setEditorsEnabled(false);
@@ -274,19 +187,19 @@ void TSpecialdayForm::createControls()
     CancelButton = button("取消", "不管設定然後關閉");
     HelpButton = button("註解  (&H)", "顯示註解");
 
-    DesignPlacement placement({289, 289});
-    placement.place(Label4, {8, 16, 0, 0});
-    placement.place(AddButton, {64, 8, 73, 17});
-    placement.place(NameChangeButton, {144, 8, 73, 17});
-    placement.place(DelButton, {224, 8, 57, 17});
-    placement.place(SpecialComboBox, {8, 32, 273, 21});
-    placement.place(Bevel1, {8, 56, 273, 193});
-    placement.place(Label5, {40, 64, 0, 0});
-    placement.place(MonthEdit, {96, 64, 41, 22});
-    placement.place(MonthLabel, {144, 72, 0, 0});
-    placement.place(DayEdit, {168, 64, 41, 22});
-    placement.place(DayLabel, {216, 72, 0, 0});
-    placement.place(ColorRadioGroup, {16, 88, 257, 73});
+    DesignLayout layout;
+    layout.add(Label4, {8, 16, 0, 0});
+    layout.add(AddButton, {64, 8, 73, 17});
+    layout.add(NameChangeButton, {144, 8, 73, 17});
+    layout.add(DelButton, {224, 8, 57, 17});
+    layout.add(SpecialComboBox, {8, 32, 273, 21});
+    layout.add(Bevel1, {8, 56, 273, 193});
+    layout.add(Label5, {40, 64, 0, 0});
+    layout.add(MonthEdit, {96, 64, 41, 22});
+    layout.add(MonthLabel, {144, 72, 0, 0});
+    layout.add(DayEdit, {168, 64, 41, 22});
+    layout.add(DayLabel, {216, 72, 0, 0});
+    layout.add(ColorRadioGroup, {16, 88, 257, 73});
     // The group's items in three columns, filled column by column below its title.
     const int perColumn = 4;
     const int itemWidth = (257 - 10) / 3;
@@ -294,19 +207,19 @@ void TSpecialdayForm::createControls()
     const int itemHeight = itemArea / perColumn;
     const int itemTop = 13 + 1 + (itemArea % perColumn) / 2;
     for (int i = 0; i < int(ColorRadioButtons.size()); ++i) {
-        placement.place(ColorRadioButtons[std::size_t(i)],
+        layout.add(ColorRadioButtons[std::size_t(i)],
                         {(i / perColumn) * itemWidth + 8, (i % perColumn) * itemHeight + itemTop, itemWidth,
                          itemHeight});
     }
-    placement.place(SpecialColorButton, {192, 136, 65, 17});
-    placement.place(Label3, {16, 168, 0, 0});
-    placement.place(CommentEdit, {16, 184, 257, 21});
-    placement.place(DialogCheckBox, {16, 208, 257, 17});
-    placement.place(DialogTestButton, {200, 224, 75, 17});
-    placement.place(OKButton, {8, 256, 97, 25});
-    placement.place(CancelButton, {112, 256, 97, 25});
-    placement.place(HelpButton, {216, 256, 65, 25});
-    placement.apply(this);
+    layout.add(SpecialColorButton, {192, 136, 65, 17});
+    layout.add(Label3, {16, 168, 0, 0});
+    layout.add(CommentEdit, {16, 184, 257, 21});
+    layout.add(DialogCheckBox, {16, 208, 257, 17});
+    layout.add(DialogTestButton, {200, 224, 75, 17});
+    layout.add(OKButton, {8, 256, 97, 25});
+    layout.add(CancelButton, {112, 256, 97, 25});
+    layout.add(HelpButton, {216, 256, 65, 25});
+    layout.apply(*this, {289, 289});
     // The two unit labels sit on the line of their spin edits.
     for (QLabel* label : {Label5, MonthLabel, DayLabel})
         label->move(label->x(), MonthEdit->y() + (MonthEdit->height() - label->height()) / 2);

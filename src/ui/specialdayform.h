@@ -5,7 +5,6 @@
 #include "ui/helpviewer.h"
 
 #include <QDialog>
-#include <QRect>
 
 #include <functional>
 #include <optional>
@@ -28,35 +27,6 @@ namespace morvent {
 class Clock;
 class Prompts;
 class TAddSpecialdayForm;
-
-// The font of the special-day dialogs at a pixel size: the dialogs' face first,
-// then CJK faces found on Linux desktops, so the metrics are those of the glyphs
-// the Chinese captions are drawn with.
-QFont SpecialdayDialogFont(int pixelSize);
-
-// Puts a dialog's controls at their design places, all scaled by one factor: the
-// smallest, at least 1, at which every control has the room its text needs in the
-// real font. The proportions of the design stay as they are.
-class DesignPlacement {
-public:
-    explicit DesignPlacement(QSize designClientSize) : m_design(designClientSize) {}
-    // A design rectangle relative to the control's parent; an empty size keeps
-    // the control's own size (labels).
-    void place(QWidget* control, QRect design);
-    // Places every control and fixes the dialog's client size; returns the factor.
-    double apply(QWidget* dialog);
-
-    // The room a control needs to show its text unclipped.
-    static QSize RoomNeeded(const QWidget* control);
-
-private:
-    struct Entry {
-        QWidget* control;
-        QRect design;
-    };
-    QSize m_design;
-    std::vector<Entry> m_entries;
-};
 
 // The special-day editor: one special day at a time out of a working copy of the
 // settings window's table, handed back only on OK. Tag carries the index of the

@@ -1,4 +1,5 @@
 #include "ui/addspecialdayform.h"
+#include "ui/dialoglayout.h"
 #include "ui/specialdayform.h"
 
 #include "calendar/casename.h"
@@ -572,7 +573,7 @@ TEST_F(SpecialdayFormTest, EveryControlHasRoomForItsText)
     for (QWidget* control : controls) {
         const std::string name = control->metaObject()->className() + std::string(" ") +
                                  control->property("text").toString().toStdString();
-        const QSize need = DesignPlacement::RoomNeeded(control);
+        const QSize need = DesignLayout::RoomNeeded(control);
         EXPECT_GE(control->width(), need.width()) << name;
         EXPECT_GE(control->height(), need.height()) << name;
         EXPECT_TRUE(QRect(QPoint(0, 0), control->parentWidget()->size()).contains(control->geometry())) << name;
