@@ -3,7 +3,8 @@
 # Every test runs with the offscreen Qt platform and a UTF-8 locale; the fixture
 # TempHome (tests/support) gives each test private XDG folders, so no test ever
 # touches the user's own settings or desktop. QAPP gives the test binary a main()
-# that makes one QApplication for all its tests.
+# that makes one QApplication for all its tests. In the sanitizer build every
+# test runs with the sanitizers' options (cmake/MorventSanitize.cmake).
 include(GoogleTest)
 
 function(morvent_add_test)
@@ -17,6 +18,9 @@ function(morvent_add_test)
   endif()
   if(NOT T_LABELS)
     set(T_LABELS unit)
+  endif()
+  if(MORVENT_SANITIZE)
+    set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${MORVENT_SANITIZER_RUNNER})
   endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60

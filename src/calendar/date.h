@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+
 namespace morvent {
 
 // A calendar day of the proleptic Gregorian calendar.

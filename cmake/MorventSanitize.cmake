@@ -1,0 +1,37 @@
+# Sanitizer builds.
+#
+# MORVENT_SANITIZE: AddressSanitizer (with LeakSanitizer) and
+# UndefinedBehaviorSanitizer over everything; any report ends the process with a
+# failure. MORVENT_SANITIZER_RUNNER is the command tests are started through so
+# that the runtime options hold for them, for the listing of their cases at build
+# time and for every program they start.
+#
+# MORVENT_FUZZ: clang's libFuzzer. Libraries get coverage instrumentation and the
+# same sanitizers; tests/fuzz links its targets with -fsanitize=fuzzer.
+
+set(MORVENT_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan-suppressions.txt)
+set(MORVENT_SANITIZER_RUNNER
+  /usr/bin/env
+  "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+  "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+  "LSAN_OPTIONS=suppressions=${MORVENT_LSAN_SUPPRESSIONS}:print_suppressions=0")
+
+if(MORVENT_SANITIZE AND MORVENT_FUZZ)
+  message(FATAL_ERROR "MORVENT_SANITIZE and MORVENT_FUZZ are separate builds; choose one")
+endif()
+
+if(MORVENT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(MORVENT_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "MORVENT_FUZZ needs clang (configure with -DCMAKE_CXX_COMPILER=clang++-14)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+  set(MORVENT_BUILD_TESTS OFF)
+  set(MORVENT_BUILD_BENCH OFF)
+endif()
