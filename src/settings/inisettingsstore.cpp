@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -12,12 +11,16 @@
 #include <QVariant>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace morvent {
@@ -74,10 +77,21 @@ void CheckName(std::string_view name, const fs::path& file)
 // when the file's size or time changes, and keeps a change that failed to be
 // saved pending for the next user of the same file name; a name of its own
 // keeps each operation independent of those.
+const QString kWorkingCopyPrefix = QStringLiteral(".Morvent.conf-");
+
 QString WorkingCopyTemplate(const QString& folder)
 {
     static std::atomic<unsigned> counter{0};
-    return folder + QStringLiteral("/.Morvent.conf-%1-%2-XXXXXX").arg(getpid()).arg(++counter);
+    return folder + QLatin1Char('/') + kWorkingCopyPrefix + QStringLiteral("%1-%2-XXXXXX").arg(getpid()).arg(++counter);
+}
+
+// Working copies are made beside the file only under the writers' lock, so any
+// found there while holding it were left by a writer that died.
+void RemoveLeftWorkingCopies(const QString& folder)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({kWorkingCopyPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+        QFile::remove(dir.filePath(name));
 }
 
 // The top-level keys that equal name when case is ignored; the exact one first.
@@ -116,6 +130,56 @@ fs::path WriteTarget(const fs::path& file)
     return file;
 }
 
+// The writers' lock: an flock on a file beside the settings. The kernel lets go
+// of it when its holder ends, however it ends, so a writer that was killed never
+// keeps the others out. The file is removed on release; a writer that locked it
+// after that removal sees that the name has moved on and tries again.
+class WriterLock {
+public:
+    explicit WriterLock(std::string path) : m_path(std::move(path)) {}
+    ~WriterLock()
+    {
+        if (m_fd >= 0) {
+            ::unlink(m_path.c_str());
+            ::close(m_fd);
+        }
+    }
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+
+    // Empty when locked, else why not.
+    std::string acquire(std::chrono::milliseconds timeout)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            const int fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+            if (fd < 0)
+                return std::string("the lock file cannot be made: ") + std::strerror(errno);
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                struct stat held {}, named {};
+                if (::fstat(fd, &held) == 0 && ::stat(m_path.c_str(), &named) == 0 && held.st_dev == named.st_dev
+                    && held.st_ino == named.st_ino) {
+                    m_fd = fd;
+                    return {};
+                }
+                ::close(fd);
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            if (error != EWOULDBLOCK && error != EINTR)
+                return std::string("the lock file cannot be locked: ") + std::strerror(error);
+            if (std::chrono::steady_clock::now() >= deadline)
+                return "another program keeps the file locked";
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+};
+
 // Applies change to the file's keys and replaces the file with the result. The
 // change returns false when there is nothing to write.
 using Change = std::function<bool(QSettings&, const QStringList&)>;
@@ -137,12 +201,11 @@ void ModifyFile(const fs::path& file, std::string_view name, const Change& chang
 
     // Writers in other processes take the same lock, so that no change is lost
     // between reading the file and replacing it.
-    QLockFile lock(targetPath + QStringLiteral(".lock"));
-    if (!lock.tryLock(10000)) {
-        FailWrite(name, file, lock.error() == QLockFile::LockFailedError
-                                    ? std::string("another program keeps the file locked")
-                                    : std::string("the folder cannot be written"));
-    }
+    WriterLock lock(QFile::encodeName(targetPath + QStringLiteral(".lock")).toStdString());
+    if (const std::string why = lock.acquire(std::chrono::seconds(10)); !why.empty())
+        FailWrite(name, file, why);
+
+    RemoveLeftWorkingCopies(folder);
 
     QByteArray contents;
     if (info.exists()) {

@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <filesystem>
+#include <system_error>
 
 namespace morvent {
 
@@ -31,6 +33,10 @@ std::vector<TilePosition> TilePositions(int tilePattern, int w, int h, int scree
 
 QImage LoadWallpaper(const std::string& path)
 {
+    // A named pipe or a device would keep the reader waiting or reading for ever.
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
+        throw WallpaperLoadError("Cannot load the wallpaper " + path + ": it is not a regular file");
     QImageReader reader(QString::fromStdString(path));
     reader.setAutoTransform(true);
     QImage image = reader.read();

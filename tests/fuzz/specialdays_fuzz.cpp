@@ -1,11 +1,12 @@
 // The special-day records. Any stored value cuts into six fields in every code
 // page; records made of whole characters without the separator come back
 // unchanged from a join and a cut; a table loaded from any values saves and loads
-// again unchanged, and the colour lookup never fails on it but for a colour text
-// that is no colour.
+// again unchanged, and neither the colour lookup nor the reminders fail on it.
 #include "fuzzsupport.h"
 
 #include "calendar/specialdays.h"
+#include "platform/clock.h"
+#include "platform/prompts.h"
 #include "settings/store.h"
 #include "support/memorystore.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 using namespace morvent;
 
-bool IsLeadByte(unsigned char c, CodePage codePage)
+// The lead bytes of the double-byte code pages, written out again here.
+bool StartsDoubleByte(unsigned char c, CodePage codePage)
 {
     switch (codePage) {
     case CodePage::Big5:
@@ -33,7 +35,7 @@ std::string WholeCharacters(std::string_view text, CodePage codePage)
     std::string kept;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (IsLeadByte(c, codePage)) {
+        if (StartsDoubleByte(c, codePage)) {
             if (i + 1 < text.size()) {
                 kept += text.substr(i, 2);
                 ++i;
@@ -44,6 +46,35 @@ std::string WholeCharacters(std::string_view text, CodePage codePage)
     }
     return kept;
 }
+
+// Counts the reminders instead of showing them.
+class Counting : public Prompts {
+public:
+    int shown = 0;
+    Answer showMessage(const MessageRequest&) override
+    {
+        ++shown;
+        return Answer::Ok;
+    }
+    void showError(const std::string&) override {}
+    void beep() override {}
+    std::optional<Color> pickColor(Color) override { return std::nullopt; }
+    std::optional<TFontSetting> pickFont(const TFontSetting&) override { return std::nullopt; }
+    CheckDialogResult showCheckDialog(bool, const std::string&, const std::string&) override { return {}; }
+};
+
+class FixedDay : public Clock {
+public:
+    explicit FixedDay(Date date) : m_date(date) {}
+    DateTime now() const override { return {m_date, 9, 0, 0}; }
+    std::string shortDate(const Date& date) const override
+    {
+        return std::to_string(date.year) + "/" + std::to_string(date.month) + "/" + std::to_string(date.day);
+    }
+
+private:
+    Date m_date;
+};
 
 std::size_t FieldBytes(const TSpecialDay& r)
 {
@@ -97,11 +128,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(again[std::size_t(i)] == table[std::size_t(i)]);
 
     TCalendarSettings colors;
-    for (const auto& [month, day] : {std::pair{1, 1}, std::pair{4, 8}, std::pair{12, 31}, std::pair{2, 29}}) {
-        try {
-            SpecialDayColor(table, month, day, colors);
-        } catch (const ConversionError&) {
-        }
+    for (const Date day : {Date{2024, 1, 1}, Date{2024, 4, 8}, Date{2024, 12, 31}, Date{2024, 2, 29}}) {
+        SpecialDayColor(table, day.month, day.day, colors);
+        Counting prompts;
+        ShowSpecialDayReminders(table, prompts, FixedDay(day));
+        FUZZ_CHECK(prompts.shown <= count);
     }
     return 0;
 }

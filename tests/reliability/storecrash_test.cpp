@@ -194,13 +194,30 @@ TEST_F(StoreCrashTest, KilledWritersNeverTearTheFile)
     for (int i = 0; i < 10; ++i)
         ASSERT_TRUE(writer.next()) << "the writer after the kills made no progress";
     EXPECT_EQ(writer.wait(), 0);
+    EXPECT_EQ(Leftovers(), 0) << "working files of the killed writers are still there";
 
     std::cout << "store crash test: " << kills << " writers killed, " << checked
               << " values checked after the kills, " << landed
-              << " writes found done though never reported, " << Leftovers()
-              << " working files left behind by killed writers\n";
+              << " writes found done though never reported\n";
     RecordProperty("kills", kills);
     RecordProperty("values_checked", checked);
+}
+
+// What a writer killed in the middle leaves behind: its lock file (empty when it
+// died right after making it) and its working copies.
+TEST_F(StoreCrashTest, WhatADeadWriterLeftKeepsNobodyOutAndIsCleared)
+{
+    IniSettingsStore store(file());
+    store.setValue("CharStep", "30");
+    const fs::path folder = file().parent_path();
+    test::WriteFileText(file().string() + ".lock", "");
+    test::WriteFileText(folder / ".Morvent.conf-999999-1-AbCdEf", "[General]\nCharStep=1\n");
+    test::WriteFileText(folder / ".Morvent.conf-999999-1-AbCdEf.XyZ123", "[General]\nCharStep=2\n");
+
+    store.setValue("CharStep", "31");
+    EXPECT_EQ(store.value("CharStep"), "31");
+    EXPECT_EQ(Leftovers(), 0);
+    EXPECT_FALSE(fs::exists(file().string() + ".lock"));
 }
 
 TEST_F(StoreCrashTest, TwoWritersAtOnceLoseNothing)

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds every test with AddressSanitizer (and LeakSanitizer) and
+# UndefinedBehaviorSanitizer into build-asan/ and runs them; any report fails.
+# Lightly optimised: the sanitizers' checks matter here, not the speed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh build-asan -DMORVENT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
+  -DMORVENT_BUILD_BENCH=OFF
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
