@@ -20,9 +20,14 @@ if(MORVENT_SANITIZE AND MORVENT_FUZZ)
   message(FATAL_ERROR "MORVENT_SANITIZE and MORVENT_FUZZ are separate builds; choose one")
 endif()
 
+# GCC leaves the conversion of an out-of-range floating value to an integer out
+# of "undefined"; clang has it in.
+set(MORVENT_SANITIZERS address,undefined,float-cast-overflow)
+
 if(MORVENT_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=${MORVENT_SANITIZERS} -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=${MORVENT_SANITIZERS})
 endif()
 
 if(MORVENT_FUZZ)

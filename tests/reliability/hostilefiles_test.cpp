@@ -3,6 +3,7 @@
 // default, never a crash, a hang or memory without bound.
 #include "calendar/specialdays.h"
 #include "platform/desktop/emulated/emulateddesktop.h"
+#include "platform/desktop/gnome/backgroundxml.h"
 #include "settings/inisettingsstore.h"
 #include "unattendedfixture.h"
 
@@ -315,6 +316,21 @@ TEST(HostileSpecialDay, MegabytesOfDoubleByteCharactersAreSteppedOverToTheEnd)
     const std::string leads(4 << 20, '\x81');
     EXPECT_EQ(CutSpecialDay(leads + "\x81", CodePage::ShiftJis).Name, leads + "\x81");
     EXPECT_EQ(DbcsCharPos(leads + "\\", '\\', CodePage::Big5), int(leads.size()) + 1);
+}
+
+// ---------------------------------------------------------------------------
+// GNOME's background XML
+
+TEST_F(HostileStoreTest, SlideshowStartingAtNoTimeAnIntCanHoldShowsItsFirstPicture)
+{
+    const QDateTime now(QDate(2024, 1, 15), QTime(9, 30));
+    for (const char* field : {"<year>1e10</year>", "<hour>-3e9</hour>", "<second>inf</second>", "<day>nan</day>"}) {
+        const fs::path file = home.root() / "show.xml";
+        WriteFileText(file, std::string("<background><starttime>") + field +
+                                "</starttime><static><duration>60</duration><file>/one.png</file></static>"
+                                "<static><duration>60</duration><file>/two.png</file></static></background>");
+        EXPECT_EQ(ResolveBackgroundXml(file, now, QSize(1920, 1080)), "/one.png") << field;
+    }
 }
 
 // ---------------------------------------------------------------------------

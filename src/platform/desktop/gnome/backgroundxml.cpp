@@ -66,17 +66,26 @@ QDateTime ReadStartTime(QXmlStreamReader& xml)
 {
     int parts[6] = {1970, 1, 1, 0, 0, 0};
     const char* names[6] = {"year", "month", "day", "hour", "minute", "second"};
+    bool inRange = true;
     while (xml.readNextStartElement()) {
         bool known = false;
         for (int i = 0; i < 6; ++i) {
             if (xml.name() == QLatin1String(names[i])) {
-                parts[i] = int(xml.readElementText().trimmed().toDouble());
+                const double value = xml.readElementText().trimmed().toDouble();
+                // A number no int can hold makes no time (and converting it would be undefined).
+                if (std::isfinite(value) && value > std::numeric_limits<int>::min() - 1.0
+                    && value < std::numeric_limits<int>::max() + 1.0)
+                    parts[i] = int(value);
+                else
+                    inRange = false;
                 known = true;
             }
         }
         if (!known)
             xml.skipCurrentElement();
     }
+    if (!inRange)
+        return {};
     return QDateTime(QDate(parts[0], parts[1], parts[2]), QTime(parts[3], parts[4], parts[5]));
 }
 
