@@ -4,6 +4,7 @@
 #include "calendar/specialdays.h"
 #include "platform/desktop/emulated/emulateddesktop.h"
 #include "platform/desktop/gnome/backgroundxml.h"
+#include "sanitized.h"
 #include "settings/inisettingsstore.h"
 #include "unattendedfixture.h"
 
@@ -278,8 +279,12 @@ std::string Repeated(std::string_view piece, std::size_t bytes)
 TEST_F(HostileStoreTest, SpecialDaysOfMegabytesLoadSaveRemindAndColour)
 {
     IniSettingsStore store(file());
-    const std::string comment = Repeated("記念日 ", 2 << 20);
-    const std::string name = Repeated("許", 1 << 20);
+    // Qt writes text that is not ASCII into its INI file a character at a time,
+    // which under the sanitizers (every growth of a buffer a full copy) takes
+    // minutes for a megabyte: there the values are smaller and plain.
+    const std::size_t size = test::kSanitized ? 256 << 10 : 1 << 20;
+    const std::string comment = Repeated(test::kSanitized ? "memo " : "記念日 ", 2 * size);
+    const std::string name = Repeated(test::kSanitized ? "x" : "許", size);
     store.setValue("Special0", "big\\1/15\\1\\$00FFFF\\" + comment + "\\1");
     store.setValue("Special1", name);
 

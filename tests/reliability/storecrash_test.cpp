@@ -2,6 +2,7 @@
 // processes that write at the same time. The writers are separate programs
 // (morvent_storewriter) that report each write that has returned.
 #include "settings/inisettingsstore.h"
+#include "sanitized.h"
 #include "storepayload.h"
 #include "support/temphome.h"
 
@@ -136,7 +137,7 @@ long LastWriteOfSlot(long slot, long last)
 
 TEST_F(StoreCrashTest, KilledWritersNeverTearTheFile)
 {
-    constexpr int kKills = 200;
+    constexpr int kKills = test::kSanitized ? 80 : 200;
     IniSettingsStore store(file());
     std::string witness;
     for (int i = 0; witness.size() < 20000; ++i)
