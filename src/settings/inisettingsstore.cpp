@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace morvent {
 namespace {
@@ -256,21 +257,35 @@ std::optional<std::string> IniSettingsStore::value(std::string_view name) const
     return std::nullopt;
 }
 
-std::optional<IniSettingsStore::Found> IniSettingsStore::lookup(std::string_view name) const
+// A file's top-level values as parsed from one version of its contents.
+struct IniSettingsStore::Parsed {
+    QByteArray contents;
+    QStringList keys;
+    std::vector<std::optional<QString>> texts; // per key; empty when the value is no text
+};
+
+// Reads the file; null when it does not exist. Contents parsed before are not
+// parsed again: QSettings gives the same values for the same bytes.
+std::shared_ptr<const IniSettingsStore::Parsed> IniSettingsStore::parse(std::string_view name) const
 {
-    CheckName(name, m_file);
     const QString path = ToQString(m_file);
     const QFileInfo info(path);
     if (!info.exists())
-        return std::nullopt;
+        return nullptr;
 
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         FailRead(name, m_file, ToStdString(source.errorString()));
-    const QByteArray contents = source.readAll();
+    QByteArray contents = source.readAll();
     if (source.error() != QFileDevice::NoError)
         FailRead(name, m_file, ToStdString(source.errorString()));
     source.close();
+
+    {
+        const std::lock_guard guard(m_parsedLock);
+        if (m_parsed && m_parsed->contents == contents)
+            return m_parsed;
+    }
 
     QTemporaryFile copy(WorkingCopyTemplate(QDir::tempPath()));
     if (!copy.open() || copy.write(contents) != contents.size() || !copy.flush())
@@ -278,21 +293,53 @@ std::optional<IniSettingsStore::Found> IniSettingsStore::lookup(std::string_view
                                    + ToStdString(copy.errorString()));
     copy.close();
 
-    std::optional<Found> result;
+    auto parsed = std::make_shared<Parsed>();
     {
         QSettings settings(copy.fileName(), QSettings::IniFormat);
         if (!ParsesCleanly(settings))
             FailRead(name, m_file, settings.status() == QSettings::FormatError ? FormatErrorText()
                                                                                 : "the file cannot be read");
-        const QStringList keys = MatchingKeys(settings, name);
-        if (!keys.isEmpty()) {
-            const QVariant value = settings.value(keys.front());
-            if (value.metaType().id() != QMetaType::QString)
-                FailRead(name, m_file, "the value is not text");
-            result = Found{ToStdString(keys.front()), ToStdString(value.toString())};
+        parsed->keys = settings.childKeys();
+        for (const QString& key : parsed->keys) {
+            const QVariant value = settings.value(key);
+            parsed->texts.push_back(value.metaType().id() == QMetaType::QString ? std::optional(value.toString())
+                                                                                 : std::nullopt);
         }
     }
-    return result;
+    parsed->contents = std::move(contents);
+
+    const std::lock_guard guard(m_parsedLock);
+    m_parsed = parsed;
+    return parsed;
+}
+
+std::optional<IniSettingsStore::Found> IniSettingsStore::lookup(std::string_view name) const
+{
+    CheckName(name, m_file);
+    const auto parsed = parse(name);
+    if (!parsed)
+        return std::nullopt;
+
+    // Names match without regard to case; the exact spelling wins.
+    const QString wanted = ToQString(name);
+    std::optional<qsizetype> match;
+    for (qsizetype i = 0; i < parsed->keys.size(); ++i) {
+        const QString& key = parsed->keys[i];
+        if (key.compare(wanted, Qt::CaseInsensitive) != 0)
+            continue;
+        if (key == wanted) {
+            match = i;
+            break;
+        }
+        if (!match)
+            match = i;
+    }
+    if (!match)
+        return std::nullopt;
+    const auto& text = parsed->texts[std::size_t(*match)];
+    if (!text)
+        FailRead(name, m_file, "the value is not text");
+    return Found{ToStdString(parsed->keys[*match]), ToStdString(*text)};
 }
 
 void IniSettingsStore::setValue(std::string_view name, std::string_view text)

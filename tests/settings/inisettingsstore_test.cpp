@@ -126,6 +126,9 @@ TEST_F(IniStoreTest, SeesChangesMadeBehindItsBack)
     EXPECT_EQ(ReadSetting(store, "A"), "2");
     WriteSetting(store, "B", "3");
     EXPECT_EQ(ReadFileText(file()), "[General]\nA=2\nB=3\n");
+    // Damaged after a good read: reported, never answered from what was read before.
+    WriteFileText(file(), "[General]\nA=2\nB=3\n[Other\n");
+    EXPECT_THROW(store.value("A"), SettingsError);
 }
 
 struct TextCase {
