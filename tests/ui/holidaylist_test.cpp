@@ -14,13 +14,7 @@
 namespace morvent {
 namespace {
 
-QStringList Lines(const QListWidget* list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
+using test::Lines;
 
 // The settings window with its holiday dialog shown without a loop of its own:
 // each opening runs the test's script on it and counts.

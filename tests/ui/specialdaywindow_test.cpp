@@ -14,13 +14,7 @@
 namespace morvent {
 namespace {
 
-QStringList Lines(const QListWidget* list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
+using test::Lines;
 
 // The settings window over two stored special days, its editor shown without a
 // loop of its own: each opening notes the record shown and runs the test's script.

@@ -10,6 +10,7 @@
 #include "ui/mainwindow.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <QTest>
 
@@ -89,5 +90,14 @@ private:
     std::unique_ptr<MorventSession> m_session;
     std::unique_ptr<TMorventForm> m_form;
 };
+
+// The lines a list box shows, top to bottom.
+inline QStringList Lines(const QListWidget* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
 
 } // namespace morvent::test
