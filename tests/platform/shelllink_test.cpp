@@ -1,4 +1,5 @@
 #include "platform/shelllink.h"
+#include "support/command.h"
 #include "support/temphome.h"
 
 #include <gtest/gtest.h>
@@ -16,35 +17,11 @@ namespace morvent {
 namespace {
 
 namespace fs = std::filesystem;
+using test::HaveProgram;
 using test::ReadFileText;
+using test::RunCommand;
+using test::ShellQuoted;
 using test::WriteFileText;
-
-// Runs a command line and gives back its exit status and output.
-std::pair<int, std::string> RunCommand(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return {-1, output};
-    char buffer[512];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-std::string ShellQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-bool HaveProgram(const char* name)
-{
-    return RunCommand(std::string("command -v ") + name).first == 0;
-}
 
 // --- Exec escaping -----------------------------------------------------------
 

@@ -1,28 +1,17 @@
+#include "support/command.h"
 #include "support/temphome.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace morvent {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::pair<int, std::string> RunCommand(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return {-1, output};
-    char buffer[512];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using test::HaveProgram;
+using test::RunCommand;
 
 // Everything a desktop needs lands where desktops look for it.
 TEST(Install, PutsProgramMenuEntryIconWallpaperAndManualInTheUsualPlaces)
@@ -50,7 +39,7 @@ TEST(Install, PutsProgramMenuEntryIconWallpaperAndManualInTheUsualPlaces)
         page.erase(at, 1); // troff's minus sign
     for (const char* needed : {"-OnlyDraw", "PICTURE", "MORVENT_DESKTOP", "Morvent.conf", "autostart"})
         EXPECT_NE(page.find(needed), std::string::npos) << needed;
-    if (RunCommand("command -v man").first == 0) {
+    if (HaveProgram("man")) {
         const auto [rendered, warnings] = RunCommand("man --warnings -l '" + manual.string() + "' > /dev/null");
         EXPECT_EQ(rendered, 0) << warnings;
         EXPECT_EQ(warnings, "");

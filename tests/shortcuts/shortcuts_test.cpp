@@ -2,6 +2,7 @@
 
 #include "settings/catalogue.h"
 #include "settings/store.h"
+#include "support/command.h"
 #include "support/memorystore.h"
 #include "support/scriptedprompts.h"
 #include "support/temphome.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sys/wait.h>
 
 namespace morvent {
 namespace {
@@ -30,14 +30,8 @@ std::vector<fs::path> FilesIn(const fs::path& folder)
 // desktop-file-validate's verdict: empty when it has nothing to say.
 std::string Validate(const fs::path& file)
 {
-    std::string command = "desktop-file-validate '" + file.string() + "' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    char buffer[512];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    auto [status, output] = test::RunCommand("desktop-file-validate " + test::ShellQuoted(file.string()));
+    if (status != 0)
         output += "(failed)";
     return output;
 }
