@@ -1,4 +1,5 @@
 #include "platform/desktop/gnome/screensize.h"
+#include "support/runtimedir.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "2");
+    const morvent::test::ScratchRuntimeDir runtime;
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
