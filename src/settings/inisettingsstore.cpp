@@ -96,11 +96,11 @@ void RemoveLeftWorkingCopies(const QString& folder)
 }
 
 // The top-level keys that equal name when case is ignored; the exact one first.
-QStringList MatchingKeys(QSettings& settings, std::string_view name)
+QStringList MatchingKeys(const QStringList& keys, std::string_view name)
 {
     const QString wanted = ToQString(name);
     QStringList matches;
-    for (const QString& key : settings.childKeys()) {
+    for (const QString& key : keys) {
         if (key.compare(wanted, Qt::CaseInsensitive) != 0)
             continue;
         if (key == wanted)
@@ -231,7 +231,7 @@ void ModifyFile(const fs::path& file, std::string_view name, const Change& chang
         if (!ParsesCleanly(settings))
             FailWrite(name, file, settings.status() == QSettings::FormatError ? FormatErrorText()
                                                                                  : "the file cannot be read");
-        if (!change(settings, MatchingKeys(settings, name)))
+        if (!change(settings, MatchingKeys(settings.childKeys(), name)))
             return;
         settings.sync();
         if (settings.status() != QSettings::NoError)
@@ -320,26 +320,13 @@ std::optional<IniSettingsStore::Found> IniSettingsStore::lookup(std::string_view
     if (!parsed)
         return std::nullopt;
 
-    // Names match without regard to case; the exact spelling wins.
-    const QString wanted = ToQString(name);
-    std::optional<qsizetype> match;
-    for (qsizetype i = 0; i < parsed->keys.size(); ++i) {
-        const QString& key = parsed->keys[i];
-        if (key.compare(wanted, Qt::CaseInsensitive) != 0)
-            continue;
-        if (key == wanted) {
-            match = i;
-            break;
-        }
-        if (!match)
-            match = i;
-    }
-    if (!match)
+    const QStringList matches = MatchingKeys(parsed->keys, name);
+    if (matches.isEmpty())
         return std::nullopt;
-    const auto& text = parsed->texts[std::size_t(*match)];
+    const auto& text = parsed->texts[std::size_t(parsed->keys.indexOf(matches.front()))];
     if (!text)
         FailRead(name, m_file, "the value is not text");
-    return Found{ToStdString(parsed->keys[*match]), ToStdString(*text)};
+    return Found{ToStdString(matches.front()), ToStdString(*text)};
 }
 
 void IniSettingsStore::setValue(std::string_view name, std::string_view text)
