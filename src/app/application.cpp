@@ -1,7 +1,7 @@
 #include "app/application.h"
 
 #include "app/commandline.h"
-#include "app/erroredge.h"
+#include "platform/erroredge.h"
 #include "app/startedapplication.h"
 #include "app/version.h"
 #include "platform/consoleprompts.h"

@@ -1,7 +1,7 @@
 #include "app/startedapplication.h"
 
-#include "app/erroredge.h"
-#include "app/session.h"
+#include "platform/erroredge.h"
+#include "session/session.h"
 #include "platform/desktop/desktop.h"
 #include "platform/qtprompts.h"
 #include "platform/systemclock.h"

@@ -6,11 +6,6 @@
 
 namespace morvent {
 
-int ClampCalendarType(int calendarType)
-{
-    return std::clamp(calendarType, TopRowLayout, SevenColumnLayout);
-}
-
 BlockFonts FontsForBlock(const TCalendarSettings& s)
 {
     if (!s.SameFont)

@@ -10,17 +10,6 @@
 
 namespace morvent {
 
-// The five layouts of a block, the values of CalendarType.
-constexpr int TopRowLayout = 0;
-constexpr int LeftColumnLayout = 1;
-constexpr int RightColumnLayout = 2;
-constexpr int BottomRowLayout = 3;
-constexpr int SevenColumnLayout = 4;
-
-// A stored CalendarType outside 0 to 4 has no layout; the nearest one stands in.
-// The loader clamps with this, and the layout does too, so no value draws nothing.
-int ClampCalendarType(int calendarType);
-
 // Where the next block of a drawing goes. A drawing starts from a value-initialised
 // placement; every block reads it and leaves its own origin and steps in it.
 struct TBlockPlacement {

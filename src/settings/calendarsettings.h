@@ -3,7 +3,29 @@
 #include "settings/encodings.h"
 #include "settings/fontsetting.h"
 
+#include <algorithm>
+
 namespace morvent {
+
+// The five layouts of a block, the values of CalendarType.
+constexpr int TopRowLayout = 0;
+constexpr int LeftColumnLayout = 1;
+constexpr int RightColumnLayout = 2;
+constexpr int BottomRowLayout = 3;
+constexpr int SevenColumnLayout = 4;
+
+// A stored CalendarType outside 0 to 4 has no layout; the nearest one stands in.
+// The loader clamps with this, and the layout does too, so no value draws nothing.
+constexpr int ClampCalendarType(int calendarType)
+{
+    return std::clamp(calendarType, TopRowLayout, SevenColumnLayout);
+}
+
+// The layouts of a single row, where the first position counts along the height.
+constexpr bool IsRowLayout(int calendarType)
+{
+    return calendarType == TopRowLayout || calendarType == BottomRowLayout;
+}
 
 // Every current setting, each named after the value that stores it. Integers hold
 // what was read, also when it lies outside the range the controls offer.

@@ -1,22 +1,12 @@
 #include "settings/catalogue.h"
 
+#include "settings/settingstable.h"
+
+#include <algorithm>
 #include <array>
 
 namespace morvent {
 namespace {
-
-constexpr Color kRed = 0x0000FF;
-constexpr Color kBlue = 0xFF0000;
-constexpr Color kGray = 0x808080;
-constexpr Color kLime = 0x00FF00;
-constexpr Color kAqua = 0xFFFF00;
-constexpr Color kFuchsia = 0xFF00FF;
-constexpr Color kBlack = 0x000000;
-
-std::string Number(int value)
-{
-    return std::to_string(value);
-}
 
 // Keys of older versions, taken over by the migration and then removed.
 constexpr std::string_view kOldStyleKey = "CalenderStyle";
@@ -29,44 +19,18 @@ constexpr std::array<std::string_view, 3> kFontCopies{"Font0", "Font1", "Font2"}
 
 const std::vector<FirstRunValue>& FirstRunValues()
 {
-    static const std::vector<FirstRunValue> values{
-        {"CalendarType", Number(4)},
-        {"FontName", "Arial"},
-        {"FontSize", Number(18)},
-        {"FontStyleItalic", Number(1)},
-        {"FontStyleBold", Number(1)},
-        {"CharStep", Number(30)},
-        {"PositionX", Number(0)},
-        {"PositionY", Number(0)},
-        {"SundayColor", ColorToText(kRed)},
-        {"SaturdayColor", ColorToText(kBlue)},
-        {"WeekdayColor", ColorToText(kGray)},
-        {"TodayColor", ColorToText(kLime)},
-        {"YearMonthColor", ColorToText(kAqua)},
-        {"HolidayColor", ColorToText(kFuchsia)},
-        {"ShadowColor", ColorToText(kBlack)},
-        {"Shadow", Number(1)},
-        {"YearDraw", Number(0)},
-        {"MonthDraw", Number(0)},
-        {"DayDraw", Number(0)},
-        {"TilePattern", Number(0)},
-        {"TodayDrawMethod", Number(1)},
-        {"SmallDayName", Number(0)},
-        // The fixed-date national holidays of Japan, the equinox days at their
-        // usual dates.
-        {"Holiday1", "1 15"},
-        {"Holiday2", "11"},
-        {"Holiday3", "20"},
-        {"Holiday4", "29"},
-        {"Holiday5", "3 5"},
-        {"Holiday6", ""},
-        {"Holiday7", "20"},
-        {"Holiday8", ""},
-        {"Holiday9", "15 23"},
-        {"Holiday10", "10"},
-        {"Holiday11", "3 23"},
-        {"Holiday12", "23"},
-    };
+    static const std::vector<FirstRunValue> values = [] {
+        std::vector<const SettingRow*> rows;
+        for (const SettingRow& row : SettingRows())
+            if (row.firstRun)
+                rows.push_back(&row);
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const SettingRow* a, const SettingRow* b) { return a->firstRunStep < b->firstRunStep; });
+        std::vector<FirstRunValue> list;
+        for (const SettingRow* row : rows)
+            list.push_back({row->key, *row->firstRun});
+        return list;
+    }();
     return values;
 }
 

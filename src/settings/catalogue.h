@@ -21,7 +21,8 @@ struct FirstRunValue {
     std::string text;
 };
 
-// Every value a new store gets, in the order in which it is written.
+// Every value a new store gets (the first-run values of the settings table), in
+// the order in which it is written.
 const std::vector<FirstRunValue>& FirstRunValues();
 
 // The acknowledgement shown once, when the store is new.

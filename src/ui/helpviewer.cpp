@@ -1,6 +1,6 @@
 #include "ui/helpviewer.h"
 
-#include "app/session.h"
+#include "session/session.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "ui/holidayform.h"
 
-#include "app/session.h"
+#include "session/session.h"
 #include "platform/clock.h"
 #include "ui/addholidayform.h"
 #include "ui/delholidayform.h"

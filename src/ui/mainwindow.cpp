@@ -816,7 +816,7 @@ void TMorventForm::ShowEnabledStates()
 void TMorventForm::ShowPositions()
 {
     auto& s = m_session.settings;
-    const auto place = [](QScrollBar* bar, MorventSession::ScrollRange range, int position, int largeStep) {
+    const auto place = [](QScrollBar* bar, ScrollRange range, int position, int largeStep) {
         const QSignalBlocker block(bar);
         if (bar->minimum() != range.min || bar->maximum() != std::max(range.min, range.max))
             bar->setRange(range.min, std::max(range.min, range.max));
@@ -922,7 +922,7 @@ void TMorventForm::FontButtonClick()
 
 void TMorventForm::FontPanelClick(TClickLabel* sender)
 {
-    if (m_session.FontPanelClick(sender->Tag))
+    if (m_session.FontPanelClick(static_cast<FontPanel>(sender->Tag)))
         ShowFonts();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/session.h"
+#include "session/session.h"
 #include "platform/desktop/desktop.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"

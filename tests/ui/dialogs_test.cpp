@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "session/session.h"
 #include "app/version.h"
 #include "settings/store.h"
 #include "support/fakedesktop.h"
@@ -51,7 +51,7 @@ private:
 
 struct CheckCase {
     const char* name;
-    int mode;
+    CheckDialogMode mode;
     const char* storedBefore; // nullptr: missing
     CheckDialogResult answer;
     bool shown;
@@ -80,7 +80,7 @@ TEST_P(ShowCheckDialogTest, ShowsAsksAndRemembers)
     EXPECT_EQ(prompts.beeps, c.shown ? 1 : 0);
     if (c.shown) {
         EXPECT_EQ(prompts.shown[0].kind, "check");
-        EXPECT_EQ(prompts.shown[0].yesNo, c.mode != 0);
+        EXPECT_EQ(prompts.shown[0].yesNo, c.mode != CheckDialogMode::Ok);
         EXPECT_EQ(prompts.shown[0].request.caption, "確認");
         EXPECT_EQ(prompts.shown[0].request.text, "要登錄嗎？");
     }
@@ -94,13 +94,13 @@ TEST_P(ShowCheckDialogTest, ShowsAsksAndRemembers)
 INSTANTIATE_TEST_SUITE_P(
     Answers, ShowCheckDialogTest,
     ::testing::Values(
-        CheckCase{"key_at_1_shows_nothing", 1, "1", {true, false}, false, false, "1"},
-        CheckCase{"key_at_other_text_shows", 1, "yes", {true, false}, true, true, "yes"},
-        CheckCase{"yes_without_tick", 1, nullptr, {true, false}, true, true, nullptr},
-        CheckCase{"no_with_tick_remembers", 1, nullptr, {false, true}, true, false, "1"},
-        CheckCase{"yes_with_tick_remembers", 1, nullptr, {true, true}, true, true, "1"},
-        CheckCase{"ok_mode_is_never_yes", 0, nullptr, {true, false}, true, false, nullptr},
-        CheckCase{"ok_mode_with_tick", 0, "0", {false, true}, true, false, "1"}),
+        CheckCase{"key_at_1_shows_nothing", CheckDialogMode::YesNo, "1", {true, false}, false, false, "1"},
+        CheckCase{"key_at_other_text_shows", CheckDialogMode::YesNo, "yes", {true, false}, true, true, "yes"},
+        CheckCase{"yes_without_tick", CheckDialogMode::YesNo, nullptr, {true, false}, true, true, nullptr},
+        CheckCase{"no_with_tick_remembers", CheckDialogMode::YesNo, nullptr, {false, true}, true, false, "1"},
+        CheckCase{"yes_with_tick_remembers", CheckDialogMode::YesNo, nullptr, {true, true}, true, true, "1"},
+        CheckCase{"ok_mode_is_never_yes", CheckDialogMode::Ok, nullptr, {true, false}, true, false, nullptr},
+        CheckCase{"ok_mode_with_tick", CheckDialogMode::Ok, "0", {false, true}, true, false, "1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CheckDialogTest, WhilePromptsAreSuppressedNothingIsShownReadOrWritten)
@@ -110,7 +110,7 @@ TEST_F(CheckDialogTest, WhilePromptsAreSuppressedNothingIsShownReadOrWritten)
     const int writes = store.writes();
     store.reads = 0;
     prompts.checkAnswers.push_back({true, true});
-    EXPECT_FALSE(s.ShowCheckDialog(1, "StartupCheck", "確認", "要登錄嗎？"));
+    EXPECT_FALSE(s.ShowCheckDialog(CheckDialogMode::YesNo, "StartupCheck", "確認", "要登錄嗎？"));
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(prompts.beeps, 0);
     EXPECT_EQ(store.reads, 0);

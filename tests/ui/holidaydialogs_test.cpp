@@ -2,7 +2,7 @@
 #include "ui/delholidayform.h"
 #include "ui/holidayform.h"
 
-#include "app/session.h"
+#include "session/session.h"
 #include "settings/catalogue.h"
 #include "support/fakedesktop.h"
 #include "support/memorystore.h"

@@ -1,6 +1,6 @@
 #include "ui/holidayform.h"
 
-#include "app/session.h"
+#include "session/session.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
 #include "support/fakedesktop.h"

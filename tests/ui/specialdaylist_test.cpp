@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "session/session.h"
 #include "ui/addspecialdayform.h"
 #include "ui/specialdayform.h"
 

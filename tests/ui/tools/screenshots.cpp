@@ -1,7 +1,7 @@
 // Saves pictures of the settings window's pages, its dialogs and the holiday and
 // special-day editors, for a person to look at. Runs on a private in-memory store and a fake
 // desktop, so it touches nothing of the user's. Usage: morvent_ui_screenshots DIR
-#include "app/session.h"
+#include "session/session.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
 #include "support/fakedesktop.h"

@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "session/session.h"
 
 #include "settings/catalogue.h"
 #include "settings/store.h"

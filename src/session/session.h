@@ -1,12 +1,9 @@
 #pragma once
 
-#include "calendar/holidays.h"
-#include "calendar/specialdays.h"
-#include "settings/calendarsettings.h"
+#include "session/settingseditor.h"
 #include "shortcuts/shortcuts.h"
-#include "wallpaper/wallpaperstate.h"
-
-#include <QImage>
+#include "wallpaper/calendardrawing.h"
+#include "wallpaper/calendarstate.h"
 
 #include <filesystem>
 #include <functional>
@@ -21,9 +18,6 @@ class Prompts;
 class SettingsStore;
 
 enum class MouseButton { Left, Right, Middle };
-enum class RestoreForm { Unattended, Closing };
-// The eight colours of the calendar, one per colour button.
-enum class ColorSetting { Sunday, Weekday, Saturday, Holiday, Today, YearMonth, Shadow, Daybox };
 // What the help viewer is asked: a topic by context number, the contents with
 // the search box, or to close because the program no longer needs it.
 enum class HelpCommand { Context, Finder, Quit };
@@ -44,24 +38,15 @@ struct SessionServices {
     std::function<void(bool)> setHintsEnabled;
 };
 
-// The state of the settings window and the operations on it: the settings as the
-// window's controls hold them, the fonts, holidays, special days, the wallpaper
-// state and the working bitmap. Widgets show and edit this state and call these
-// operations; they hold no behaviour of their own.
-class MorventSession {
+// The state of the settings window (the settings as the window's controls hold
+// them, the fonts, holidays, special days, the wallpaper state and the working
+// bitmap) and its handlers. Widgets show and edit this state and call these
+// handlers; they hold no behaviour of their own. The handlers are thin: loading
+// lives beside the settings table, drawing and applying in wallpaper/.
+class MorventSession : public TCalendarState, public TSettingsEditor {
 public:
     explicit MorventSession(SessionServices services);
 
-    // Settings as the controls show them (ranges applied where a control clamps);
-    // TilePattern is the radio group's item, -1 for none. CalendarStyle is the
-    // style as read or last chosen, also when the list shows no item for it.
-    TCalendarSettings settings;
-    THolidayTable holidays;
-    TSpecialDayTable specialDays{};
-    TWallpaperState wallpaper;
-    QImage workingBitmap;
-    bool SuppressPrompts = false;
-    bool BaseComposed = false;
     bool OnlyDrawMode = false;
     // The first argument when it names an existing file.
     std::string fileArgument;
@@ -76,20 +61,7 @@ public:
     // (ConversionError propagates).
     void LoadWindowSettings();
 
-    // The ranges of the two position scroll bars for a layout.
-    struct ScrollRange {
-        int min = 0;
-        int max = 0;
-    };
-    ScrollRange PosXRange(int layout) const;
-    ScrollRange PosYRange(int layout) const;
-    // The calendar style as the combo box shows it: -1 when no item is selected.
-    int CalendarStyleItem() const;
-
-    // Rebuilds the working bitmap from the wallpaper and, with writeFile, writes it
-    // to the calendar bitmap. A wallpaper that cannot be loaded raises
-    // WallpaperLoadError; a file that cannot be written is reported and the
-    // program asked to end.
+    // Rebuilds the working bitmap (ComposeWorkingBitmap).
     void ComposeBaseImage(int tilePattern, bool writeFile = true);
 
     // senderIsWindow: the drawing was asked for by the program (right button,
@@ -101,7 +73,6 @@ public:
     void DefaultReturnButtonClick();
     void DefaultReturnButtonMouseDown(MouseButton button);
     void RestoreWallpaperSetting(RestoreForm form);
-    void ApplyWallpaper(const std::string& path, bool persist);
 
     // The holiday list of the settings window: this month's holidays, in list
     // order, one day number per line.
@@ -114,46 +85,6 @@ public:
     bool HolidayButtonClick();
     // The right button opens the holiday dialog; true as for HolidayButtonClick.
     bool HolidayListBoxMouseDown(MouseButton button);
-
-    // The large steps of the two position scroll bars: set from the spacings when
-    // the settings are loaded and when a spacing changes, not when the layout does.
-    int PosXLargeStep = 1;
-    int PosYLargeStep = 1;
-
-    // The confirmation dialog with its never-show-again box, remembered under Key.
-    // Mode 0 shows OK, any other Mode Yes and No. True only when Yes was clicked.
-    // A store failure propagates to the caller's handler.
-    bool ShowCheckDialog(int Mode, const std::string& Key, const std::string& Title, const std::string& Message);
-
-    // The settings window's handlers that edit the state. Each shows its own errors
-    // and lets none escape; the window then shows the state again.
-    Color& ColorOf(ColorSetting which);
-    // Writes all eight colours when store is true (the window shows them itself).
-    void ApplyColors(bool store);
-    void ColorButtonClick(ColorSetting which);
-    void LightDefaultColorButtonClick();
-    void DarkDefaultColorButtonClick();
-    // True when a font was chosen.
-    bool FontButtonClick();
-    // tag 0 the day font, 1 the year-month font, 2 the weekday font.
-    bool FontPanelClick(int tag);
-    void SameFontCheckBoxClick(bool ticked);
-    // The smaller-weekday box makes sense only in same-font mode with weekday names.
-    bool DayCheckBoxEnabled() const;
-    void ShadowCheckBoxClick(bool ticked);
-    void DayBoxCheckBoxClick(bool ticked);
-    void DayCheckBoxClick(bool ticked);
-    void EquinoxCheckBoxClick(bool ticked);
-    void CharStepSpinChange(int value);
-    void CharStep2SpinChange(int value);
-    void YearDrawGroupBoxClick(int item);
-    void MonthDrawGroupBoxClick(int item);
-    void DayDrawGroupBoxChange(int item);
-    // A click on one of the five layout previews: stored at once.
-    void LineDrawClick(int layout);
-    // Brings the positions into the ranges of a layout.
-    void UpdateLayoutPicker(int layout);
-    void CalendarStyleComboBoxChange(int item);
 
     // The unattended run; true when the calendar was drawn and applied.
     bool RunUnattended();
@@ -207,14 +138,10 @@ public:
     const Clock& clock() const { return m_services.clock; }
 
 private:
-    // Runs an operation at the edge: an exception is shown in the error box.
-    bool Guard(const std::function<void()>& operation);
-    void DrawBlocks();
+    void requestQuit();
+    DrawingServices drawingServices();
 
     SessionServices m_services;
-    // The wallpaper path remembered by the unattended run before it changes it.
-    std::string m_rememberedWallpaper;
-    bool m_unattended = false;
     std::function<bool()> m_holidayEditor;
     SpecialDayEditor m_specialDayEditor;
 };

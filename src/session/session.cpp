@@ -1,0 +1,287 @@
+#include "session/session.h"
+
+#include "platform/clock.h"
+#include "platform/desktop/desktop.h"
+#include "platform/erroredge.h"
+#include "platform/keycodes.h"
+#include "platform/prompts.h"
+#include "platform/waitcursor.h"
+#include "settings/catalogue.h"
+#include "settings/store.h"
+#include "wallpaper/unattendedrun.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace morvent {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool FileExists(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+} // namespace
+
+MorventSession::MorventSession(SessionServices services)
+    : TSettingsEditor(*this, services.store, services.prompts),
+      shortcuts(services.store, services.prompts),
+      m_services(std::move(services))
+{
+}
+
+void MorventSession::requestQuit()
+{
+    if (m_services.requestQuit)
+        m_services.requestQuit();
+}
+
+DrawingServices MorventSession::drawingServices()
+{
+    return {store(), prompts(), desktop(), clock(), [this] { requestQuit(); }};
+}
+
+bool MorventSession::FormCreate()
+{
+    SuppressPrompts = false;
+    BaseComposed = false;
+    if (OnlyDrawMode)
+        SuppressPrompts = true;
+
+    const auto quit = [this] { requestQuit(); };
+    const bool created = Guard([&] {
+        InitialiseSettings(store(), prompts());
+        wallpaper = CaptureWallpaperState(desktop(), prompts(), quit, m_services.bitmapFolder);
+        LoadHolidays(store(), prompts(), holidays, [this] { InitialiseSettings(store(), prompts()); }, quit);
+        AddEquinoxDays(store(), holidays, clock().now().date.year);
+        LoadSpecialDays(store(), specialDays);
+        LoadWindowSettings();
+    });
+    if (!created)
+        return false;
+    if (OnlyDrawMode)
+        return RunUnattended();
+    return true;
+}
+
+void MorventSession::LoadWindowSettings()
+{
+    morvent::LoadWindowSettings(store(), desktopSpan(), settings, [this] { setLargeStepsFromSpacings(); });
+}
+
+void MorventSession::ComposeBaseImage(int tilePattern, bool writeFile)
+{
+    ComposeWorkingBitmap(drawingServices(), *this, tilePattern, writeFile);
+}
+
+bool MorventSession::DrawButtonClick(bool senderIsWindow)
+{
+    WaitCursor wait;
+    struct Hints {
+        const SessionServices& services;
+        explicit Hints(const SessionServices& s) : services(s)
+        {
+            if (services.setHintsEnabled)
+                services.setHintsEnabled(false);
+            if (services.processEvents)
+                services.processEvents();
+        }
+        ~Hints()
+        {
+            if (services.processEvents)
+                services.processEvents();
+            if (services.setHintsEnabled)
+                services.setHintsEnabled(true);
+        }
+    } hints(m_services);
+
+    return Guard([&] {
+        const bool composeFirst = !senderIsWindow && (!FileExists(wallpaper.CalendarBitmapPath) || !SuppressPrompts);
+        DrawCalendar(drawingServices(), *this, composeFirst);
+    });
+}
+
+void MorventSession::DrawButtonMouseDown(MouseButton button)
+{
+    if (button != MouseButton::Right)
+        return;
+    if (!BaseComposed && !Guard([this] { ComposeBaseImage(settings.TilePattern); }))
+        return;
+    DrawButtonClick(true);
+}
+
+std::vector<std::string> MorventSession::HolidayListLines() const
+{
+    std::vector<std::string> lines;
+    for (const std::uint16_t day : holidays.list(clock().now().date.month))
+        lines.push_back(std::to_string(day));
+    return lines;
+}
+
+bool MorventSession::HolidayButtonClick()
+{
+    if (!m_holidayEditor || !m_holidayEditor())
+        return false;
+    // The table has been replaced even when saving fails, so the list is refilled
+    // either way; a failure is shown as any other store error.
+    Guard([this] { SaveHolidays(store(), holidays); });
+    return true;
+}
+
+bool MorventSession::HolidayListBoxMouseDown(MouseButton button)
+{
+    return button == MouseButton::Right && HolidayButtonClick();
+}
+
+void MorventSession::FormKeyDown(int key)
+{
+    if (key != KeyEnter)
+        return;
+    // An Enter before any drawing would have no picture to draw on; it starts from
+    // the base image, as the right button does.
+    if (!BaseComposed && !Guard([this] { ComposeBaseImage(settings.TilePattern); }))
+        return;
+    DrawButtonClick(true);
+}
+
+void MorventSession::DefaultReturnButtonClick()
+{
+    WaitCursor wait;
+    Guard([this] {
+        ComposeBaseImage(settings.TilePattern);
+        desktop().apply(wallpaper.NoWallpaper ? std::string() : wallpaper.UserWallpaperPath, false);
+    });
+}
+
+void MorventSession::DefaultReturnButtonMouseDown(MouseButton button)
+{
+    if (button != MouseButton::Right)
+        return;
+    WaitCursor wait;
+    Guard([this] {
+        ComposeBaseImage(settings.TilePattern);
+        desktop().apply(wallpaper.CalendarBitmapPath, false);
+    });
+}
+
+void MorventSession::RestoreWallpaperSetting(RestoreForm form)
+{
+    morvent::RestoreWallpaperSetting(desktop(), *this, form);
+}
+
+void MorventSession::DeleteCalendarBitmap()
+{
+    morvent::DeleteCalendarBitmap(wallpaper);
+}
+
+std::vector<std::string> MorventSession::SpecialDayListLines() const
+{
+    std::vector<std::string> lines;
+    const int count = SpecialDayCount(specialDays);
+    for (int slot = 0; slot < count; ++slot) {
+        const TSpecialDay& record = specialDays[static_cast<std::size_t>(slot)];
+        lines.push_back(record.Date + " " + record.Name);
+    }
+    return lines;
+}
+
+bool MorventSession::SpecialDayListBoxDblClick(int selectedLine)
+{
+    if (!m_specialDayEditor)
+        return false;
+    const int tag = m_specialDayEditor(selectedLine >= 0 ? selectedLine : 0);
+    if (tag != 1)
+        return false;
+    // The table has been replaced whether or not the store takes it, so the list
+    // is filled again either way; a failed write is shown.
+    Guard([this] { SaveSpecialDays(store(), specialDays); });
+    return true;
+}
+
+bool MorventSession::SpecialDayListBoxMouseDown(MouseButton button, int selectedLine)
+{
+    if (button != MouseButton::Right)
+        return false;
+    return SpecialDayListBoxDblClick(selectedLine);
+}
+
+bool MorventSession::RunUnattended()
+{
+    SuppressPrompts = true;
+    return morvent::RunUnattended(drawingServices(), *this, fileArgument);
+}
+
+void MorventSession::FormShow()
+{
+    if (SuppressPrompts)
+        return;
+    Guard([this] {
+        const fs::path startup = shortcuts.StartupShortcutPath();
+        std::error_code ec;
+        if (!startup.empty() && fs::exists(startup, ec))
+            return;
+        if (ShowCheckDialog(CheckDialogMode::YesNo, "StartupCheck", "確認", "Morvent好像沒有登錄在Startup上，要登錄嗎？"))
+            shortcuts.CreateStartupShortcut();
+    });
+}
+
+bool MorventSession::TabbedNotebook1Change(int leavingPage)
+{
+    if (leavingPage != 2)
+        return true;
+    WaitCursor wait;
+    Guard([this] {
+        const int selected = settings.TilePattern;
+        if (ReadStrictInteger(store(), "TilePattern") == selected)
+            return;
+        ComposeBaseImage(selected);
+        WriteSetting(store(), "TilePattern", std::to_string(selected));
+    });
+    return true;
+}
+
+void MorventSession::ShowHelp(int context)
+{
+    if (helpCall)
+        helpCall(HelpCommand::Context, context);
+}
+
+void MorventSession::HelpButtonClick(int page)
+{
+    if (page >= 0 && page <= 2)
+        ShowHelp(10 + page);
+}
+
+void MorventSession::HelpButtonMouseDown(MouseButton button)
+{
+    if (helpCall && button == MouseButton::Right)
+        helpCall(HelpCommand::Finder, 0);
+}
+
+void MorventSession::QuitButtonClick()
+{
+    DeleteCalendarBitmap();
+}
+
+bool MorventSession::FormCloseQuery()
+{
+    DeleteCalendarBitmap();
+    return true;
+}
+
+void MorventSession::FormClose(int page)
+{
+    // A failing step must not keep the user's wallpaper from being written back.
+    if (helpCall)
+        Guard([this] { helpCall(HelpCommand::Quit, 0); });
+    Guard([this] { ShowSpecialDayReminders(specialDays, prompts(), clock()); });
+    Guard([this] { RestoreWallpaperSetting(RestoreForm::Closing); });
+    Guard([&] { WriteSetting(store(), "LastModifiedPage", std::to_string(page)); });
+}
+
+} // namespace morvent

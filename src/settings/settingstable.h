@@ -1,0 +1,74 @@
+#pragma once
+
+#include "settings/calendarsettings.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace morvent {
+
+class SettingsStore;
+
+// How a stored value is read: a number, a "1"/"0" flag, a colour, a font record
+// (the key is the record's prefix) or plain text.
+enum class SettingKind { Integer, Flag, Color, Font, Text };
+
+// What the window makes of a stored number outside the choices it offers.
+enum class SettingRange {
+    Any,          // taken as it is
+    Clamp,        // brought into [min, max]
+    ListItem,     // a drop-down list: -1 (no item) outside [0, max]
+    RadioItem,    // a radio group: -1 below 0, its last item above max
+    PageItem,     // a notebook page: the first page outside [0, max]
+    CalendarType, // the nearest layout
+    PositionX,    // the position bars' ranges for the layout already read
+    PositionY,
+};
+
+// The field of the window's settings a value is read into; none for values the
+// window does not show (the font record's parts, the holiday lists).
+using SettingField = std::variant<std::monostate, int TCalendarSettings::*, bool TCalendarSettings::*,
+                                  Color TCalendarSettings::*, TFontSetting TCalendarSettings::*>;
+
+// One stored setting. The rows are in the order the window loads them.
+struct SettingRow {
+    std::string_view key;
+    SettingKind kind;
+    // The text a new store gets; none for values a new store does not hold.
+    std::optional<std::string> firstRun;
+    // Where the first run writes it: a new store is filled in this order.
+    int firstRunStep = 0;
+    SettingRange range = SettingRange::Any;
+    int min = 0;
+    int max = 0;
+    SettingField field = std::monostate{};
+};
+
+// Every setting of the store.
+std::span<const SettingRow> SettingRows();
+// The row of a key (exact spelling), nullptr when there is none.
+const SettingRow* FindSettingRow(std::string_view key);
+// The number of choices a drop-down list or radio group offers for a setting.
+int ChoiceCount(std::string_view key);
+
+// The eight colours of the calendar, one per colour button, in the buttons' order.
+enum class ColorSetting { Sunday, Weekday, Saturday, Holiday, Today, YearMonth, Shadow, Daybox };
+inline constexpr std::array<ColorSetting, 8> kColorSettings{
+    ColorSetting::Sunday, ColorSetting::Weekday, ColorSetting::Saturday, ColorSetting::Holiday,
+    ColorSetting::Today,  ColorSetting::YearMonth, ColorSetting::Shadow, ColorSetting::Daybox};
+
+// The two palettes of the default-colour buttons.
+enum class Palette { Light, Dark };
+
+std::string_view ColorKey(ColorSetting which);
+Color& ColorOf(TCalendarSettings& settings, ColorSetting which);
+Color ColorOf(const TCalendarSettings& settings, ColorSetting which);
+void SetPalette(TCalendarSettings& settings, Palette palette);
+// Writes all eight colours.
+void WriteColors(SettingsStore& store, const TCalendarSettings& settings);
+
+} // namespace morvent

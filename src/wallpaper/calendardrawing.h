@@ -1,0 +1,47 @@
+#pragma once
+
+#include "wallpaper/calendarstate.h"
+
+#include <functional>
+#include <string>
+
+namespace morvent {
+
+class Clock;
+class Desktop;
+class Prompts;
+class SettingsStore;
+
+// What drawing and applying the calendar use from outside.
+struct DrawingServices {
+    SettingsStore& store;
+    Prompts& prompts;
+    Desktop& desktop;
+    const Clock& clock;
+    // Ends the program once control is back in the event loop.
+    std::function<void()> requestQuit;
+};
+
+// How the user's wallpaper is written back: after an unattended run, or when the
+// settings window closes (which also restores positive origins).
+enum class RestoreForm { Unattended, Closing };
+
+// Rebuilds the working bitmap from the wallpaper and, with writeFile, writes it
+// to the calendar bitmap. A wallpaper that cannot be loaded raises
+// WallpaperLoadError; a file that cannot be written is reported and the
+// program asked to end.
+void ComposeWorkingBitmap(const DrawingServices& services, TCalendarState& state, int tilePattern,
+                          bool writeFile = true);
+
+// Draws the month blocks on the working bitmap, writes the calendar bitmap and
+// makes it the desktop's wallpaper, the origins zeroed around the apply.
+// composeFirst rebuilds the base image before drawing. Errors propagate.
+void DrawCalendar(const DrawingServices& services, TCalendarState& state, bool composeFirst);
+
+// Writes the user's wallpaper back into the saved values.
+void RestoreWallpaperSetting(Desktop& desktop, const TCalendarState& state, RestoreForm form);
+
+// Deletes the calendar bitmap; a missing file is no error.
+void DeleteCalendarBitmap(const TWallpaperState& wallpaper);
+
+} // namespace morvent

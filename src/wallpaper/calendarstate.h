@@ -1,0 +1,31 @@
+#pragma once
+
+#include "calendar/holidays.h"
+#include "calendar/specialdays.h"
+#include "settings/calendarsettings.h"
+#include "wallpaper/wallpaperstate.h"
+
+#include <QImage>
+
+#include <string>
+
+namespace morvent {
+
+// What a drawing reads and changes: the settings as the window holds them, the
+// holidays and special days, the wallpaper state and the working bitmap.
+struct TCalendarState {
+    // Settings as the controls show them (ranges applied where a control clamps);
+    // TilePattern is the radio group's item, -1 for none. CalendarStyle is the
+    // style as read or last chosen, also when the list shows no item for it.
+    TCalendarSettings settings;
+    THolidayTable holidays;
+    TSpecialDayTable specialDays{};
+    TWallpaperState wallpaper;
+    QImage workingBitmap;
+    // The working bitmap holds a base image.
+    bool BaseComposed = false;
+    // The wallpaper path remembered by the unattended run before it changes it.
+    std::string RememberedWallpaper;
+};
+
+} // namespace morvent

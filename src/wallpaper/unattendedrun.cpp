@@ -1,0 +1,55 @@
+#include "wallpaper/unattendedrun.h"
+
+#include "calendar/specialdays.h"
+#include "platform/erroredge.h"
+#include "platform/waitcursor.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace morvent {
+
+bool RunUnattended(const DrawingServices& services, TCalendarState& state, const std::string& fileArgument)
+{
+    const auto quit = [&services] {
+        if (services.requestQuit)
+            services.requestQuit();
+    };
+    const auto guarded = [&services](auto&& work) { return RunGuarded(services.prompts, work); };
+    // The drawing below writes the finished calendar; the bare base image on its
+    // way there needs no file of its own.
+    const auto composeBase = [&] { ComposeWorkingBitmap(services, state, state.settings.TilePattern, false); };
+    if (!guarded(composeBase)) {
+        quit();
+        return false;
+    }
+    state.RememberedWallpaper = state.wallpaper.UserWallpaperPath;
+    if (!fileArgument.empty()) {
+        state.wallpaper.UserWallpaperPath = fileArgument;
+        if (!guarded(composeBase)) {
+            DeleteCalendarBitmap(state.wallpaper);
+            quit();
+            return false;
+        }
+    }
+
+    bool drawn = false;
+    {
+        WaitCursor wait;
+        drawn = guarded([&] {
+            std::error_code ec;
+            DrawCalendar(services, state, !std::filesystem::is_regular_file(state.wallpaper.CalendarBitmapPath, ec));
+        });
+    }
+    DeleteCalendarBitmap(state.wallpaper);
+    if (drawn) {
+        guarded([&] {
+            RestoreWallpaperSetting(services.desktop, state, RestoreForm::Unattended);
+            ShowSpecialDayReminders(state.specialDays, services.prompts, services.clock);
+        });
+    }
+    quit();
+    return drawn;
+}
+
+} // namespace morvent

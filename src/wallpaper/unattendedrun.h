@@ -1,0 +1,15 @@
+#pragma once
+
+#include "wallpaper/calendardrawing.h"
+
+#include <string>
+
+namespace morvent {
+
+// The run started with -OnlyDraw: composes the base image (on fileArgument's
+// picture when one is given), draws and applies the calendar, deletes the
+// calendar bitmap, writes the user's wallpaper back and shows today's
+// reminders, then asks to quit. True when the calendar was drawn and applied.
+bool RunUnattended(const DrawingServices& services, TCalendarState& state, const std::string& fileArgument);
+
+} // namespace morvent
