@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "support/casename.h"
 #include "support/temphome.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLine, ::testing::Values(
     CommandLineCase{"Version", {"--version", "-onlydraw"}, Action::ShowVersion, false, kNoFile},
     CommandLineCase{"HelpIsExact", {"--HELP"}, Action::Run, false, kNoFile},
     CommandLineCase{"HelpOnlyFirst", {"-onlydraw", "--version"}, Action::Run, true, kNoFile}),
-    [](const auto& info) { return std::string(info.param.description); });
+    test::CaseName{});
 
 TEST(Usage, NamesTheModeAndTheDesktops)
 {

@@ -1,6 +1,6 @@
 #include "calendar/holidays.h"
-#include "casename.h"
 #include "settings/catalogue.h"
+#include "support/casename.h"
 #include "support/memorystore.h"
 #include "support/scriptedprompts.h"
 

@@ -1,5 +1,5 @@
 #include "calendar/specialdays.h"
-#include "casename.h"
+#include "support/casename.h"
 #include "support/memorystore.h"
 #include "support/scriptedprompts.h"
 

@@ -1,5 +1,5 @@
 #include "calendar/styles.h"
-#include "casename.h"
+#include "support/casename.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "platform/consoleprompts.h"
+#include "support/casename.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ConsoleAnswers, ::testing::Values(
     SafeAnswerCase{"YesNo", MessageButtons::YesNo, Answer::No},
     SafeAnswerCase{"OkCancel", MessageButtons::OkCancel, Answer::Cancel},
     SafeAnswerCase{"OkOnly", MessageButtons::Ok, Answer::Ok}),
-    [](const auto& info) { return std::string(info.param.description); });
+    test::CaseName{});
 
 TEST(ConsolePrompts, PickersAndTheCheckDialogChangeNothing)
 {

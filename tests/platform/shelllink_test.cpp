@@ -1,4 +1,5 @@
 #include "platform/shelllink.h"
+#include "support/casename.h"
 #include "support/command.h"
 #include "support/temphome.h"
 
@@ -99,12 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExecCase{"empty argument", "bin", "", "/opt/bin/morvent \"\""},
         ExecCase{"everything at once", "a b\"c$d%e\\f`g", "$x \\y",
                  "\"/opt/a b\\\\\"c\\\\$d%%e\\\\\\\\f\\\\`g/morvent\" \"\\\\$x \\\\\\\\y\"", false}),
-    [](const auto& info) {
-        std::string name;
-        for (const char c : std::string(info.param.description))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    test::CaseName{});
 
 TEST(DesktopStringValue, EscapesBackslashControlsAndALeadingBlank)
 {
@@ -145,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"ends in a slash", "folder/", ""},
                       NameCase{"empty", "", ""},
                       NameCase{"NUL inside", std::string("a\0b", 3), ""}),
-    [](const auto& info) { return std::to_string(info.index); });
+    test::CaseName{});
 
 class ShellLinkTest : public test::TempHomeTest {
 protected:

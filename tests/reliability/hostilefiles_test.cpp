@@ -6,6 +6,7 @@
 #include "platform/desktop/gnome/backgroundxml.h"
 #include "sanitized.h"
 #include "settings/inisettingsstore.h"
+#include "support/casename.h"
 #include "unattendedfixture.h"
 
 #include <QImageReader>
@@ -122,7 +123,7 @@ struct HostilePicture {
     Outcome outcome;
 };
 
-class HostilePictureTest : public test::SessionFixture, public ::testing::WithParamInterface<HostilePicture> {};
+class HostilePictureTest : public test::UnattendedFixture, public ::testing::WithParamInterface<HostilePicture> {};
 
 TEST_P(HostilePictureTest, UnattendedRunGivesTheErrorOrTheBackground)
 {
@@ -130,20 +131,20 @@ TEST_P(HostilePictureTest, UnattendedRunGivesTheErrorOrTheBackground)
     const fs::path picture = row.make(home.root());
     std::string argument;
     if (row.asFileArgument) {
-        UserWallpaper();
+        userWallpaper();
         argument = picture.string();
     } else {
-        fake.set("Wallpaper", picture.string());
-        fake.set("TileWallPaper", "1");
+        desktop.set("Wallpaper", picture.string());
+        desktop.set("TileWallPaper", "1");
     }
 
     bool drawn = false;
     {
         test::Watchdog watchdog(std::string("the unattended run on ") + row.description, std::chrono::seconds(60));
-        drawn = Create(true, argument);
+        drawn = create(true, argument);
     }
-    const bool failed = !drawn && prompts.errors().size() == 1 && fake.applied.empty();
-    const bool succeeded = drawn && prompts.errors().empty() && fake.applied.size() == 1;
+    const bool failed = !drawn && prompts.errors().size() == 1 && desktop.applied.empty();
+    const bool succeeded = drawn && prompts.errors().empty() && desktop.applied.size() == 1;
     switch (row.outcome) {
     case Outcome::Error:
         EXPECT_TRUE(failed) << "drawn " << drawn << ", errors " << prompts.errors().size();
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HostilePictureTest, ::testing::Values(
     HostilePicture{"named_pipe_as_wallpaper_setting", Fifo, false, Outcome::Drawn},
     HostilePicture{"endless_device_as_wallpaper_setting", [](const fs::path&) { return fs::path("/dev/zero"); },
                    false, Outcome::Drawn}),
-    [](const auto& info) { return std::string(info.param.description); });
+    test::CaseName{});
 
 // ---------------------------------------------------------------------------
 // The settings file and the special days
@@ -347,7 +348,7 @@ struct AbsurdScreen {
     const char* height;
 };
 
-class AbsurdScreenTest : public test::SessionFixture, public ::testing::WithParamInterface<AbsurdScreen> {};
+class AbsurdScreenTest : public test::UnattendedFixture, public ::testing::WithParamInterface<AbsurdScreen> {};
 
 TEST_P(AbsurdScreenTest, CalendarIsDrawnOnTheDefaultScreen)
 {
@@ -356,10 +357,10 @@ TEST_P(AbsurdScreenTest, CalendarIsDrawnOnTheDefaultScreen)
     WriteFileText(folder / "desktop.conf", "[desktop]\nWallpaper=\nTileWallPaper=0\nWallpaperStyle=0\n"
                                            "[Screen]\nWidth=" + std::string(GetParam().width) +
                                                "\nHeight=" + GetParam().height + "\n");
-    EmulatedDesktop desktop(folder);
-    ASSERT_TRUE(Create(true, {}, &desktop)) << testing::PrintToString(prompts.texts());
-    EXPECT_EQ(session->workingBitmap.size(), QSize(1920, 1080));
-    EXPECT_EQ(QImageReader(QString::fromStdString(desktop.shownPicture().string())).size(), QSize(1920, 1080));
+    EmulatedDesktop emulated(folder);
+    ASSERT_TRUE(create(true, {}, &emulated)) << testing::PrintToString(prompts.texts());
+    EXPECT_EQ(session().workingBitmap.size(), QSize(1920, 1080));
+    EXPECT_EQ(QImageReader(QString::fromStdString(emulated.shownPicture().string())).size(), QSize(1920, 1080));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AbsurdScreenTest, ::testing::Values(
@@ -370,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AbsurdScreenTest, ::testing::Values(
     AbsurdScreen{"exponent", "1e4", "1e4"},
     AbsurdScreen{"hexadecimal", "0x400", "0x300"},
     AbsurdScreen{"both_sides_in_one_value", "\"1920, 1080\"", "1080"}),
-    [](const auto& info) { return std::string(info.param.description); });
+    test::CaseName{});
 
 } // namespace
 } // namespace morvent

@@ -2,6 +2,7 @@
 // program replaces the link with its own file and never writes what the link
 // points to, whether that exists or not.
 #include "shortcuts/shortcuts.h"
+#include "support/casename.h"
 #include "unattendedfixture.h"
 
 #include <gtest/gtest.h>
@@ -21,27 +22,27 @@ struct PlantedLink {
     bool targetExists;  // else the link dangles
 };
 
-class PlantedLinkTest : public test::SessionFixture, public ::testing::WithParamInterface<PlantedLink> {};
+class PlantedLinkTest : public test::UnattendedFixture, public ::testing::WithParamInterface<PlantedLink> {};
 
 TEST_P(PlantedLinkTest, TheLinksTargetIsNeverWritten)
 {
     const auto& row = GetParam();
-    UserWallpaper();
+    userWallpaper();
     const fs::path target = home.root() / "victim";
     if (row.targetExists)
         WriteFileText(target, "keep me");
     ASSERT_EQ(symlink(target.c_str(), bitmapPath().c_str()), 0);
 
     if (row.unattended) {
-        ASSERT_TRUE(Create(true));
+        ASSERT_TRUE(create(true));
     } else {
-        ASSERT_TRUE(Create(false));
-        ASSERT_TRUE(session->DrawButtonClick(false));
+        ASSERT_TRUE(create(false));
+        ASSERT_TRUE(session().DrawButtonClick(false));
         EXPECT_FALSE(fs::is_symlink(bitmapPath()));
-        session->DeleteCalendarBitmap();
+        session().DeleteCalendarBitmap();
     }
-    ASSERT_FALSE(fake.applied.empty());
-    EXPECT_EQ(fake.applied.back().path, bitmapPath().string());
+    ASSERT_FALSE(desktop.applied.empty());
+    EXPECT_EQ(desktop.applied.back().path, bitmapPath().string());
     EXPECT_FALSE(fs::exists(fs::symlink_status(bitmapPath())));
     if (row.targetExists)
         EXPECT_EQ(ReadFileText(target), "keep me");
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PlantedLinkTest, ::testing::Values(
     PlantedLink{"unattended_dangling_link", true, false},
     PlantedLink{"window_link_to_a_file", false, true},
     PlantedLink{"window_dangling_link", false, false}),
-    [](const auto& info) { return std::string(info.param.description); });
+    test::CaseName{});
 
 struct PlantedShortcut {
     const char* description;
@@ -62,7 +63,7 @@ struct PlantedShortcut {
     bool targetExists;
 };
 
-class PlantedShortcutTest : public test::SessionFixture, public ::testing::WithParamInterface<PlantedShortcut> {};
+class PlantedShortcutTest : public test::UnattendedFixture, public ::testing::WithParamInterface<PlantedShortcut> {};
 
 TEST_P(PlantedShortcutTest, TheLinksTargetIsNeverWritten)
 {
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PlantedShortcutTest, ::testing::Values(
     PlantedShortcut{"startup_dangling_link", true, false},
     PlantedShortcut{"desktop_link_to_a_file", false, true},
     PlantedShortcut{"desktop_dangling_link", false, false}),
-    [](const auto& info) { return std::string(info.param.description); });
+    test::CaseName{});
 
 } // namespace
 } // namespace morvent

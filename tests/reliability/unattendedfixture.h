@@ -1,24 +1,16 @@
 #pragma once
 
-#include "session/session.h"
-#include "platform/desktop/desktop.h"
-#include "settings/catalogue.h"
 #include "settings/store.h"
-#include "support/fakedesktop.h"
-#include "support/memorystore.h"
-#include "support/scriptedprompts.h"
-#include "support/temphome.h"
-
-#include <QImage>
+#include "support/sessionfixture.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace morvent::test {
@@ -57,48 +49,18 @@ private:
 
 // The program's session after its first run, on a small desktop, with the
 // calendar bitmap in the private runtime folder. Today is 15 January 2024.
-class SessionFixture : public TempHomeTest {
+class UnattendedFixture : public SessionFixture {
 protected:
-    SessionFixture()
+    UnattendedFixture()
     {
-        fake.rect = {0, 0, 320, 200};
-        InitialiseSettings(store, prompts);
+        desktop.rect = {0, 0, 320, 200};
+        bitmapFolder = home.runtimeDir();
+        firstRun();
         WriteSetting(store, "CalendarType", "0");
-        prompts.shown.clear();
     }
 
-    // Runs the window's creation; unattended when onlyDraw.
-    bool Create(bool onlyDraw, const std::string& fileArgument = {}, Desktop* desktop = nullptr)
-    {
-        session = std::make_unique<MorventSession>(SessionServices{
-            store, prompts, desktop ? *desktop : fake, clock, bitmapFolder(), [this] { ++quits; }, {}, {}});
-        session->OnlyDrawMode = onlyDraw;
-        session->fileArgument = fileArgument;
-        return session->FormCreate();
-    }
-
-    std::filesystem::path bitmapFolder() const { return home.runtimeDir(); }
-    std::filesystem::path bitmapPath() const { return bitmapFolder() / "morvent.bmp"; }
-
-    // A small picture made as the user's wallpaper.
-    std::string UserWallpaper()
-    {
-        QImage picture(64, 40, QImage::Format_RGB32);
-        picture.fill(Qt::darkBlue);
-        const auto path = (home.root() / "own.png").string();
-        EXPECT_TRUE(picture.save(QString::fromStdString(path)));
-        fake.set("Wallpaper", path);
-        fake.set("WallpaperStyle", "2");
-        fake.set("TileWallPaper", "0");
-        return path;
-    }
-
-    MemoryStore store;
-    ScriptedPrompts prompts;
-    FakeDesktop fake;
-    FixedClock clock{DateTime{{2024, 1, 15}, 9, 30, 0}};
-    int quits = 0;
-    std::unique_ptr<MorventSession> session;
+    // A small picture made the user's wallpaper.
+    std::string userWallpaper() { return SessionFixture::userWallpaper({64, 40}); }
 };
 
 } // namespace morvent::test

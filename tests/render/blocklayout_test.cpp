@@ -1,6 +1,7 @@
 #include "blockfixture.h"
 
 #include "render/blocklayout.h"
+#include "support/casename.h"
 
 namespace morvent::test {
 namespace {
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FirstDayPlace, ::testing::Values(
     FirstDayCase{"seven columns below a small header", 4, 0, 3, true, true, 130, 218},
     FirstDayCase{"small names ignored with own fonts", 4, 0, 3, false, true, 130, 230},
     FirstDayCase{"layout above 4 draws as seven columns", 9, 0, 0, true, false, 130, 200},
-    FirstDayCase{"layout below 0 draws as the top row", -3, 0, 0, true, false, 230, 10}));
+    FirstDayCase{"layout below 0 draws as the top row", -3, 0, 0, true, false, 230, 10}),
+    test::CaseName{});
 
 TEST_F(BlockTest, RowDaysBelowTheTenthTakeTwoThirdsOfTheStep)
 {
@@ -256,7 +258,8 @@ TEST_P(SevenColumnsDown, NextLabelOnTheLineBelowTheLastRow)
 
 INSTANTIATE_TEST_SUITE_P(Table, SevenColumnsDown, ::testing::Values(
     DownCase{"month ends in column 7", false, 280},
-    DownCase{"month ends in column 6", true, 250}));
+    DownCase{"month ends in column 6", true, 250}),
+    test::CaseName{});
 
 struct LabelCase {
     const char* description;
@@ -293,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SevenColumnLabel, ::testing::Values(
     LabelCase{"no year: the month alone at the right", 3, 0, 2, {{"January", 240, 50}}},
     LabelCase{"no month: the year alone at the left", 3, 3, 0, {{"2026", 100, 50}}},
     LabelCase{"split at the slash", 3, 1, 3, {{"26", 100, 50}, {"1", 300, 50}}},
-    LabelCase{"nothing shown takes no line", 3, 0, 0, {}}));
+    LabelCase{"nothing shown takes no line", 3, 0, 0, {}}),
+    test::CaseName{});
 
 TEST(BlockFonts, ByCommonFontAndSmallNames)
 {

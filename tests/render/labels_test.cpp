@@ -1,4 +1,5 @@
 #include "render/labels.h"
+#include "support/casename.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(YearFormats, YearMonthLabels, ::testing::Values(
     LabelCase{"unknown year format shows no year", Jan1997, 13, 1, "Jan"},
     LabelCase{"2005 keeps the leading zero", {2005, 3, 1}, 1, 0, "05 "},
     LabelCase{"2005 after an apostrophe", {2005, 3, 1}, 2, 0, "'05 "},
-    LabelCase{"year 2000", {2000, 3, 1}, 1, 0, "00 "}));
+    LabelCase{"year 2000", {2000, 3, 1}, 1, 0, "00 "}),
+    test::CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(MonthFormats, YearMonthLabels, ::testing::Values(
     LabelCase{"short name", Jan1997, 0, 1, "Jan"},
@@ -54,13 +56,15 @@ INSTANTIATE_TEST_SUITE_P(MonthFormats, YearMonthLabels, ::testing::Values(
     LabelCase{"December short", {1997, 12, 1}, 0, 1, "Dec"},
     LabelCase{"June traditional", {1997, 6, 1}, 0, 5, "水無月"},
     LabelCase{"October number", {1997, 10, 1}, 0, 4, "10月"},
-    LabelCase{"September long", {1997, 9, 1}, 0, 2, "September"}));
+    LabelCase{"September long", {1997, 9, 1}, 0, 2, "September"}),
+    test::CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(Combined, YearMonthLabels, ::testing::Values(
     LabelCase{"apostrophe yy, blank, short name", Jan1997, 2, 1, "'97 Jan"},
     LabelCase{"yy, slash, number", Jan1997, 1, 3, "97/1"},
     LabelCase{"era year, blank, number and month sign", Jan1997, 4, 4, "平成9年 1月"},
-    LabelCase{"yy with era, slash, number", Jan1997, 7, 3, "97年(平成9)/1"}));
+    LabelCase{"yy with era, slash, number", Jan1997, 7, 3, "97年(平成9)/1"}),
+    test::CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(Eras, YearMonthLabels, ::testing::Values(
     LabelCase{"2026 is Reiwa 8", {2026, 1, 1}, 4, 0, "令和8年 "},
@@ -75,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Eras, YearMonthLabels, ::testing::Values(
     LabelCase{"first year with an era", {1873, 1, 1}, 9, 0, "1873年(明治6) "},
     LabelCase{"before 1873 the era stays empty", {1872, 12, 31}, 4, 0, "年 "},
     LabelCase{"before 1873 in brackets", {1872, 12, 31}, 7, 0, "72年() "},
-    LabelCase{"before 1873 the plain formats are whole", {1850, 6, 1}, 3, 1, "1850 Jun"}));
+    LabelCase{"before 1873 the plain formats are whole", {1850, 6, 1}, 3, 1, "1850 Jun"}),
+    test::CaseName{});
 
 struct SplitCase {
     const char* description;
@@ -101,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(Table, YearMonthSplit, ::testing::Values(
     SplitCase{"no year: the month is the whole label", "1", 0, {"", "1"}},
     SplitCase{"no year: a blank does not split", "Jan", 0, {"", "Jan"}},
     SplitCase{"era year with month sign", "平成9年 1月", 4, {"平成9年", "1月"}},
-    SplitCase{"the first blank wins over a slash", "a b/c", 1, {"a", "b/c"}}));
+    SplitCase{"the first blank wins over a slash", "a b/c", 1, {"a", "b/c"}}),
+    test::CaseName{});
 
 struct WeekdayCase {
     const char* description;
@@ -131,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Table, WeekdayLabels, ::testing::Values(
     WeekdayCase{"Wednesday Chinese", 3, 5, "三"},
     WeekdayCase{"Saturday three letters", 6, 3, "Sat"},
     WeekdayCase{"unknown format", 1, 6, ""},
-    WeekdayCase{"weekday out of range", 7, 3, ""}));
+    WeekdayCase{"weekday out of range", 7, 3, ""}),
+    test::CaseName{});
 
 TEST(WeekdayHeader, FollowsMondayStart)
 {

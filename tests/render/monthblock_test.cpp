@@ -1,6 +1,7 @@
 #include "blockfixture.h"
 
 #include "render/labels.h"
+#include "support/casename.h"
 
 namespace morvent::test {
 namespace {
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Table, HolidayRules, ::testing::Values(
     HolidayCase{"between entries not adjacent in the list", {3, 20, 5}, {2026, 4, 4}, false},
     HolidayCase{"descending list: no day between", {5, 3}, {2026, 4, 4}, false},
     HolidayCase{"unlisted", {3, 5}, {2026, 4, 10}, false},
-    HolidayCase{"the 1st never follows a listed day", {}, {2026, 6, 1}, false}));
+    HolidayCase{"the 1st never follows a listed day", {}, {2026, 6, 1}, false}),
+    test::CaseName{});
 
 TEST(HolidayRules, OnlyTheDatesOwnMonthCounts)
 {
@@ -260,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TodayMark, ::testing::Values(
     MarkCase{"italic widens and overhangs", 1, 5, true, Kind::Rectangle, std::nullopt, 19, 381, 34, 400},
     MarkCase{"row layout: at the number", 0, 5, false, Kind::Rectangle, std::nullopt, 350, 10, 361, 30},
     MarkCase{"row layout, italic", 0, 4, true, Kind::Rectangle, Today, 349, 10, 363, 30},
-    MarkCase{"row layout underline", 0, 6, false, Kind::Line, std::nullopt, 350, 30, 360, 30}));
+    MarkCase{"row layout underline", 0, 6, false, Kind::Line, std::nullopt, 350, 30, 360, 30}),
+    test::CaseName{});
 
 TEST_F(BlockTest, TodayMarkOnlyOnTheCurrentBlock)
 {
@@ -346,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SlashLean, ::testing::Values(
     SlashCase{"row, upright", 0, 0, 180, 0, 180, 20},
     SlashCase{"column, rising to the right", 1, 6, 0, 156, 20, 144},
     SlashCase{"column, negative lean falls", 1, -6, 0, 144, 20, 156},
-    SlashCase{"seven columns: first column of the next row", 4, 6, 6, 30, -6, 50}));
+    SlashCase{"seven columns: first column of the next row", 4, 6, 6, 30, -6, 50}),
+    test::CaseName{});
 
 struct BoxCase {
     const char* description;
@@ -381,7 +385,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DayBox, ::testing::Values(
     BoxCase{"row: the day's cell", 0, false, 22, -1, 43, 21},
     BoxCase{"column: \"28\" with the extras", 1, false, -2, -2, 23, 29},
     BoxCase{"column, italic", 1, true, -2, -2, 26, 29},
-    BoxCase{"seven columns: the grid cell", 4, false, 118, -2, 149, 23}));
+    BoxCase{"seven columns: the grid cell", 4, false, 118, -2, 149, 23}),
+    test::CaseName{});
 
 } // namespace
 } // namespace morvent::test

@@ -1,11 +1,6 @@
-#include "session/session.h"
-
-#include "settings/catalogue.h"
 #include "settings/store.h"
-#include "support/fakedesktop.h"
-#include "support/memorystore.h"
-#include "support/scriptedprompts.h"
-#include "support/temphome.h"
+#include "support/casename.h"
+#include "support/sessionfixture.h"
 
 #include <QImage>
 
@@ -19,53 +14,38 @@ namespace morvent {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FakeDesktop;
-using test::FixedClock;
-using test::MemoryStore;
-using test::ScriptedPrompts;
-
 constexpr char kStartupQuestion[] = "Morvent好像沒有登錄在Startup上，要登錄嗎？";
 
 // The settings window's session from its creation to its closing, on a fake
 // desktop with a tiled wallpaper of the user's own, today 15 January 2024.
-class LifecycleTest : public test::TempHomeTest {
+class LifecycleTest : public test::SessionFixture {
 protected:
     LifecycleTest()
     {
         desktop.rect = {0, 0, 400, 300};
-        InitialiseSettings(store, prompts);
+        firstRun();
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
-        userWallpaper = (home.root() / "own.png").string();
-        picture.save(QString::fromStdString(userWallpaper));
-        desktop.set("Wallpaper", userWallpaper);
+        ownPicture = (home.root() / "own.png").string();
+        picture.save(QString::fromStdString(ownPicture));
+        desktop.set("Wallpaper", ownPicture);
         desktop.set("TileWallpaper", "1");
         desktop.set("WallpaperStyle", "0");
-        prompts.shown.clear();
     }
 
     MorventSession& created()
     {
-        m_session = std::make_unique<MorventSession>(
-            SessionServices{store, prompts, desktop, clock, home.tmpDir(), [] {}, {}, {}});
-        m_session->shortcuts.executablePath = home.root() / "bin" / "morvent";
-        m_session->helpCall = [this](HelpCommand command, int number) { help.emplace_back(command, number); };
-        EXPECT_TRUE(m_session->FormCreate());
-        return *m_session;
+        auto& s = makeSession();
+        s.shortcuts.executablePath = home.root() / "bin" / "morvent";
+        s.helpCall = [this](HelpCommand command, int number) { help.emplace_back(command, number); };
+        EXPECT_TRUE(s.FormCreate());
+        return s;
     }
 
     fs::path startupFile() const { return home.configHome() / "autostart" / "Morvent       StartUp.desktop"; }
-    fs::path bitmap() const { return home.tmpDir() / "morvent.bmp"; }
 
-    MemoryStore store;
-    ScriptedPrompts prompts;
-    FakeDesktop desktop;
-    FixedClock clock{DateTime{{2024, 1, 15}, 9, 30, 0}};
-    std::string userWallpaper;
+    std::string ownPicture;
     std::vector<std::pair<HelpCommand, int>> help;
-
-private:
-    std::unique_ptr<MorventSession> m_session;
 };
 
 // --- The Startup prompt when the window is first shown ----------------------
@@ -126,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{"never_again_stored_asks_nothing", false, "1", false, {true, false}, false, false, "1"},
                       ShowCase{"shortcut_there_asks_nothing", true, nullptr, false, {true, false}, false, false, "0"},
                       ShowCase{"prompts_off_ask_nothing", false, nullptr, true, {true, false}, false, false, "0"}),
-    [](const auto& info) { return std::string(info.param.description); });
+    test::CaseName{});
 
 TEST_F(LifecycleTest, PromptLooksForTheStoredFileName)
 {
@@ -167,12 +147,12 @@ TEST_F(LifecycleTest, ChangedTilePatternIsStoredOnlyWhenTheThirdPageIsLeft)
     // Leaving the other pages neither rebuilds nor stores.
     EXPECT_TRUE(session.TabbedNotebook1Change(0));
     EXPECT_TRUE(session.TabbedNotebook1Change(1));
-    EXPECT_FALSE(fs::exists(bitmap()));
+    EXPECT_FALSE(fs::exists(bitmapPath()));
     EXPECT_EQ(ReadSetting(store, "TilePattern"), "0");
 
     EXPECT_TRUE(session.TabbedNotebook1Change(2));
     EXPECT_EQ(ReadSetting(store, "TilePattern"), "1");
-    ASSERT_TRUE(fs::exists(bitmap()));
+    ASSERT_TRUE(fs::exists(bitmapPath()));
     // Every second column shifted by half a tile: the base image shows it.
     EXPECT_EQ(session.workingBitmap.size(), QSize(400, 300));
     EXPECT_TRUE(prompts.shown.empty());
@@ -186,7 +166,7 @@ TEST_F(LifecycleTest, PatternChangedBackBeforeLeavingRebuildsAndStoresNothing)
     const int writes = store.writes();
     EXPECT_TRUE(session.TabbedNotebook1Change(2));
     EXPECT_EQ(store.writes(), writes);
-    EXPECT_FALSE(fs::exists(bitmap()));
+    EXPECT_FALSE(fs::exists(bitmapPath()));
 }
 
 TEST_F(LifecycleTest, StoredPatternThatIsNoNumberIsShownAndThePageChangesAllTheSame)
@@ -221,9 +201,9 @@ TEST_F(LifecycleTest, ClosingByAnyMeansDeletesTheBitmap)
 {
     auto& session = created();
     ASSERT_TRUE(session.DrawButtonClick(false));
-    ASSERT_TRUE(fs::exists(bitmap()));
+    ASSERT_TRUE(fs::exists(bitmapPath()));
     EXPECT_TRUE(session.FormCloseQuery());
-    EXPECT_FALSE(fs::exists(bitmap()));
+    EXPECT_FALSE(fs::exists(bitmapPath()));
     EXPECT_TRUE(session.FormCloseQuery()); // nothing left to delete: no error
     EXPECT_TRUE(prompts.shown.empty());
 }
@@ -233,7 +213,7 @@ TEST_F(LifecycleTest, CloseQuitsHelpShowsRemindersWritesTheWallpaperBackAndStore
     auto& session = created();
     session.specialDays[0] = {"生日", "1/15", "0", "$0000FF", "誕生日です", "1"};
     ASSERT_TRUE(session.DrawButtonClick(false));
-    ASSERT_EQ(desktop.savedValue("Wallpaper"), bitmap().string());
+    ASSERT_EQ(desktop.savedValue("Wallpaper"), bitmapPath().string());
     const std::size_t writesBeforeClose = desktop.writes.size();
 
     session.helpCall = [&](HelpCommand command, int number) {
@@ -248,9 +228,9 @@ TEST_F(LifecycleTest, CloseQuitsHelpShowsRemindersWritesTheWallpaperBackAndStore
     EXPECT_EQ(help, (std::vector<std::pair<HelpCommand, int>>{{HelpCommand::Quit, 0}}));
     ASSERT_EQ(prompts.texts().size(), 1u);
     EXPECT_NE(prompts.texts()[0].find("誕生日です"), std::string::npos);
-    EXPECT_EQ(desktop.savedValue("Wallpaper"), userWallpaper);
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), ownPicture);
     EXPECT_EQ(ReadSetting(store, "LastModifiedPage"), "1");
-    EXPECT_FALSE(fs::exists(bitmap()));
+    EXPECT_FALSE(fs::exists(bitmapPath()));
 
     // The next start opens on that page.
     EXPECT_EQ(created().settings.LastModifiedPage, 1);
@@ -263,7 +243,7 @@ TEST_F(LifecycleTest, FailingStepDoesNotKeepTheWallpaperFromBeingWrittenBack)
     session.helpCall = [](HelpCommand, int) { throw std::runtime_error("help is gone"); };
     session.FormClose(2);
     EXPECT_EQ(prompts.errors(), std::vector<std::string>{"help is gone"});
-    EXPECT_EQ(desktop.savedValue("Wallpaper"), userWallpaper);
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), ownPicture);
     EXPECT_EQ(ReadSetting(store, "LastModifiedPage"), "2");
 }
 

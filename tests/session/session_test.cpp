@@ -1,11 +1,6 @@
-#include "session/session.h"
-
-#include "settings/catalogue.h"
 #include "settings/store.h"
-#include "support/fakedesktop.h"
-#include "support/memorystore.h"
-#include "support/scriptedprompts.h"
-#include "support/temphome.h"
+#include "support/casename.h"
+#include "support/sessionfixture.h"
 
 #include <QImage>
 
@@ -17,56 +12,29 @@ namespace morvent {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FakeDesktop;
-using test::FixedClock;
-using test::MemoryStore;
-using test::ScriptedPrompts;
 
 // A session on a fake 400 by 300 desktop with a settings store after its first run,
 // today 15 January 2024.
-class SessionTest : public test::TempHomeTest {
+class SessionTest : public test::SessionFixture {
 protected:
     SessionTest()
     {
         desktop.rect = {0, 0, 400, 300};
         desktop.background = Rgb(0, 0, 0);
-        InitialiseSettings(store, prompts);
+        firstRun();
         // Small, plain and in one place: a one-month row at the top left.
         WriteSetting(store, "CalendarType", "0");
         WriteSetting(store, "Shadow", "0");
-        prompts.shown.clear();
-    }
-
-    MorventSession& session()
-    {
-        if (!m_session) {
-            m_session = std::make_unique<MorventSession>(SessionServices{
-                store, prompts, desktop, clock, home.tmpDir(), [this] { ++quits; }, {}, {}});
-        }
-        return *m_session;
     }
 
     // Creates the session as the window does.
     MorventSession& created(bool onlyDraw = false, std::string file = {})
     {
-        auto& s = session();
-        s.OnlyDrawMode = onlyDraw;
-        s.fileArgument = std::move(file);
-        created_ok = s.FormCreate();
-        return s;
+        created_ok = create(onlyDraw, std::move(file));
+        return session();
     }
 
-    std::string userWallpaper(QColor color = Qt::darkBlue)
-    {
-        QImage picture(400, 300, QImage::Format_RGB32);
-        picture.fill(color);
-        const auto path = (home.root() / "own.png").string();
-        EXPECT_TRUE(picture.save(QString::fromStdString(path)));
-        desktop.set("Wallpaper", path);
-        desktop.set("WallpaperStyle", "2");
-        desktop.set("TileWallPaper", "0");
-        return path;
-    }
+    std::string userWallpaper(QColor color = Qt::darkBlue) { return SessionFixture::userWallpaper({400, 300}, color); }
 
     // Pixels that differ from the plain base in a rectangle.
     static int Changed(const QImage& image, QRect area, QColor base)
@@ -79,17 +47,9 @@ protected:
         return count;
     }
 
-    std::string bitmapPath() const { return (home.tmpDir() / "morvent.bmp").string(); }
+    std::string bitmapPath() const { return SessionFixture::bitmapPath().string(); }
 
-    MemoryStore store;
-    ScriptedPrompts prompts;
-    FakeDesktop desktop;
-    FixedClock clock{DateTime{{2024, 1, 15}, 9, 30, 0}};
-    int quits = 0;
     bool created_ok = false;
-
-private:
-    std::unique_ptr<MorventSession> m_session;
 };
 
 TEST_F(SessionTest, DrawingByClickStartsFromAFreshBaseWhileRightButtonDrawingsAccumulate)
@@ -199,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RestoreTest, ::testing::Values(
     RestoreCase{"closing_with_profile", true, false, RestoreForm::Closing, "<user>", "<user>"},
     RestoreCase{"closing_without_profile", false, false, RestoreForm::Closing, std::nullopt, "<user>"},
     RestoreCase{"closing_no_wallpaper", true, true, RestoreForm::Closing, "", ""}),
-    [](const auto& info) { return std::string(info.param.description); });
+    test::CaseName{});
 
 TEST_F(SessionTest, UnattendedRunAppliesTheCalendarAndPutsTheUsersWallpaperBack)
 {

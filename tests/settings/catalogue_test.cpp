@@ -1,5 +1,6 @@
 #include "settings/catalogue.h"
 #include "settings/inisettingsstore.h"
+#include "support/casename.h"
 #include "support/memorystore.h"
 #include "support/scriptedprompts.h"
 #include "support/temphome.h"
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Migration, ::testing::Values(
                   {{"CharStep", "30"}, {"Holiday1", "1 15"}, {"SundayColor", "clRed"}, {"SlashLean", "3"}},
                   true},
     MigrationCase{"PitchNotANumberStartsAfresh", {{"CharStep", "wide"}}, {{"CharStep", "30"}}, true}),
-    [](const auto& info) { return std::string(info.param.description); });
+    test::CaseName{});
 
 TEST(InitialiseSettings, OnTheSettingsFile)
 {

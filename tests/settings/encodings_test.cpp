@@ -1,4 +1,5 @@
 #include "settings/encodings.h"
+#include "support/casename.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@ namespace morvent {
 namespace {
 
 struct IntCase {
+    const char* description;
     const char* text;
     std::int32_t lenient; // with the default 7
     std::optional<std::int32_t> strict;
@@ -21,20 +23,21 @@ TEST_P(IntegerReading, LenientAndStrict)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IntegerReading, ::testing::Values(
-    IntCase{"30", 30, 30},
-    IntCase{"-5", -5, -5},
-    IntCase{"0x1F", 31, std::nullopt},
-    IntCase{"0X1F", 31, std::nullopt},
-    IntCase{"$1F", 31, 31},
-    IntCase{"0x", 7, std::nullopt},
-    IntCase{"abc", 7, std::nullopt},
-    IntCase{"", 7, std::nullopt},
-    IntCase{"3  5", 7, std::nullopt},
-    IntCase{"2147483647", 2147483647, 2147483647},
-    IntCase{"2147483648", 7, std::nullopt},
-    IntCase{"-2147483648", -2147483647 - 1, -2147483647 - 1},
-    IntCase{"$FFFFFFFF", -1, -1},
-    IntCase{"$100000000", 7, std::nullopt}));
+    IntCase{"decimal", "30", 30, 30},
+    IntCase{"negative", "-5", -5, -5},
+    IntCase{"C hex", "0x1F", 31, std::nullopt},
+    IntCase{"C hex in capitals", "0X1F", 31, std::nullopt},
+    IntCase{"Delphi hex", "$1F", 31, 31},
+    IntCase{"C hex prefix alone", "0x", 7, std::nullopt},
+    IntCase{"letters", "abc", 7, std::nullopt},
+    IntCase{"empty", "", 7, std::nullopt},
+    IntCase{"blanks inside", "3  5", 7, std::nullopt},
+    IntCase{"largest", "2147483647", 2147483647, 2147483647},
+    IntCase{"one past the largest", "2147483648", 7, std::nullopt},
+    IntCase{"smallest", "-2147483648", -2147483647 - 1, -2147483647 - 1},
+    IntCase{"hex wraps to minus one", "$FFFFFFFF", -1, -1},
+    IntCase{"hex beyond 32 bits", "$100000000", 7, std::nullopt}),
+    test::CaseName{});
 
 TEST(Encodings, StrToIntNamesTheText)
 {
@@ -47,6 +50,7 @@ TEST(Encodings, StrToIntNamesTheText)
 }
 
 struct ColorCase {
+    const char* description;
     const char* text;
     std::uint32_t value;
 };
@@ -59,15 +63,16 @@ TEST_P(ColorReading, TextToColor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ColorReading, ::testing::Values(
-    ColorCase{"clRed", 0x0000FF},
-    ColorCase{"CLRED", 0x0000FF},
-    ColorCase{"255", 0x0000FF},
-    ColorCase{"$FF0000", 0xFF0000},
-    ColorCase{"$00FFFF", 0x00FFFF},
-    ColorCase{"clGray", 0x808080},
-    ColorCase{"clScrollBar", 0x80000000},
-    ColorCase{"clInfoBk", 0x80000018},
-    ColorCase{"clNone", 0x1FFFFFFF}));
+    ColorCase{"name", "clRed", 0x0000FF},
+    ColorCase{"name in capitals", "CLRED", 0x0000FF},
+    ColorCase{"decimal", "255", 0x0000FF},
+    ColorCase{"hex blue", "$FF0000", 0xFF0000},
+    ColorCase{"hex yellow", "$00FFFF", 0x00FFFF},
+    ColorCase{"gray", "clGray", 0x808080},
+    ColorCase{"system colour", "clScrollBar", 0x80000000},
+    ColorCase{"hint background", "clInfoBk", 0x80000018},
+    ColorCase{"none", "clNone", 0x1FFFFFFF}),
+    test::CaseName{});
 
 TEST(Encodings, ColorToText)
 {

@@ -2,6 +2,7 @@
 #include "settings/settingstable.h"
 #include "settings/windowsettings.h"
 
+#include "support/casename.h"
 #include "support/memorystore.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"style_kept_as_read", "CalendarStyle", "99", &TCalendarSettings::CalendarStyle, 99},
                       RangeCase{"row_layout_x_along_height", "PositionX", "500", &TCalendarSettings::PositionX, 400},
                       RangeCase{"row_layout_y_along_width", "PositionY", "500", &TCalendarSettings::PositionY, 500}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 } // namespace
 } // namespace morvent

@@ -1,10 +1,7 @@
-#include "session/session.h"
 #include "app/version.h"
 #include "settings/store.h"
-#include "support/fakedesktop.h"
-#include "support/memorystore.h"
-#include "support/scriptedprompts.h"
-#include "support/temphome.h"
+#include "support/casename.h"
+#include "support/sessionfixture.h"
 #include "ui/aboutbox.h"
 #include "ui/checkform.h"
 
@@ -30,20 +27,19 @@ public:
     mutable int reads = 0;
 };
 
-class CheckDialogTest : public test::TempHomeTest {
+// The session on a store that counts its reads.
+class CheckDialogTest : public test::SessionFixture {
 protected:
+    CheckDialogTest() : SessionFixture(Date{2024, 1, 15}) {}
+
     MorventSession& session()
     {
         if (!m_session)
-            m_session = std::make_unique<MorventSession>(
-                SessionServices{store, prompts, desktop, clock, home.tmpDir(), {}, {}, {}});
+            m_session = std::make_unique<MorventSession>(services(counted, prompts, desktop));
         return *m_session;
     }
 
-    CountingStore store;
-    test::ScriptedPrompts prompts;
-    test::FakeDesktop desktop;
-    test::FixedClock clock{Date{2024, 1, 15}};
+    CountingStore counted;
 
 private:
     std::unique_ptr<MorventSession> m_session;
@@ -70,7 +66,7 @@ TEST_P(ShowCheckDialogTest, ShowsAsksAndRemembers)
 {
     const auto& c = GetParam();
     if (c.storedBefore)
-        WriteSetting(store, "StartupCheck", c.storedBefore);
+        WriteSetting(counted, "StartupCheck", c.storedBefore);
     prompts.checkAnswers.push_back(c.answer);
 
     const bool result = session().ShowCheckDialog(c.mode, "StartupCheck", "確認", "要登錄嗎？");
@@ -84,7 +80,7 @@ TEST_P(ShowCheckDialogTest, ShowsAsksAndRemembers)
         EXPECT_EQ(prompts.shown[0].request.caption, "確認");
         EXPECT_EQ(prompts.shown[0].request.text, "要登錄嗎？");
     }
-    const auto after = store.MemoryStore::value("StartupCheck");
+    const auto after = counted.MemoryStore::value("StartupCheck");
     if (c.storedAfter)
         EXPECT_EQ(after, std::optional<std::string>(c.storedAfter));
     else
@@ -101,20 +97,20 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"yes_with_tick_remembers", CheckDialogMode::YesNo, nullptr, {true, true}, true, true, "1"},
         CheckCase{"ok_mode_is_never_yes", CheckDialogMode::Ok, nullptr, {true, false}, true, false, nullptr},
         CheckCase{"ok_mode_with_tick", CheckDialogMode::Ok, "0", {false, true}, true, false, "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST_F(CheckDialogTest, WhilePromptsAreSuppressedNothingIsShownReadOrWritten)
 {
     auto& s = session();
     s.SuppressPrompts = true;
-    const int writes = store.writes();
-    store.reads = 0;
+    const int writes = counted.writes();
+    counted.reads = 0;
     prompts.checkAnswers.push_back({true, true});
     EXPECT_FALSE(s.ShowCheckDialog(CheckDialogMode::YesNo, "StartupCheck", "確認", "要登錄嗎？"));
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(prompts.beeps, 0);
-    EXPECT_EQ(store.reads, 0);
-    EXPECT_EQ(store.writes(), writes);
+    EXPECT_EQ(counted.reads, 0);
+    EXPECT_EQ(counted.writes(), writes);
 }
 
 // --- The dialog itself ------------------------------------------------------------

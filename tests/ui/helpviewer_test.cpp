@@ -1,5 +1,7 @@
 #include "ui/helpviewer.h"
 
+#include "support/casename.h"
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTextBrowser>
@@ -13,6 +15,7 @@ namespace {
 
 // Each context number, the title of its topic and a control its text explains.
 struct TopicCase {
+    const char* description;
     int context;
     QString title;
     QString mentions;
@@ -38,12 +41,12 @@ TEST_P(HelpTopics, ContextOpensItsTopic)
 
 INSTANTIATE_TEST_SUITE_P(
     Contexts, HelpTopics,
-    ::testing::Values(TopicCase{10, QStringLiteral("主畫面"), QStringLiteral("全部是同樣字形")},
-                      TopicCase{11, QStringLiteral("附加項目"), QStringLiteral("星期變小點")},
-                      TopicCase{12, QStringLiteral("其他"), QStringLiteral("不進行春分，秋分的自動計算")},
-                      TopicCase{14, QStringLiteral("特別日的設定"), QStringLiteral("在特別日當日顯示對話方塊")},
-                      TopicCase{16, QStringLiteral("假日的設定"), QStringLiteral("將今天設為假日")}),
-    [](const auto& info) { return std::to_string(info.param.context); });
+    ::testing::Values(TopicCase{"main page", 10, QStringLiteral("主畫面"), QStringLiteral("全部是同樣字形")},
+                      TopicCase{"options page", 11, QStringLiteral("附加項目"), QStringLiteral("星期變小點")},
+                      TopicCase{"other page", 12, QStringLiteral("其他"), QStringLiteral("不進行春分，秋分的自動計算")},
+                      TopicCase{"special days", 14, QStringLiteral("特別日的設定"), QStringLiteral("在特別日當日顯示對話方塊")},
+                      TopicCase{"holidays", 16, QStringLiteral("假日的設定"), QStringLiteral("將今天設為假日")}),
+    test::CaseName{});
 
 TEST(HelpViewer, EveryContextHasATopicAndTheContentsListThemAll)
 {

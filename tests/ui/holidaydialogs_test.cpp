@@ -2,17 +2,14 @@
 #include "ui/delholidayform.h"
 #include "ui/holidayform.h"
 
-#include "session/session.h"
 #include "settings/catalogue.h"
-#include "support/fakedesktop.h"
-#include "support/memorystore.h"
-#include "support/scriptedprompts.h"
-#include "support/temphome.h"
+#include "support/casename.h"
+#include "support/sessionfixture.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,16 +27,8 @@
 namespace morvent {
 namespace {
 
-using test::FakeDesktop;
-using test::FixedClock;
-using test::MemoryStore;
+using test::PressKey;
 using test::ScriptedPrompts;
-
-void PressKey(QWidget* target, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-}
 
 struct DateCase {
     const char* description;
@@ -80,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"September31", 9, 31, false}, DateCase{"November31", 11, 31, false},
                       DateCase{"DayZero", 1, 0, false}, DateCase{"December31", 12, 31, true},
                       DateCase{"January1", 1, 1, true}),
-    [](const auto& info) { return std::string(info.param.description); });
+    test::CaseName{});
 
 TEST(AddHolidayForm, EscapeAddsNothingAndTheDayIsKeptForTheNextShowing)
 {
@@ -109,13 +98,11 @@ struct DialogCase {
     QSize design;
 };
 
-class HolidayDialogLayoutTest : public test::TempHomeTest, public ::testing::WithParamInterface<DialogCase> {
+class HolidayDialogLayoutTest : public test::SessionFixture, public ::testing::WithParamInterface<DialogCase> {
 protected:
-    MemoryStore store;
-    ScriptedPrompts prompts;
-    FakeDesktop desktop;
-    FixedClock clock{Date{2024, 3, 20}};
-    MorventSession session{SessionServices{store, prompts, desktop, clock, home.tmpDir(), {}, {}, {}}};
+    HolidayDialogLayoutTest() : SessionFixture(Date{2024, 3, 20}) {}
+
+    MorventSession& session = makeSession();
 };
 
 QString Shown(QString text)
@@ -235,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      return del;
                                  },
                                  {170, 106}}),
-    [](const auto& info) { return std::string(info.param.description); });
+    test::CaseName{});
 
 } // namespace
 } // namespace morvent

@@ -1,18 +1,13 @@
 #include "ui/holidayform.h"
 
-#include "session/session.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
-#include "support/fakedesktop.h"
-#include "support/memorystore.h"
-#include "support/scriptedprompts.h"
-#include "support/temphome.h"
+#include "support/sessionfixture.h"
+#include "support/widgets.h"
 #include "ui/addholidayform.h"
 #include "ui/delholidayform.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -26,16 +21,7 @@
 namespace morvent {
 namespace {
 
-using test::FakeDesktop;
-using test::FixedClock;
-using test::MemoryStore;
-using test::ScriptedPrompts;
-
-void PressKey(QWidget* target, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-}
+using test::PressKey;
 
 std::vector<std::uint16_t> Days(const THolidayTable& table, int month)
 {
@@ -46,9 +32,9 @@ std::vector<std::uint16_t> Days(const THolidayTable& table, int month)
 // A session after its first run with the holiday dialog on it; today 20 March
 // 2024 unless a test moves the clock. Every modal dialog is shown without a loop
 // of its own and handed to the test's script for it; one left open is cancelled.
-class HolidayFormTest : public test::TempHomeTest {
+class HolidayFormTest : public test::SessionFixture {
 protected:
-    HolidayFormTest()
+    HolidayFormTest() : SessionFixture(Date{2024, 3, 20})
     {
         InitialiseSettings(store, prompts);
         reload();
@@ -82,11 +68,7 @@ protected:
         form.AddButton->click();
     }
 
-    MemoryStore store;
-    ScriptedPrompts prompts;
-    FakeDesktop desktop;
-    FixedClock clock{Date{2024, 3, 20}};
-    MorventSession session{SessionServices{store, prompts, desktop, clock, home.tmpDir(), {}, {}, {}}};
+    MorventSession& session = makeSession();
     THolidayForm form{session};
 
     std::function<void(THolidayForm&)> onForm;

@@ -1,3 +1,4 @@
+#include "support/casename.h"
 #include "ui/controls.h"
 #include "windowfixture.h"
 
@@ -16,6 +17,7 @@
 namespace morvent {
 namespace {
 
+using test::PickItem;
 using test::WindowTest;
 
 QColor TextColor(const QWidget* widget, QPalette::ColorRole role)
@@ -73,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaletteCase{"dark", &TMorventForm::DarkDefaultColorButtonClick,
                                   {Rgb(128, 0, 0), Rgb(0, 0, 0), Rgb(0, 0, 128), Rgb(128, 0, 128), Rgb(0, 128, 0),
                                    Rgb(0, 128, 128), Rgb(192, 192, 192), Rgb(128, 128, 128)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST_F(WindowTest, ColourDialogStartsFromTheButtonsColourAndACancelStillRewritesAllEight)
 {
@@ -222,7 +224,7 @@ TEST_F(WindowTest, TickingSmallWeekdaysStoresItBeforeTheTrueTypeMessageAndUntick
     InitialiseSettings(watchedStore, prompts);
     WriteSetting(watchedStore, "DayDraw", "3");
     StoreWatchingPrompts watching(watchedStore);
-    MorventSession s({watchedStore, watching, desktop, clock, home.tmpDir(), {}, {}, {}});
+    MorventSession s(services(watchedStore, watching, desktop));
     ASSERT_TRUE(s.FormCreate());
     TMorventForm form(s);
     form.show();
@@ -298,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"month_old_names", &TMorventForm::MonthDrawGroupBox, 5, nullptr, "MonthCheck"},
                       FormatCase{"weekday_full", &TMorventForm::DayDrawGroupBox, 4, nullptr, "DayDrawCheck"},
                       FormatCase{"weekday_chinese", &TMorventForm::DayDrawGroupBox, 5, kWeekday, "DayDrawCheck"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 TEST_F(WindowTest, EraWarningComesBackEachTimeUntilTheNeverAgainBoxIsTicked)
 {
@@ -425,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LargeStepTest,
                          ::testing::Values(StepCase{"top_row", "0", 30, 30, 9, 9},
                                            StepCase{"left_column", "1", 30, 30, 9, 9},
                                            StepCase{"seven_columns", "4", 30, 7, 9, 7}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName{});
 
 TEST_F(WindowTest, StyleChangeIsKeptForTheNextDrawingOnly)
 {

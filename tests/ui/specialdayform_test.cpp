@@ -2,7 +2,7 @@
 #include "ui/dialoglayout.h"
 #include "ui/specialdayform.h"
 
-#include "calendar/casename.h"
+#include "support/casename.h"
 #include "support/scriptedprompts.h"
 
 #include <QApplication>

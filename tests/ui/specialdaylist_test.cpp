@@ -1,11 +1,8 @@
-#include "session/session.h"
 #include "ui/addspecialdayform.h"
 #include "ui/specialdayform.h"
 
-#include "calendar/casename.h"
-#include "support/fakedesktop.h"
-#include "support/memorystore.h"
-#include "support/scriptedprompts.h"
+#include "support/casename.h"
+#include "support/sessionfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,18 +18,14 @@
 namespace morvent {
 namespace {
 
-using test::FakeDesktop;
-using test::FixedClock;
-using test::MemoryStore;
-using test::ScriptedPrompts;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // The settings window's special days as the session keeps them, with the editor
 // shown on them; today 8 April 2024.
-class SpecialDayListTest : public ::testing::Test {
+class SpecialDayListTest : public test::SessionFixture {
 protected:
-    SpecialDayListTest()
+    SpecialDayListTest() : SessionFixture(Date{2024, 4, 8})
     {
         WriteSetting(store, "Special0", "abc\\1/31\\0\\$00FFFF\\\\0");
         WriteSetting(store, "Special1", "新的1\\12/25\\1\\clRed\\新的1です\\1");
@@ -63,11 +56,7 @@ protected:
         return names;
     }
 
-    MemoryStore store;
-    ScriptedPrompts prompts;
-    FakeDesktop desktop;
-    FixedClock clock{Date{2024, 4, 8}};
-    MorventSession session{SessionServices{store, prompts, desktop, clock, {}, {}, {}, {}}};
+    MorventSession& session = makeSession();
     TSpecialdayForm form{session.specialDays, prompts, clock};
     int writesBefore = 0;
     std::vector<int> shownWith;

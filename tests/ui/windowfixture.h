@@ -1,29 +1,24 @@
 #pragma once
 
-#include "session/session.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
-#include "support/fakedesktop.h"
-#include "support/memorystore.h"
-#include "support/scriptedprompts.h"
-#include "support/temphome.h"
+#include "support/sessionfixture.h"
+#include "support/widgets.h"
 #include "ui/mainwindow.h"
-
-#include <QComboBox>
-#include <QListWidget>
-#include <QSignalBlocker>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace morvent::test {
 
 // A settings window over a session on a fake 1024 by 768 desktop without a
 // wallpaper, the store after its first run, today 15 January 2024. Tests change
-// the store first; the window is made on first use.
-class WindowTest : public TempHomeTest {
+// the store first; the window is made on first use, shown offscreen in the test
+// program's one application.
+class WindowTest : public SessionFixture {
 protected:
     WindowTest()
     {
@@ -31,19 +26,16 @@ protected:
         desktop.set("Wallpaper", "");
         desktop.set("TileWallPaper", "0");
         desktop.set("WallpaperStyle", "0");
-        InitialiseSettings(store, prompts);
+        firstRun();
         // A user who declined the Startup shortcut for good: no question at the first showing.
         WriteSetting(store, "StartupCheck", "1");
-        prompts.shown.clear();
     }
 
     TMorventForm& window()
     {
         if (!m_form) {
-            m_session = std::make_unique<MorventSession>(
-                SessionServices{store, prompts, desktop, clock, home.tmpDir(), [this] { ++quits; }, {}, {}});
-            created = m_session->FormCreate();
-            m_form = std::make_unique<TMorventForm>(*m_session);
+            created = create();
+            m_form = std::make_unique<TMorventForm>(SessionFixture::session());
             m_form->show();
         }
         return *m_form;
@@ -52,20 +44,7 @@ protected:
     MorventSession& session()
     {
         window();
-        return *m_session;
-    }
-
-    std::string stored(std::string_view key) const { return ReadSetting(store, key); }
-
-    // Picks an item of a drop-down list as a user does, with the keyboard.
-    static void PickItem(QComboBox* box, int item)
-    {
-        {
-            const QSignalBlocker block(box);
-            box->setCurrentIndex(item > 0 ? item - 1 : 1);
-        }
-        QTest::keyClick(box, item > 0 ? Qt::Key_Down : Qt::Key_Up);
-        ASSERT_EQ(box->currentIndex(), item);
+        return SessionFixture::session();
     }
 
     // The check dialogs shown, by message.
@@ -79,25 +58,10 @@ protected:
         return result;
     }
 
-    MemoryStore store;
-    ScriptedPrompts prompts;
-    FakeDesktop desktop;
-    FixedClock clock{DateTime{{2024, 1, 15}, 9, 30, 0}};
-    int quits = 0;
     bool created = false;
 
 private:
-    std::unique_ptr<MorventSession> m_session;
     std::unique_ptr<TMorventForm> m_form;
 };
-
-// The lines a list box shows, top to bottom.
-inline QStringList Lines(const QListWidget* list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
 
 } // namespace morvent::test

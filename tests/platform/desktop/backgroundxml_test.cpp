@@ -1,4 +1,5 @@
 #include "platform/desktop/gnome/backgroundxml.h"
+#include "support/casename.h"
 #include "support/temphome.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlideRow{"last transition, second half", 2090, kHd, "day-1080.jpg"},
                       SlideRow{"a later round", 2100 * 30 + 10, kHd, "day-1080.jpg"},
                       SlideRow{"before the start", -100, kHd, "/pictures/night.jpg"}),
-    [](const auto& info) { return "Row" + std::to_string(info.index); });
+    test::CaseName{});
 
 class BackgroundXmlTest : public test::TempHomeTest {};
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktopchoice.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/emulated/emulateddesktop.h"
+#include "support/casename.h"
 #include "support/temphome.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceRow{"gnome asked elsewhere", "gnome", "KDE", ":0", DesktopKind::GSettings, &kGnomeKeys},
         ChoiceRow{"gnome asked in Cinnamon", "gnome", "X-Cinnamon", nullptr, DesktopKind::GSettings, &kCinnamonKeys},
         ChoiceRow{"name in capitals", "GNOME", nullptr, nullptr, DesktopKind::GSettings, &kGnomeKeys}),
-    [](const auto& info) { return "Row" + std::to_string(info.index); });
+    test::CaseName{});
 
 TEST(DesktopChoice, UnknownNameIsAnErrorNamingTheAcceptedOnes)
 {

@@ -1,4 +1,5 @@
 #include "platform/desktop/emulated/emulateddesktop.h"
+#include "support/casename.h"
 #include "support/temphome.h"
 
 #include <QImage>
@@ -55,6 +56,7 @@ TEST_F(EmulatedDesktopTest, SavedValuesIgnoreCase)
 }
 
 struct BadScreen {
+    const char* description;
     const char* width;
     const char* height;
 };
@@ -72,8 +74,12 @@ TEST_P(EmulatedDesktopBadScreen, FallsBackToFullHd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EmulatedDesktopBadScreen, ::testing::Values(
-    BadScreen{"abc", "768"}, BadScreen{"1024", "-5"}, BadScreen{"0", "0"},
-    BadScreen{"100000", "100000"}, BadScreen{"", ""}));
+    BadScreen{"width no number", "abc", "768"},
+    BadScreen{"negative height", "1024", "-5"},
+    BadScreen{"zero", "0", "0"},
+    BadScreen{"beyond the largest side", "100000", "100000"},
+    BadScreen{"empty", "", ""}),
+    test::CaseName{});
 
 TEST_F(EmulatedDesktopTest, ApplyShowsThePictureAndPersistsOnlyWhenAsked)
 {

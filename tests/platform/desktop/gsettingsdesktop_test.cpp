@@ -1,6 +1,7 @@
 #include <gio/gio.h>
 
 #include "platform/desktop/gnome/gsettingsdesktop.h"
+#include "support/casename.h"
 #include "support/temphome.h"
 
 #include <QDateTime>
@@ -286,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingRow{"web address: no file", "https://example.org/a.png", "zoom", "", "0", "2"},
                       ReadingRow{"another host: no file", "file://server/share/a.png", "zoom", "", "0", "2"},
                       ReadingRow{"empty", "", "zoom", "", "0", "2"}),
-    [](const auto& info) { return "Row" + std::to_string(info.index); });
+    test::CaseName{});
 
 TEST_F(GSettingsDesktopTest, BackgroundColourIsThePrimaryColour)
 {
@@ -386,7 +387,7 @@ TEST_P(GSettingsDesktopRoundTrip, WritingTheWallpaperWhileACopyIsShownChangesThe
 
 INSTANTIATE_TEST_SUITE_P(Desktops, GSettingsDesktopRoundTrip,
                          ::testing::Values(&kGnomeKeys, &kCinnamonKeys, &kMateKeys),
-                         [](const auto& info) { return std::string(info.param->name); });
+                         test::CaseName{});
 
 TEST_F(GSettingsDesktopTest, AWallpaperChosenInTheDesktopMeanwhileWins)
 {

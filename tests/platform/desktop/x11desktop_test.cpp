@@ -1,5 +1,6 @@
 #include "platform/desktop/gnome/screensize.h"
 #include "platform/desktop/x11/x11desktop.h"
+#include "support/casename.h"
 #include "support/temphome.h"
 #include "xclient.h"
 #include "xvfb.h"
@@ -130,7 +131,7 @@ TEST_P(X11DesktopEarlierSetter, FreesItsPixmapOnlyWhenBothAtomsNameIt)
 INSTANTIATE_TEST_SUITE_P(Table, X11DesktopEarlierSetter,
                          ::testing::Values(EarlierSetter{"Esetroot-style setter", true, true},
                                            EarlierSetter{"only _XROOTPMAP_ID, maybe still running", false, false}),
-                         [](const auto& info) { return info.param.namedInBoth ? "BothAtoms" : "OneAtom"; });
+                         test::CaseName{});
 
 // The saved values say how the picture is laid over the root window.
 struct Arrangement {
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Arrangement{"centred at origin 10: left of it", "0", "0", "10", QSize(100, 60), QPoint(9, 384), false},
                       Arrangement{"tiled: corner", "1", "0", "0", QSize(100, 60), QPoint(1023, 767), true},
                       Arrangement{"stretched: corner", "0", "2", "0", QSize(100, 60), QPoint(0, 0), true}),
-    [](const auto& info) { return "Row" + std::to_string(info.index); });
+    test::CaseName{});
 
 TEST_F(X11DesktopTest, AnUnreadablePictureChangesNothing)
 {

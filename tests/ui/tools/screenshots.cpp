@@ -1,12 +1,9 @@
 // Saves pictures of the settings window's pages, its dialogs and the holiday and
 // special-day editors, for a person to look at. Runs on a private in-memory store and a fake
 // desktop, so it touches nothing of the user's. Usage: morvent_ui_screenshots DIR
-#include "session/session.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
-#include "support/fakedesktop.h"
-#include "support/memorystore.h"
-#include "support/scriptedprompts.h"
+#include "support/sessionfixture.h"
 #include "ui/aboutbox.h"
 #include "ui/addholidayform.h"
 #include "ui/addspecialdayform.h"
