@@ -3,6 +3,7 @@
 #include "app/waitcursor.h"
 #include "calendar/styles.h"
 #include "platform/atomicfile.h"
+#include "platform/keycodes.h"
 #include "render/blocklayout.h"
 #include "render/monthblock.h"
 #include "render/qtcanvas.h"
@@ -21,8 +22,6 @@ namespace morvent {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kEnterKey = 13;
 
 // A drop-down list shows no item for a number outside its items.
 int ListItem(int value, int count)
@@ -255,7 +254,7 @@ bool MorventSession::HolidayListBoxMouseDown(MouseButton button)
 
 void MorventSession::FormKeyDown(int key)
 {
-    if (key != kEnterKey)
+    if (key != KeyEnter)
         return;
     // An Enter before any drawing would have no picture to draw on; it starts from
     // the base image, as the right button does.
@@ -491,9 +490,11 @@ bool MorventSession::FontButtonClick()
     return true;
 }
 
-bool MorventSession::FontPanelClick(int tag)
+bool MorventSession::FontPanelClick(FontPart part)
 {
-    TFontSetting* font = tag == 1 ? &settings.Font1 : tag == 2 ? &settings.Font2 : &settings.Font0;
+    TFontSetting* font = part == FontPart::YearMonth ? &settings.Font1
+                         : part == FontPart::Weekday ? &settings.Font2
+                                                     : &settings.Font0;
     std::optional<TFontSetting> chosen;
     Guard([&] { chosen = prompts().pickFont(*font); });
     if (!chosen)

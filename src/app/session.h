@@ -24,6 +24,8 @@ enum class MouseButton { Left, Right, Middle };
 enum class RestoreForm { Unattended, Closing };
 // The eight colours of the calendar, one per colour button.
 enum class ColorSetting { Sunday, Weekday, Saturday, Holiday, Today, YearMonth, Shadow, Daybox };
+// The part of the calendar a font sample panel stands for.
+enum class FontPart { Day, YearMonth, Weekday };
 // What the help viewer is asked: a topic by context number, the contents with
 // the search box, or to close because the program no longer needs it.
 enum class HelpCommand { Context, Finder, Quit };
@@ -135,8 +137,8 @@ public:
     void DarkDefaultColorButtonClick();
     // True when a font was chosen.
     bool FontButtonClick();
-    // tag 0 the day font, 1 the year-month font, 2 the weekday font.
-    bool FontPanelClick(int tag);
+    // Picks the font of one part of the calendar; true when one was chosen.
+    bool FontPanelClick(FontPart part);
     void SameFontCheckBoxClick(bool ticked);
     // The smaller-weekday box makes sense only in same-font mode with weekday names.
     bool DayCheckBoxEnabled() const;

@@ -28,9 +28,12 @@ class Clock;
 class Prompts;
 class TAddSpecialdayForm;
 
+// What the special-day editor reports in its Tag when it closes.
+enum SpecialdayResult : int { SpecialdayCancelled = 0, SpecialdayAccepted = 1 };
+
 // The special-day editor: one special day at a time out of a working copy of the
 // settings window's table, handed back only on OK. Tag carries the index of the
-// record to select in and 1 (OK) or 0 out.
+// record to select in and a SpecialdayResult out.
 class TSpecialdayForm : public QDialog {
     Q_OBJECT
 public:
@@ -38,13 +41,13 @@ public:
     TSpecialdayForm(TSpecialDayTable& table, Prompts& prompts, const Clock& clock, QWidget* parent = nullptr);
     ~TSpecialdayForm() override;
 
-    QLabel* Label4 = nullptr;
+    QLabel* NameCaptionLabel = nullptr;
     QPushButton* AddButton = nullptr;
     QPushButton* NameChangeButton = nullptr;
     QPushButton* DelButton = nullptr;
     QComboBox* SpecialComboBox = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QLabel* Label5 = nullptr;
+    QFrame* DateFrame = nullptr;
+    QLabel* DateCaptionLabel = nullptr;
     QSpinBox* MonthEdit = nullptr;
     QLabel* MonthLabel = nullptr;
     QSpinBox* DayEdit = nullptr;
@@ -52,7 +55,7 @@ public:
     QGroupBox* ColorRadioGroup = nullptr;
     std::vector<QRadioButton*> ColorRadioButtons;
     QPushButton* SpecialColorButton = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* CommentCaptionLabel = nullptr;
     QLineEdit* CommentEdit = nullptr;
     QCheckBox* DialogCheckBox = nullptr;
     QPushButton* DialogTestButton = nullptr;

@@ -7,7 +7,11 @@
 #include "support/memorystore.h"
 #include "support/scriptedprompts.h"
 #include "support/temphome.h"
+#include "ui/daylistcontrols.h"
+#include "ui/mainpage.h"
 #include "ui/mainwindow.h"
+#include "ui/optionspage.h"
+#include "ui/otherpage.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace morvent {
+
+// Key codes the key handlers receive, numbered as the classic virtual keys so
+// that every window and the session agree on them.
+enum KeyCode : int {
+    KeyEnter = 13,
+};
+
+} // namespace morvent
