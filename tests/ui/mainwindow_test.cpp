@@ -104,6 +104,51 @@ TEST_F(WindowTest, ChosenColourLosesItsTopByte)
               QColor(0xB0, 0xA0, 0x00));
 }
 
+// Each colour button edits its own colour and leaves the other seven alone.
+struct ColorButtonCase {
+    const char* key;
+    const char* button; // the object name, which comes with the caption
+    ColorSetting which;
+};
+
+void PrintTo(const ColorButtonCase& c, std::ostream* os)
+{
+    *os << c.key;
+}
+
+class ColorButtonTest : public WindowTest, public ::testing::WithParamInterface<ColorButtonCase> {};
+
+TEST_P(ColorButtonTest, EditsItsOwnColourOnly)
+{
+    WriteSetting(store, "DayBox", "1"); // the box colour's button is enabled only with boxes
+    auto& form = window();
+    const auto& c = GetParam();
+    std::array<Color, 8> before{};
+    for (std::size_t i = 0; i < before.size(); ++i)
+        before[i] = session().ColorOf(ColorSetting(i));
+
+    const Color chosen = 0x00010203u;
+    prompts.colors.push_back(chosen);
+    auto* button = form.findChild<QPushButton*>(QLatin1String(c.button));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(session().ColorOf(ColorSetting(i)), ColorSetting(i) == c.which ? chosen : before[i]) << i;
+    EXPECT_EQ(stored(c.key), ColorToText(chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ColorButtonTest,
+    ::testing::Values(ColorButtonCase{"SundayColor", "SundayColorButton", ColorSetting::Sunday},
+                      ColorButtonCase{"WeekdayColor", "WeekdayColorButton", ColorSetting::Weekday},
+                      ColorButtonCase{"SaturdayColor", "SaturdayColorButton", ColorSetting::Saturday},
+                      ColorButtonCase{"HolidayColor", "HolidayColorButton", ColorSetting::Holiday},
+                      ColorButtonCase{"TodayColor", "TodayColorButton", ColorSetting::Today},
+                      ColorButtonCase{"YearMonthColor", "YearMonthColorButton", ColorSetting::YearMonth},
+                      ColorButtonCase{"ShadowColor", "ShadowColorButton", ColorSetting::Shadow},
+                      ColorButtonCase{"DayboxColor", "DayboxColorButton", ColorSetting::Daybox}),
+    [](const auto& info) { return std::string(info.param.key); });
+
 TEST_F(WindowTest, ShadowAndBoxColourButtonsFollowTheirCheckBoxesWhichAreStoredAtOnce)
 {
     auto& form = window();
@@ -175,6 +220,43 @@ TEST_F(WindowTest, CommonFontChosenStaysWhenAPartFontDialogIsCancelled)
     EXPECT_TRUE(form.MainPage->FontDayofWeekPanel->font().bold());
     EXPECT_EQ(session().settings.Font, chosen);
 }
+
+// Each part sample picks the font of its own part and leaves the other parts alone.
+struct FontPanelCase {
+    const char* name;
+    TClickLabel* TMainPage::*panel;
+    TFontSetting TCalendarSettings::*font;
+};
+
+void PrintTo(const FontPanelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FontPanelTest : public WindowTest, public ::testing::WithParamInterface<FontPanelCase> {};
+
+TEST_P(FontPanelTest, PicksItsOwnPartsFont)
+{
+    WriteSetting(store, "SameFont", "0");
+    auto& form = window();
+    const auto& c = GetParam();
+    const TCalendarSettings before = session().settings;
+
+    const TFontSetting chosen{"Liberation Mono", 11, true, false};
+    prompts.fonts.push_back(chosen);
+    QTest::mouseClick(form.MainPage->*c.panel, Qt::LeftButton);
+    for (TFontSetting TCalendarSettings::*font :
+         {&TCalendarSettings::Font0, &TCalendarSettings::Font1, &TCalendarSettings::Font2})
+        EXPECT_EQ(session().settings.*font, font == c.font ? chosen : before.*font);
+    EXPECT_EQ((form.MainPage->*c.panel)->font().family(), QStringLiteral("Liberation Mono"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, FontPanelTest,
+    ::testing::Values(FontPanelCase{"day", &TMainPage::FontDayPanel, &TCalendarSettings::Font0},
+                      FontPanelCase{"year_month", &TMainPage::FontYearMonthPanel, &TCalendarSettings::Font1},
+                      FontPanelCase{"weekday", &TMainPage::FontDayofWeekPanel, &TCalendarSettings::Font2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- The smaller weekday box ----------------------------------------------------
 
