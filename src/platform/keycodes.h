@@ -2,7 +2,8 @@
 
 namespace morvent {
 
-// Key codes the windows hand to their key handlers.
+// Key codes the key handlers receive, numbered as the classic virtual keys so
+// that every window and the session agree on them.
 enum KeyCode : int {
     KeyEnter = 13,
 };

@@ -195,7 +195,7 @@ bool MorventSession::SpecialDayListBoxDblClick(int selectedLine)
     if (!m_specialDayEditor)
         return false;
     const int tag = m_specialDayEditor(selectedLine >= 0 ? selectedLine : 0);
-    if (tag != 1)
+    if (tag != SpecialdayAccepted)
         return false;
     // The table has been replaced whether or not the store takes it, so the list
     // is filled again either way; a failed write is shown.

@@ -21,6 +21,8 @@ enum class MouseButton { Left, Right, Middle };
 // What the help viewer is asked: a topic by context number, the contents with
 // the search box, or to close because the program no longer needs it.
 enum class HelpCommand { Context, Finder, Quit };
+// What the special-day editor reports in its Tag when it closes.
+enum SpecialdayResult : int { SpecialdayCancelled = 0, SpecialdayAccepted = 1 };
 
 // What the session is given from outside, so tests can fix each part.
 struct SessionServices {
@@ -95,7 +97,7 @@ public:
     // The special-day list of the settings window: one line per record, "Date Name".
     std::vector<std::string> SpecialDayListLines() const;
     // Shows the special-day editor modally on the record at the given index and
-    // returns its tag; a tag of 1 means the editor has replaced specialDays. Set by
+    // returns its tag; SpecialdayAccepted means the editor has replaced specialDays. Set by
     // the settings window.
     using SpecialDayEditor = std::function<int(int index)>;
     void setSpecialDayEditor(SpecialDayEditor editor) { m_specialDayEditor = std::move(editor); }

@@ -108,10 +108,10 @@ bool TSettingsEditor::FontButtonClick()
     return true;
 }
 
-bool TSettingsEditor::FontPanelClick(FontPanel panel)
+bool TSettingsEditor::FontPanelClick(FontPart part)
 {
     auto& s = m_state.settings;
-    TFontSetting* font = panel == FontPanel::YearMonth ? &s.Font1 : panel == FontPanel::Weekday ? &s.Font2 : &s.Font0;
+    TFontSetting* font = part == FontPart::YearMonth ? &s.Font1 : part == FontPart::Weekday ? &s.Font2 : &s.Font0;
     std::optional<TFontSetting> chosen;
     Guard([&] { chosen = m_prompts.pickFont(*font); });
     if (!chosen)

@@ -14,8 +14,8 @@ class SettingsStore;
 
 // The confirmation dialog's buttons: OK alone, or Yes and No.
 enum class CheckDialogMode { Ok = 0, YesNo = 1 };
-// The three part fonts, as the font panels' tags name them.
-enum class FontPanel { Day = 0, YearMonth = 1, Weekday = 2 };
+// The part of the calendar a font sample panel stands for.
+enum class FontPart { Day, YearMonth, Weekday };
 
 // The settings window's handlers that edit the settings: colours, fonts, the
 // drawing options, spacings and the layout picker. Each stores what the window
@@ -50,7 +50,8 @@ public:
     void DarkDefaultColorButtonClick();
     // True when a font was chosen.
     bool FontButtonClick();
-    bool FontPanelClick(FontPanel panel);
+    // Picks the font of one part of the calendar; true when one was chosen.
+    bool FontPanelClick(FontPart part);
     void SameFontCheckBoxClick(bool ticked);
     // The smaller-weekday box makes sense only in same-font mode with weekday names.
     bool DayCheckBoxEnabled() const;

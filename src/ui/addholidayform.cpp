@@ -25,16 +25,16 @@ TAddHolidayForm::TAddHolidayForm(Prompts& prompts, QWidget* parent)
     setWindowTitle(QStringLiteral("假日的追加"));
     setFont(DialogFont(12));
 
-    Label1 = new QLabel(QStringLiteral("請輸入追加的假日的日期。"), this);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PromptLabel = new QLabel(QStringLiteral("請輸入追加的假日的日期。"), this);
+    PromptLabel->setWordWrap(true);
+    PromptLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     MonthText = new QLineEdit(this);
     MonthText->setReadOnly(true);
-    Label3 = new QLabel(QStringLiteral("月"), this);
-    SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setRange(0, 31);
-    SpinEdit1->setValue(0);
-    Label2 = new QLabel(QStringLiteral("日"), this);
+    MonthUnitLabel = new QLabel(QStringLiteral("月"), this);
+    DaySpinEdit = new QSpinBox(this);
+    DaySpinEdit->setRange(0, 31);
+    DaySpinEdit->setValue(0);
+    DayUnitLabel = new QLabel(QStringLiteral("日"), this);
     OKButton = new QPushButton(QStringLiteral("ＯＫ"), this);
     CancelButton = new QPushButton(QStringLiteral("取消"), this);
 
@@ -44,11 +44,11 @@ TAddHolidayForm::TAddHolidayForm(Prompts& prompts, QWidget* parent)
     OKButton->setDefault(true);
 
     DesignLayout layout;
-    layout.add(Label1, {8, 8, 153, 25});
+    layout.add(PromptLabel, {8, 8, 153, 25});
     layout.add(MonthText, {32, 40, 25, 20}, QStringLiteral("12"));
-    layout.add(Label3, {64, 48, 0, 0});
-    layout.add(SpinEdit1, {88, 40, 57, 21}, QStringLiteral("31"));
-    layout.add(Label2, {152, 48, 0, 0});
+    layout.add(MonthUnitLabel, {64, 48, 0, 0});
+    layout.add(DaySpinEdit, {88, 40, 57, 21}, QStringLiteral("31"));
+    layout.add(DayUnitLabel, {152, 48, 0, 0});
     layout.add(OKButton, {8, 72, 75, 25});
     layout.add(CancelButton, {88, 72, 75, 25});
     layout.apply(*this, {170, 106});
@@ -63,7 +63,7 @@ void TAddHolidayForm::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         FormShow();
-        SpinEdit1->setFocus();
+        DaySpinEdit->setFocus();
     }
     QDialog::showEvent(event);
 }
@@ -75,7 +75,7 @@ void TAddHolidayForm::FormShow()
 
 void TAddHolidayForm::OKButtonClick()
 {
-    const int day = SpinEdit1->value();
+    const int day = DaySpinEdit->value();
     if (IsValidHolidayDate(Month, day)) {
         Day = static_cast<std::uint16_t>(day);
         done(Accepted);

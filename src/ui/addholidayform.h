@@ -22,11 +22,11 @@ class TAddHolidayForm : public QDialog {
 public:
     explicit TAddHolidayForm(Prompts& prompts, QWidget* parent = nullptr);
 
-    QLabel* Label1;
+    QLabel* PromptLabel;
     QLineEdit* MonthText;
-    QLabel* Label3;
-    QSpinBox* SpinEdit1;
-    QLabel* Label2;
+    QLabel* MonthUnitLabel;
+    QSpinBox* DaySpinEdit;
+    QLabel* DayUnitLabel;
     QPushButton* OKButton;
     QPushButton* CancelButton;
 

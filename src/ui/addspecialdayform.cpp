@@ -17,7 +17,7 @@ TAddSpecialdayForm::TAddSpecialdayForm(QWidget* parent)
     setObjectName(QStringLiteral("AddSpecialdayForm"));
     setFont(DialogFont(12));
 
-    Label1 = new QLabel(QStringLiteral("登錄名"), this);
+    NameCaptionLabel = new QLabel(QStringLiteral("登錄名"), this);
     NameEdit = new QLineEdit(this);
     NameEdit->setMaxLength(std::numeric_limits<int>::max());
     NameEdit->setToolTip(QStringLiteral("特別日的登錄名"));
@@ -28,13 +28,14 @@ TAddSpecialdayForm::TAddSpecialdayForm(QWidget* parent)
     OKButton->setAutoDefault(false);
 
     DesignLayout layout;
-    layout.add(Label1, {8, 8, 0, 0});
+    layout.add(NameCaptionLabel, {8, 8, 0, 0});
     layout.add(NameEdit, {48, 8, 201, 20});
     layout.add(OKButton, {32, 32, 89, 25});
     layout.add(CancelButton, {128, 32, 89, 25});
     layout.apply(*this, {257, 66});
     // The label sits on the edit box's line.
-    Label1->move(Label1->x(), NameEdit->y() + (NameEdit->height() - Label1->height()) / 2);
+    NameCaptionLabel->move(NameCaptionLabel->x(),
+                           NameEdit->y() + (NameEdit->height() - NameCaptionLabel->height()) / 2);
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });

@@ -18,7 +18,7 @@ class TAddSpecialdayForm : public QDialog {
 public:
     explicit TAddSpecialdayForm(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
+    QLabel* NameCaptionLabel = nullptr;
     QLineEdit* NameEdit = nullptr;
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;

@@ -20,16 +20,16 @@ TCheckForm::TCheckForm(QWidget* parent) : QDialog(parent)
 
     const int unit = fontMetrics().height();
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QFont bold = Label1->font();
+    MessageLabel = new QLabel(this);
+    MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
+    MessageLabel->setWordWrap(true);
+    MessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont bold = MessageLabel->font();
     bold.setBold(true);
-    Label1->setFont(bold);
+    MessageLabel->setFont(bold);
     // Room for two lines of a short message at the width the dialog was made for.
-    Label1->setMinimumWidth(qMax(257, unit * 19));
-    Label1->setMinimumHeight(qMax(41, unit * 3));
+    MessageLabel->setMinimumWidth(qMax(257, unit * 19));
+    MessageLabel->setMinimumHeight(qMax(41, unit * 3));
 
     NeverCheckBox = new QCheckBox(QStringLiteral("下回，不要顯示這訊息"), this);
     NeverCheckBox->setObjectName(QStringLiteral("NeverCheckBox"));
@@ -59,7 +59,7 @@ TCheckForm::TCheckForm(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(Label1);
+    layout->addWidget(MessageLabel);
     layout->addLayout(never);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -114,7 +114,7 @@ CheckDialogResult ShowCheckForm(QWidget* owner, bool yesNo, const std::string& t
 {
     TCheckForm form(owner);
     form.setWindowTitle(ToQString(title));
-    form.Label1->setText(ToQString(message));
+    form.MessageLabel->setText(ToQString(message));
     form.Tag = yesNo ? 1 : 0;
     form.exec();
     return CheckDialogResult{form.Tag == 1, form.NeverCheckBox->isChecked()};

@@ -23,7 +23,7 @@ public:
 
     int Tag = 0;
 
-    QLabel* Label1;
+    QLabel* MessageLabel;
     QCheckBox* NeverCheckBox;
     QPushButton* OKButton;
     QPushButton* YesButton;

@@ -19,9 +19,6 @@ class TClickLabel : public QLabel {
 public:
     explicit TClickLabel(const QString& text = {}, QWidget* parent = nullptr);
 
-    // What the click handler is told about this control (the font panels' part).
-    int Tag = 0;
-
 signals:
     void clicked();
 

@@ -19,14 +19,14 @@ TDelHolidayForm::TDelHolidayForm(Prompts& prompts, QWidget* parent)
     setWindowTitle(QStringLiteral("假日的刪除"));
     setFont(DialogFont(12));
 
-    Label1 = new QLabel(QStringLiteral("請選擇想刪除的假日"), this);
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PromptLabel = new QLabel(QStringLiteral("請選擇想刪除的假日"), this);
+    PromptLabel->setWordWrap(true);
+    PromptLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     MonthText = new QLineEdit(this);
     MonthText->setReadOnly(true);
-    Label3 = new QLabel(QStringLiteral("月"), this);
+    MonthUnitLabel = new QLabel(QStringLiteral("月"), this);
     DayComboBox = new QComboBox(this);
-    Label2 = new QLabel(QStringLiteral("日"), this);
+    DayUnitLabel = new QLabel(QStringLiteral("日"), this);
     OKButton = new QPushButton(QStringLiteral("ＯＫ"), this);
     CancelButton = new QPushButton(QStringLiteral("取消"), this);
 
@@ -37,12 +37,12 @@ TDelHolidayForm::TDelHolidayForm(Prompts& prompts, QWidget* parent)
     OKButton->setDefault(true);
 
     DesignLayout layout;
-    layout.add(Label1, {8, 8, 153, 24});
+    layout.add(PromptLabel, {8, 8, 153, 24});
     layout.add(MonthText, {32, 40, 33, 20}, QStringLiteral("12"));
-    layout.add(Label3, {72, 48, 0, 0});
+    layout.add(MonthUnitLabel, {72, 48, 0, 0});
     // Room for any day number, whatever the list holds when the dialog is laid out.
     layout.add(DayComboBox, {96, 40, 49, 20}, QStringLiteral("31"));
-    layout.add(Label2, {152, 48, 0, 0});
+    layout.add(DayUnitLabel, {152, 48, 0, 0});
     layout.add(OKButton, {8, 72, 75, 25});
     layout.add(CancelButton, {88, 72, 75, 25});
     layout.apply(*this, {170, 106});

@@ -17,11 +17,11 @@ class TDelHolidayForm : public QDialog {
 public:
     explicit TDelHolidayForm(Prompts& prompts, QWidget* parent = nullptr);
 
-    QLabel* Label1;
+    QLabel* PromptLabel;
     QLineEdit* MonthText;
-    QLabel* Label3;
+    QLabel* MonthUnitLabel;
     QComboBox* DayComboBox;
-    QLabel* Label2;
+    QLabel* DayUnitLabel;
     QPushButton* OKButton;
     QPushButton* CancelButton;
 

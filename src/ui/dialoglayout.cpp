@@ -1,5 +1,7 @@
 #include "ui/dialoglayout.h"
 
+#include "platform/keycodes.h"
+
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,7 +28,6 @@
 namespace morvent {
 namespace {
 
-constexpr int kEnterKey = 13;
 // A line's height has some air above and below the glyphs; this much may fall
 // outside a field without cutting any text.
 constexpr int kLineAir = 2;
@@ -214,7 +215,7 @@ bool EnterKeyPreview::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            m_handler(kEnterKey);
+            m_handler(KeyEnter);
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "session/session.h"
 #include "platform/clock.h"
+#include "platform/keycodes.h"
 #include "ui/addholidayform.h"
 #include "ui/delholidayform.h"
 #include "ui/dialoglayout.h"
@@ -19,7 +20,6 @@
 namespace morvent {
 namespace {
 
-constexpr int kEnterKey = 13;
 constexpr std::size_t kMaxEntries = 31;
 
 QString JoinDays(std::span<const std::uint16_t> days)
@@ -44,8 +44,8 @@ THolidayForm::THolidayForm(MorventSession& session, QWidget* parent)
     setWindowTitle(QStringLiteral("假日的設定"));
     setFont(DialogFont(13));
 
-    Label1 = new QLabel(QStringLiteral("月的選擇"), this);
-    Label2 = new QLabel(QStringLiteral("已設定的假日"), this);
+    MonthCaptionLabel = new QLabel(QStringLiteral("月的選擇"), this);
+    HolidaysCaptionLabel = new QLabel(QStringLiteral("已設定的假日"), this);
 
     MonthComboBox = new QComboBox(this);
     for (int month = 1; month <= 12; ++month) {
@@ -81,8 +81,8 @@ THolidayForm::THolidayForm(MorventSession& session, QWidget* parent)
     OKButton->setDefault(true);
 
     DesignLayout layout;
-    layout.add(Label1, {24, 0, 52, 13});
-    layout.add(Label2, {136, 0, 87, 13});
+    layout.add(MonthCaptionLabel, {24, 0, 52, 13});
+    layout.add(HolidaysCaptionLabel, {136, 0, 87, 13});
     layout.add(MonthComboBox, {8, 16, 90, 21});
     layout.add(HolidayText, {104, 16, 161, 21});
     layout.add(TodayButton, {8, 40, 129, 25});
@@ -217,7 +217,7 @@ void THolidayForm::HelpButtonClick()
 
 void THolidayForm::FormKeyDown(int key)
 {
-    if (key == kEnterKey)
+    if (key == KeyEnter)
         OKButtonClick();
 }
 

@@ -28,8 +28,8 @@ class THolidayForm : public QDialog {
 public:
     explicit THolidayForm(MorventSession& session, QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLabel* Label2;
+    QLabel* MonthCaptionLabel;
+    QLabel* HolidaysCaptionLabel;
     QComboBox* MonthComboBox;
     QLineEdit* HolidayText;
     QPushButton* TodayButton;

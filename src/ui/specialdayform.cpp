@@ -132,7 +132,7 @@ void TSpecialdayForm::createControls()
         return b;
     };
 
-    Label4 = new QLabel(QStringLiteral("登錄名"), this);
+    NameCaptionLabel = new QLabel(QStringLiteral("登錄名"), this);
     AddButton = button("新追加", "新追加登錄");
     NameChangeButton = button("登錄名變更", "變更登錄名");
     DelButton = button("刪除", "刪除顯示在左邊的特別日");
@@ -145,11 +145,11 @@ void TSpecialdayForm::createControls()
     combo->onDoubleClick = [this] { AddButtonClick(); };
     SpecialComboBox = combo;
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setFrameShape(QFrame::Box);
-    Bevel1->setFrameShadow(QFrame::Sunken);
+    DateFrame = new QFrame(this);
+    DateFrame->setFrameShape(QFrame::Box);
+    DateFrame->setFrameShadow(QFrame::Sunken);
 
-    Label5 = new QLabel(QStringLiteral("登錄日"), this);
+    DateCaptionLabel = new QLabel(QStringLiteral("登錄日"), this);
     MonthEdit = new QSpinBox(this);
     MonthEdit->setRange(1, 12);
     MonthEdit->setValue(1);
@@ -175,7 +175,7 @@ void TSpecialdayForm::createControls()
     SpecialColorButton->raise();
     setSpecialColor(kNewRecordColor);
 
-    Label3 = new QLabel(QStringLiteral("附註"), this);
+    CommentCaptionLabel = new QLabel(QStringLiteral("附註"), this);
     CommentEdit = new QLineEdit(this);
     CommentEdit->setToolTip(QStringLiteral("對話方塊的附註"));
     DialogCheckBox = new QCheckBox(QStringLiteral("在特別日當日顯示對話方塊"), this);
@@ -188,13 +188,13 @@ void TSpecialdayForm::createControls()
     HelpButton = button("註解  (&H)", "顯示註解");
 
     DesignLayout layout;
-    layout.add(Label4, {8, 16, 0, 0});
+    layout.add(NameCaptionLabel, {8, 16, 0, 0});
     layout.add(AddButton, {64, 8, 73, 17});
     layout.add(NameChangeButton, {144, 8, 73, 17});
     layout.add(DelButton, {224, 8, 57, 17});
     layout.add(SpecialComboBox, {8, 32, 273, 21});
-    layout.add(Bevel1, {8, 56, 273, 193});
-    layout.add(Label5, {40, 64, 0, 0});
+    layout.add(DateFrame, {8, 56, 273, 193});
+    layout.add(DateCaptionLabel, {40, 64, 0, 0});
     layout.add(MonthEdit, {96, 64, 41, 22});
     layout.add(MonthLabel, {144, 72, 0, 0});
     layout.add(DayEdit, {168, 64, 41, 22});
@@ -212,7 +212,7 @@ void TSpecialdayForm::createControls()
                          itemHeight});
     }
     layout.add(SpecialColorButton, {192, 136, 65, 17});
-    layout.add(Label3, {16, 168, 0, 0});
+    layout.add(CommentCaptionLabel, {16, 168, 0, 0});
     layout.add(CommentEdit, {16, 184, 257, 21});
     layout.add(DialogCheckBox, {16, 208, 257, 17});
     layout.add(DialogTestButton, {200, 224, 75, 17});
@@ -221,7 +221,7 @@ void TSpecialdayForm::createControls()
     layout.add(HelpButton, {216, 256, 65, 25});
     layout.apply(*this, {289, 289});
     // The two unit labels sit on the line of their spin edits.
-    for (QLabel* label : {Label5, MonthLabel, DayLabel})
+    for (QLabel* label : {DateCaptionLabel, MonthLabel, DayLabel})
         label->move(label->x(), MonthEdit->y() + (MonthEdit->height() - label->height()) / 2);
 
     const std::initializer_list<QWidget*> tabOrder{AddButton,        NameChangeButton, DelButton,    SpecialComboBox,
@@ -300,7 +300,7 @@ void TSpecialdayForm::FormShow()
     for (int slot = 0; slot < count; ++slot)
         SpecialComboBox->addItem(Q(m_work[std::size_t(slot)].Name));
     SpecialComboBox->setCurrentIndex(Tag >= 0 && Tag < count ? Tag : -1);
-    Tag = 0;
+    Tag = SpecialdayCancelled;
     SpecialComboBoxChange();
 }
 
@@ -538,21 +538,21 @@ void TSpecialdayForm::OKButtonClick()
 {
     // A refused date keeps the record's previous fields; OK still goes on.
     SpecialComboBoxEnter();
-    Tag = 1;
+    Tag = SpecialdayAccepted;
     m_table = m_work;
     done(QDialog::Accepted);
 }
 
 void TSpecialdayForm::CancelButtonClick()
 {
-    Tag = 0;
+    Tag = SpecialdayCancelled;
     done(QDialog::Rejected);
 }
 
 void TSpecialdayForm::reject()
 {
     // Esc and the close box drop the working copy as Cancel does.
-    Tag = 0;
+    Tag = SpecialdayCancelled;
     QDialog::reject();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/specialdays.h"
+#include "session/session.h"
 #include "settings/encodings.h"
 #include "ui/helpviewer.h"
 
@@ -30,7 +31,7 @@ class TAddSpecialdayForm;
 
 // The special-day editor: one special day at a time out of a working copy of the
 // settings window's table, handed back only on OK. Tag carries the index of the
-// record to select in and 1 (OK) or 0 out.
+// record to select in and a SpecialdayResult out.
 class TSpecialdayForm : public QDialog {
     Q_OBJECT
 public:
@@ -38,13 +39,13 @@ public:
     TSpecialdayForm(TSpecialDayTable& table, Prompts& prompts, const Clock& clock, QWidget* parent = nullptr);
     ~TSpecialdayForm() override;
 
-    QLabel* Label4 = nullptr;
+    QLabel* NameCaptionLabel = nullptr;
     QPushButton* AddButton = nullptr;
     QPushButton* NameChangeButton = nullptr;
     QPushButton* DelButton = nullptr;
     QComboBox* SpecialComboBox = nullptr;
-    QFrame* Bevel1 = nullptr;
-    QLabel* Label5 = nullptr;
+    QFrame* DateFrame = nullptr;
+    QLabel* DateCaptionLabel = nullptr;
     QSpinBox* MonthEdit = nullptr;
     QLabel* MonthLabel = nullptr;
     QSpinBox* DayEdit = nullptr;
@@ -52,7 +53,7 @@ public:
     QGroupBox* ColorRadioGroup = nullptr;
     std::vector<QRadioButton*> ColorRadioButtons;
     QPushButton* SpecialColorButton = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* CommentCaptionLabel = nullptr;
     QLineEdit* CommentEdit = nullptr;
     QCheckBox* DialogCheckBox = nullptr;
     QPushButton* DialogTestButton = nullptr;

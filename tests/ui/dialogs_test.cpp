@@ -157,7 +157,7 @@ TEST(CheckFormTest, ShowingResetsTheTagAndPicksTheButtons)
 TEST(CheckFormTest, AnswersOfTheModalDialog)
 {
     auto answer = RunCheckForm(true, [](TCheckForm& f) {
-        EXPECT_EQ(f.Label1->text(), QStringLiteral("將星期變小表示時請使用True Type字形"));
+        EXPECT_EQ(f.MessageLabel->text(), QStringLiteral("將星期變小表示時請使用True Type字形"));
         f.NeverCheckBox->click();
         f.NoButton->click();
     });

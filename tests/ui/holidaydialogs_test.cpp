@@ -46,8 +46,8 @@ TEST_P(AddHolidayDateTest, EnterAcceptsOnlyADayOfALeapYear)
     TAddHolidayForm add(prompts);
     add.Month = static_cast<std::uint16_t>(c.month);
     add.show();
-    add.SpinEdit1->setValue(c.day);
-    PressKey(add.SpinEdit1, Qt::Key_Return);
+    add.DaySpinEdit->setValue(c.day);
+    PressKey(add.DaySpinEdit, Qt::Key_Return);
 
     EXPECT_FALSE(add.isVisible()) << "closed either way";
     if (c.accepted) {
@@ -77,15 +77,15 @@ TEST(AddHolidayForm, EscapeAddsNothingAndTheDayIsKeptForTheNextShowing)
     TAddHolidayForm add(prompts);
     add.Month = 5;
     add.show();
-    EXPECT_EQ(add.focusWidget(), add.SpinEdit1);
-    add.SpinEdit1->setValue(5);
+    EXPECT_EQ(add.focusWidget(), add.DaySpinEdit);
+    add.DaySpinEdit->setValue(5);
     add.OKButton->click();
     ASSERT_EQ(add.Day, 5);
 
     add.show();
     EXPECT_EQ(add.Day, 0) << "reset when shown";
-    EXPECT_EQ(add.SpinEdit1->value(), 5) << "the spin edit keeps its value";
-    PressKey(add.SpinEdit1, Qt::Key_Escape);
+    EXPECT_EQ(add.DaySpinEdit->value(), 5) << "the spin edit keeps its value";
+    PressKey(add.DaySpinEdit, Qt::Key_Escape);
     EXPECT_FALSE(add.isVisible());
     EXPECT_EQ(add.Day, 0);
     EXPECT_EQ(prompts.beeps, 0);
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](MorventSession&, Prompts& prompts) -> QDialog* {
                                      auto* add = new TAddHolidayForm(prompts);
                                      add->MonthText->setText(QStringLiteral("12"));
-                                     add->SpinEdit1->setValue(31);
+                                     add->DaySpinEdit->setValue(31);
                                      return add;
                                  },
                                  {170, 106}},

@@ -62,7 +62,7 @@ protected:
     void addDay(int day)
     {
         onAdd = [day](TAddHolidayForm& add) {
-            add.SpinEdit1->setValue(day);
+            add.DaySpinEdit->setValue(day);
             add.OKButton->click();
         };
         form.AddButton->click();

@@ -20,9 +20,10 @@ using test::Lines;
 // each opening runs the test's script on it and counts.
 class HolidayListTest : public test::WindowTest {
 protected:
-    TMorventForm& form()
+    // The holiday list and its editor on the options page.
+    TDayListControls& lists()
     {
-        auto& w = window();
+        TDayListControls& w = *window().OptionsPage->DayLists;
         w.HolidayForm->setModalRunner([this, &w](QDialog& dialog) {
             dialog.show();
             if (&dialog == w.HolidayForm) {
@@ -30,7 +31,7 @@ protected:
                 if (script)
                     script(*w.HolidayForm);
             } else if (auto* add = dynamic_cast<TAddHolidayForm*>(&dialog)) {
-                add->SpinEdit1->setValue(dayToAdd);
+                add->DaySpinEdit->setValue(dayToAdd);
                 add->OKButton->click();
             }
             if (dialog.isVisible())
@@ -39,7 +40,7 @@ protected:
         return w;
     }
 
-    QWidget* listArea() { return form().HolidayListBox->viewport(); }
+    QWidget* listArea() { return lists().HolidayListBox->viewport(); }
 
     int openings = 0;
     int dayToAdd = 20;
@@ -48,7 +49,7 @@ protected:
 
 TEST_F(HolidayListTest, ListShowsThisMonthAndTheRightButtonEditsAndRefillsIt)
 {
-    auto& w = form();
+    auto& w = lists();
     EXPECT_EQ(Lines(w.HolidayListBox), (QStringList{"1", "15"})) << "January of the first-run lists";
 
     script = [](THolidayForm& f) {
@@ -66,7 +67,7 @@ TEST_F(HolidayListTest, ListShowsThisMonthAndTheRightButtonEditsAndRefillsIt)
 
 TEST_F(HolidayListTest, ButtonAndDoubleClickOpenTheEditorAndCancelChangesNothing)
 {
-    auto& w = form();
+    auto& w = lists();
     script = [](THolidayForm& f) {
         f.AddButton->click();
         f.CancelButton->click();

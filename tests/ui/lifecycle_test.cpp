@@ -57,7 +57,7 @@ TEST_F(LifecycleWindowTest, HelpButtonShowsTheOpenPagesTopicAndTheRightButtonThe
 {
     auto& form = shown();
     for (int page = 0; page < 3; ++page) {
-        form.TabbedNotebook1->setCurrentIndex(page);
+        form.Notebook->setCurrentIndex(page);
         form.HelpButton->click();
         EXPECT_TRUE(help.isVisible());
         EXPECT_EQ(help.currentContext(), 10 + page);
@@ -70,19 +70,19 @@ TEST_F(LifecycleWindowTest, HelpButtonShowsTheOpenPagesTopicAndTheRightButtonThe
 TEST_F(LifecycleWindowTest, DialogsHelpShowsTheirTopics)
 {
     auto& form = shown();
-    form.HolidayForm->HelpButton->click();
+    form.OptionsPage->DayLists->HolidayForm->HelpButton->click();
     EXPECT_EQ(help.currentContext(), 16);
-    form.SpecialdayForm->HelpButton->click();
+    form.OptionsPage->DayLists->SpecialdayForm->HelpButton->click();
     EXPECT_EQ(help.currentContext(), 14);
 }
 
 TEST_F(LifecycleWindowTest, TilePatternIsStoredWhenTheThirdPageIsLeft)
 {
     auto& form = shown();
-    form.TabbedNotebook1->setCurrentIndex(2);
-    QTest::mouseClick(form.TilePatternGroupBox->item(2), Qt::LeftButton);
+    form.Notebook->setCurrentIndex(2);
+    QTest::mouseClick(form.OtherPage->TilePatternGroupBox->item(2), Qt::LeftButton);
     EXPECT_EQ(stored("TilePattern"), "0");
-    form.TabbedNotebook1->setCurrentIndex(0);
+    form.Notebook->setCurrentIndex(0);
     EXPECT_EQ(stored("TilePattern"), "2");
     EXPECT_TRUE(fs::exists(bitmap()));
 }
@@ -94,7 +94,7 @@ TEST_F(LifecycleWindowTest, ClosingByTheTitleBarDoesWhatQuitDoes)
     ASSERT_TRUE(session().DrawButtonClick(false));
     ASSERT_TRUE(fs::exists(bitmap()));
     form.HelpButton->click();
-    form.TabbedNotebook1->setCurrentIndex(1);
+    form.Notebook->setCurrentIndex(1);
 
     form.close(); // as the window manager's close button does
 
@@ -121,9 +121,9 @@ TEST_F(LifecycleWindowTest, QuitButtonDeletesTheBitmapAndCloses)
 TEST_F(LifecycleWindowTest, ShortcutButtonsAskAndWrite)
 {
     auto& form = shown();
-    form.TabbedNotebook1->setCurrentIndex(2);
-    form.StartUpButton->click();
-    form.DesktopButton->click();
+    form.Notebook->setCurrentIndex(2);
+    form.OtherPage->StartUpButton->click();
+    form.OtherPage->DesktopButton->click();
     EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？",
                                                          "已登錄到Startup！", "作這軟體的捷徑到桌面上。\n好嗎？",
                                                          "在桌面已做好捷徑！"}));

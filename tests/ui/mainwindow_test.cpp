@@ -29,7 +29,7 @@ QColor TextColor(const QWidget* widget, QPalette::ColorRole role)
 
 struct PaletteCase {
     const char* name;
-    void (TMorventForm::*click)();
+    void (TOptionsPage::*click)();
     std::array<Color, 8> colors; // Sunday, Weekday, Saturday, Holiday, Today, YearMonth, Shadow, Daybox
 };
 
@@ -44,20 +44,21 @@ TEST_P(PaletteTest, SetsAllEightColoursStoresThemAtOnceAndColoursTheButtons)
 {
     auto& form = window();
     const auto& c = GetParam();
-    (form.*c.click)();
+    (form.OptionsPage->*c.click)();
 
-    const std::array<std::tuple<const char*, ColorSetting, QPushButton*>, 8> colors{{
-        {"SundayColor", ColorSetting::Sunday, form.SundayColorButton},
-        {"WeekdayColor", ColorSetting::Weekday, form.WeekdayColorButton},
-        {"SaturdayColor", ColorSetting::Saturday, form.SaturdayColorButton},
-        {"HolidayColor", ColorSetting::Holiday, form.HolidayColorButton},
-        {"TodayColor", ColorSetting::Today, form.TodayColorButton},
-        {"YearMonthColor", ColorSetting::YearMonth, form.YearMonthColorButton},
-        {"ShadowColor", ColorSetting::Shadow, form.ShadowColorButton},
-        {"DayboxColor", ColorSetting::Daybox, form.DayboxColorButton},
+    const std::array<std::pair<const char*, ColorSetting>, 8> colors{{
+        {"SundayColor", ColorSetting::Sunday},
+        {"WeekdayColor", ColorSetting::Weekday},
+        {"SaturdayColor", ColorSetting::Saturday},
+        {"HolidayColor", ColorSetting::Holiday},
+        {"TodayColor", ColorSetting::Today},
+        {"YearMonthColor", ColorSetting::YearMonth},
+        {"ShadowColor", ColorSetting::Shadow},
+        {"DayboxColor", ColorSetting::Daybox},
     }};
     for (std::size_t i = 0; i < colors.size(); ++i) {
-        const auto& [key, which, button] = colors[i];
+        const auto& [key, which] = colors[i];
+        QPushButton* button = form.OptionsPage->ColorButton(which);
         const Color expected = c.colors[i];
         EXPECT_EQ(session().ColorOf(which), expected) << key;
         EXPECT_EQ(stored(key), ColorToText(expected)) << key;
@@ -69,10 +70,10 @@ TEST_P(PaletteTest, SetsAllEightColoursStoresThemAtOnceAndColoursTheButtons)
 
 INSTANTIATE_TEST_SUITE_P(
     Palettes, PaletteTest,
-    ::testing::Values(PaletteCase{"bright", &TMorventForm::LightDefaultColorButtonClick,
+    ::testing::Values(PaletteCase{"bright", &TOptionsPage::LightDefaultColorButtonClick,
                                   {Rgb(255, 0, 0), Rgb(128, 128, 128), Rgb(0, 0, 255), Rgb(255, 0, 255),
                                    Rgb(0, 255, 0), Rgb(0, 255, 255), Rgb(0, 0, 0), Rgb(255, 255, 255)}},
-                      PaletteCase{"dark", &TMorventForm::DarkDefaultColorButtonClick,
+                      PaletteCase{"dark", &TOptionsPage::DarkDefaultColorButtonClick,
                                   {Rgb(128, 0, 0), Rgb(0, 0, 0), Rgb(0, 0, 128), Rgb(128, 0, 128), Rgb(0, 128, 0),
                                    Rgb(0, 128, 128), Rgb(192, 192, 192), Rgb(128, 128, 128)}}),
     test::CaseName{});
@@ -84,7 +85,7 @@ TEST_F(WindowTest, ColourDialogStartsFromTheButtonsColourAndACancelStillRewrites
     WriteSetting(store, "WeekdayColor", "$00123456");
     WriteSetting(store, "DayboxColor", "clYellow");
     prompts.colors.push_back(std::nullopt);
-    form.SundayColorButton->click();
+    form.OptionsPage->ColorButton(ColorSetting::Sunday)->click();
 
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].kind, "color");
@@ -98,31 +99,77 @@ TEST_F(WindowTest, ChosenColourLosesItsTopByte)
 {
     auto& form = window();
     prompts.colors.push_back(Color(0xFF00A0B0u));
-    form.HolidayColorButton->click();
+    form.OptionsPage->ColorButton(ColorSetting::Holiday)->click();
     EXPECT_EQ(session().settings.HolidayColor, Color(0x00A0B0u));
     EXPECT_EQ(stored("HolidayColor"), ColorToText(0x00A0B0u));
-    EXPECT_EQ(TextColor(form.HolidayColorButton, QPalette::ButtonText), QColor(0xB0, 0xA0, 0x00));
+    EXPECT_EQ(TextColor(form.OptionsPage->ColorButton(ColorSetting::Holiday), QPalette::ButtonText),
+              QColor(0xB0, 0xA0, 0x00));
 }
+
+// Each colour button edits its own colour and leaves the other seven alone.
+struct ColorButtonCase {
+    const char* key;
+    const char* button; // the object name, which comes with the caption
+    ColorSetting which;
+};
+
+void PrintTo(const ColorButtonCase& c, std::ostream* os)
+{
+    *os << c.key;
+}
+
+class ColorButtonTest : public WindowTest, public ::testing::WithParamInterface<ColorButtonCase> {};
+
+TEST_P(ColorButtonTest, EditsItsOwnColourOnly)
+{
+    WriteSetting(store, "DayBox", "1"); // the box colour's button is enabled only with boxes
+    auto& form = window();
+    const auto& c = GetParam();
+    std::array<Color, 8> before{};
+    for (std::size_t i = 0; i < before.size(); ++i)
+        before[i] = session().ColorOf(ColorSetting(i));
+
+    const Color chosen = 0x00010203u;
+    prompts.colors.push_back(chosen);
+    auto* button = form.findChild<QPushButton*>(QLatin1String(c.button));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(session().ColorOf(ColorSetting(i)), ColorSetting(i) == c.which ? chosen : before[i]) << i;
+    EXPECT_EQ(stored(c.key), ColorToText(chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ColorButtonTest,
+    ::testing::Values(ColorButtonCase{"SundayColor", "SundayColorButton", ColorSetting::Sunday},
+                      ColorButtonCase{"WeekdayColor", "WeekdayColorButton", ColorSetting::Weekday},
+                      ColorButtonCase{"SaturdayColor", "SaturdayColorButton", ColorSetting::Saturday},
+                      ColorButtonCase{"HolidayColor", "HolidayColorButton", ColorSetting::Holiday},
+                      ColorButtonCase{"TodayColor", "TodayColorButton", ColorSetting::Today},
+                      ColorButtonCase{"YearMonthColor", "YearMonthColorButton", ColorSetting::YearMonth},
+                      ColorButtonCase{"ShadowColor", "ShadowColorButton", ColorSetting::Shadow},
+                      ColorButtonCase{"DayboxColor", "DayboxColorButton", ColorSetting::Daybox}),
+    [](const auto& info) { return std::string(info.param.key); });
 
 TEST_F(WindowTest, ShadowAndBoxColourButtonsFollowTheirCheckBoxesWhichAreStoredAtOnce)
 {
     auto& form = window();
-    ASSERT_TRUE(form.ShadowCheckBox->isChecked()); // first-run value
-    EXPECT_TRUE(form.ShadowColorButton->isEnabled());
-    EXPECT_FALSE(form.DayBoxCheckBox->isChecked());
-    EXPECT_FALSE(form.DayboxColorButton->isEnabled());
+    ASSERT_TRUE(form.OptionsPage->ShadowCheckBox->isChecked()); // first-run value
+    EXPECT_TRUE(form.OptionsPage->ColorButton(ColorSetting::Shadow)->isEnabled());
+    EXPECT_FALSE(form.OptionsPage->DayBoxCheckBox->isChecked());
+    EXPECT_FALSE(form.OptionsPage->ColorButton(ColorSetting::Daybox)->isEnabled());
 
-    form.ShadowCheckBox->click();
-    EXPECT_FALSE(form.ShadowColorButton->isEnabled());
+    form.OptionsPage->ShadowCheckBox->click();
+    EXPECT_FALSE(form.OptionsPage->ColorButton(ColorSetting::Shadow)->isEnabled());
     EXPECT_EQ(stored("Shadow"), "0");
     EXPECT_FALSE(session().settings.Shadow);
 
-    form.DayBoxCheckBox->click();
-    EXPECT_TRUE(form.DayboxColorButton->isEnabled());
+    form.OptionsPage->DayBoxCheckBox->click();
+    EXPECT_TRUE(form.OptionsPage->ColorButton(ColorSetting::Daybox)->isEnabled());
     EXPECT_EQ(stored("DayBox"), "1");
     EXPECT_TRUE(session().settings.DayBox);
 
-    form.EquinoxCheckBox->click();
+    form.OtherPage->EquinoxCheckBox->click();
     EXPECT_EQ(stored("AutoCalcEquinox"), "1");
     EXPECT_TRUE(prompts.shown.empty());
 }
@@ -132,21 +179,21 @@ TEST_F(WindowTest, ShadowAndBoxColourButtonsFollowTheirCheckBoxesWhichAreStoredA
 TEST_F(WindowTest, PartPanelsCoverTheFontButtonOutsideSameFontMode)
 {
     auto& form = window();
-    ASSERT_TRUE(form.SameFontCheckBox->isChecked()); // first-run value
-    EXPECT_TRUE(form.FontTestPanel->isVisible());
-    EXPECT_FALSE(form.FontDayofWeekPanel->isVisible());
-    EXPECT_TRUE(form.FontButton->isEnabled());
+    ASSERT_TRUE(form.MainPage->SameFontCheckBox->isChecked()); // first-run value
+    EXPECT_TRUE(form.MainPage->FontTestPanel->isVisible());
+    EXPECT_FALSE(form.MainPage->FontDayofWeekPanel->isVisible());
+    EXPECT_TRUE(form.MainPage->FontButton->isEnabled());
 
-    form.SameFontCheckBox->click();
+    form.MainPage->SameFontCheckBox->click();
     EXPECT_FALSE(session().settings.SameFont);
-    EXPECT_FALSE(form.FontTestPanel->isVisible());
-    for (QWidget* panel : {(QWidget*)form.FontYearMonthPanel, (QWidget*)form.FontDayPanel,
-                           (QWidget*)form.FontDayofWeekPanel})
+    EXPECT_FALSE(form.MainPage->FontTestPanel->isVisible());
+    for (QWidget* panel : {(QWidget*)form.MainPage->FontYearMonthPanel, (QWidget*)form.MainPage->FontDayPanel,
+                           (QWidget*)form.MainPage->FontDayofWeekPanel})
         EXPECT_TRUE(panel->isVisible());
     QApplication::processEvents(); // the layout places the panels just shown
-    EXPECT_TRUE(form.FontDayofWeekPanel->geometry().contains(form.FontButton->geometry()));
-    EXPECT_EQ(form.FontButton->parentWidget()->childAt(form.FontButton->geometry().center()),
-              form.FontDayofWeekPanel);
+    EXPECT_TRUE(form.MainPage->FontDayofWeekPanel->geometry().contains(form.MainPage->FontButton->geometry()));
+    EXPECT_EQ(form.MainPage->FontButton->parentWidget()->childAt(form.MainPage->FontButton->geometry().center()),
+              form.MainPage->FontDayofWeekPanel);
     EXPECT_EQ(stored("SameFont"), "1") << "stored only at draw";
 }
 
@@ -155,26 +202,63 @@ TEST_F(WindowTest, CommonFontChosenStaysWhenAPartFontDialogIsCancelled)
     auto& form = window();
     const TFontSetting chosen{"DejaVu Serif", 14, true, false};
     prompts.fonts.push_back(chosen);
-    form.FontButton->click();
+    form.MainPage->FontButton->click();
     EXPECT_EQ(session().settings.Font, chosen);
-    EXPECT_EQ(form.FontTestPanel->font().family(), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(form.FontTestPanel->font().pointSize(), 14);
+    EXPECT_EQ(form.MainPage->FontTestPanel->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(form.MainPage->FontTestPanel->font().pointSize(), 14);
 
-    form.SameFontCheckBox->click();
+    form.MainPage->SameFontCheckBox->click();
     const TFontSetting dayFont = session().settings.Font0;
     prompts.fonts.push_back(std::nullopt);
-    QTest::mouseClick(form.FontDayPanel, Qt::LeftButton);
+    QTest::mouseClick(form.MainPage->FontDayPanel, Qt::LeftButton);
     EXPECT_EQ(prompts.shown.back().kind, "font");
     EXPECT_EQ(session().settings.Font, chosen);
     EXPECT_EQ(session().settings.Font0, dayFont);
 
     const TFontSetting weekday{"Liberation Serif", 9, false, true};
     prompts.fonts.push_back(weekday);
-    QTest::mouseClick(form.FontDayofWeekPanel, Qt::LeftButton);
+    QTest::mouseClick(form.MainPage->FontDayofWeekPanel, Qt::LeftButton);
     EXPECT_EQ(session().settings.Font2, weekday);
-    EXPECT_TRUE(form.FontDayofWeekPanel->font().bold());
+    EXPECT_TRUE(form.MainPage->FontDayofWeekPanel->font().bold());
     EXPECT_EQ(session().settings.Font, chosen);
 }
+
+// Each part sample picks the font of its own part and leaves the other parts alone.
+struct FontPanelCase {
+    const char* name;
+    TClickLabel* TMainPage::*panel;
+    TFontSetting TCalendarSettings::*font;
+};
+
+void PrintTo(const FontPanelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FontPanelTest : public WindowTest, public ::testing::WithParamInterface<FontPanelCase> {};
+
+TEST_P(FontPanelTest, PicksItsOwnPartsFont)
+{
+    WriteSetting(store, "SameFont", "0");
+    auto& form = window();
+    const auto& c = GetParam();
+    const TCalendarSettings before = session().settings;
+
+    const TFontSetting chosen{"Liberation Mono", 11, true, false};
+    prompts.fonts.push_back(chosen);
+    QTest::mouseClick(form.MainPage->*c.panel, Qt::LeftButton);
+    for (TFontSetting TCalendarSettings::*font :
+         {&TCalendarSettings::Font0, &TCalendarSettings::Font1, &TCalendarSettings::Font2})
+        EXPECT_EQ(session().settings.*font, font == c.font ? chosen : before.*font);
+    EXPECT_EQ((form.MainPage->*c.panel)->font().family(), QStringLiteral("Liberation Mono"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, FontPanelTest,
+    ::testing::Values(FontPanelCase{"day", &TMainPage::FontDayPanel, &TCalendarSettings::Font0},
+                      FontPanelCase{"year_month", &TMainPage::FontYearMonthPanel, &TCalendarSettings::Font1},
+                      FontPanelCase{"weekday", &TMainPage::FontDayofWeekPanel, &TCalendarSettings::Font2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- The smaller weekday box ----------------------------------------------------
 
@@ -183,23 +267,23 @@ TEST_F(WindowTest, DayCheckBoxIsEnabledExactlyInSameFontModeWithWeekdayNames)
     WriteSetting(store, "DayDraw", "3");
     WriteSetting(store, "SmallDayName", "1");
     auto& form = window();
-    EXPECT_TRUE(form.DayCheckBox->isEnabled());
-    EXPECT_TRUE(form.DayCheckBox->isChecked());
+    EXPECT_TRUE(form.OptionsPage->DayCheckBox->isEnabled());
+    EXPECT_TRUE(form.OptionsPage->DayCheckBox->isChecked());
 
-    form.SameFontCheckBox->click(); // off
-    EXPECT_FALSE(form.DayCheckBox->isEnabled());
-    EXPECT_TRUE(form.DayCheckBox->isChecked()) << "the tick stays";
-    form.SameFontCheckBox->click(); // on again
-    EXPECT_TRUE(form.DayCheckBox->isEnabled());
+    form.MainPage->SameFontCheckBox->click(); // off
+    EXPECT_FALSE(form.OptionsPage->DayCheckBox->isEnabled());
+    EXPECT_TRUE(form.OptionsPage->DayCheckBox->isChecked()) << "the tick stays";
+    form.MainPage->SameFontCheckBox->click(); // on again
+    EXPECT_TRUE(form.OptionsPage->DayCheckBox->isEnabled());
 
-    PickItem(form.DayDrawGroupBox, 0);
-    EXPECT_FALSE(form.DayCheckBox->isEnabled());
-    form.SameFontCheckBox->click(); // off
-    PickItem(form.DayDrawGroupBox, 2);
-    EXPECT_FALSE(form.DayCheckBox->isEnabled()) << "weekday names alone do not enable it";
-    form.SameFontCheckBox->click(); // on
-    EXPECT_TRUE(form.DayCheckBox->isEnabled());
-    EXPECT_TRUE(form.DayCheckBox->isChecked());
+    PickItem(form.OptionsPage->DayDrawComboBox, 0);
+    EXPECT_FALSE(form.OptionsPage->DayCheckBox->isEnabled());
+    form.MainPage->SameFontCheckBox->click(); // off
+    PickItem(form.OptionsPage->DayDrawComboBox, 2);
+    EXPECT_FALSE(form.OptionsPage->DayCheckBox->isEnabled()) << "weekday names alone do not enable it";
+    form.MainPage->SameFontCheckBox->click(); // on
+    EXPECT_TRUE(form.OptionsPage->DayCheckBox->isEnabled());
+    EXPECT_TRUE(form.OptionsPage->DayCheckBox->isChecked());
     EXPECT_TRUE(checks().empty());
 }
 
@@ -228,16 +312,16 @@ TEST_F(WindowTest, TickingSmallWeekdaysStoresItBeforeTheTrueTypeMessageAndUntick
     ASSERT_TRUE(s.FormCreate());
     TMorventForm form(s);
     form.show();
-    ASSERT_TRUE(form.DayCheckBox->isEnabled());
+    ASSERT_TRUE(form.OptionsPage->DayCheckBox->isEnabled());
 
-    form.DayCheckBox->click();
+    form.OptionsPage->DayCheckBox->click();
     ASSERT_EQ(watching.shown.size(), 1u);
     EXPECT_EQ(watching.smallDayNameAtPrompt, "1");
     EXPECT_EQ(watching.shown[0].request.caption, "確認");
     EXPECT_EQ(watching.shown[0].request.text, "將星期變小表示時請使用True Type字形");
     EXPECT_FALSE(watching.shown[0].yesNo);
 
-    form.DayCheckBox->click();
+    form.OptionsPage->DayCheckBox->click();
     EXPECT_EQ(ReadSetting(watchedStore, "SmallDayName"), "0");
     EXPECT_EQ(watching.shown.size(), 1u);
 }
@@ -247,7 +331,7 @@ TEST_F(WindowTest, LoadingATickedSmallWeekdaySettingShowsNoMessage)
     WriteSetting(store, "SmallDayName", "1");
     WriteSetting(store, "DayDraw", "5");
     auto& form = window();
-    EXPECT_TRUE(form.DayCheckBox->isChecked());
+    EXPECT_TRUE(form.OptionsPage->DayCheckBox->isChecked());
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(prompts.beeps, 0);
 }
@@ -256,7 +340,7 @@ TEST_F(WindowTest, LoadingATickedSmallWeekdaySettingShowsNoMessage)
 
 struct FormatCase {
     const char* name;
-    QComboBox* TMorventForm::*list;
+    QComboBox* TOptionsPage::*list;
     int item;
     const char* message; // nullptr: no message
     const char* key;
@@ -273,7 +357,7 @@ TEST_P(FormatWarningTest, WarnsOnlyForItsItems)
 {
     auto& form = window();
     const auto& c = GetParam();
-    PickItem(form.*c.list, c.item);
+    PickItem(form.OptionsPage->*c.list, c.item);
     if (!c.message) {
         EXPECT_TRUE(checks().empty());
         return;
@@ -291,25 +375,25 @@ constexpr const char* kWeekday = "使用中國話表示時請設定中文字形"
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, FormatWarningTest,
-    ::testing::Values(FormatCase{"year_1997", &TMorventForm::YearDrawGroupBox, 3, nullptr, "EmperorCheck"},
-                      FormatCase{"year_era", &TMorventForm::YearDrawGroupBox, 4, kEra, "EmperorCheck"},
-                      FormatCase{"year_97nen", &TMorventForm::YearDrawGroupBox, 5, kEra, "EmperorCheck"},
-                      FormatCase{"year_last", &TMorventForm::YearDrawGroupBox, 12, kEra, "EmperorCheck"},
-                      FormatCase{"month_numbers", &TMorventForm::MonthDrawGroupBox, 3, nullptr, "MonthCheck"},
-                      FormatCase{"month_tsuki", &TMorventForm::MonthDrawGroupBox, 4, kMonth, "MonthCheck"},
-                      FormatCase{"month_old_names", &TMorventForm::MonthDrawGroupBox, 5, nullptr, "MonthCheck"},
-                      FormatCase{"weekday_full", &TMorventForm::DayDrawGroupBox, 4, nullptr, "DayDrawCheck"},
-                      FormatCase{"weekday_chinese", &TMorventForm::DayDrawGroupBox, 5, kWeekday, "DayDrawCheck"}),
+    ::testing::Values(FormatCase{"year_1997", &TOptionsPage::YearDrawComboBox, 3, nullptr, "EmperorCheck"},
+                      FormatCase{"year_era", &TOptionsPage::YearDrawComboBox, 4, kEra, "EmperorCheck"},
+                      FormatCase{"year_97nen", &TOptionsPage::YearDrawComboBox, 5, kEra, "EmperorCheck"},
+                      FormatCase{"year_last", &TOptionsPage::YearDrawComboBox, 12, kEra, "EmperorCheck"},
+                      FormatCase{"month_numbers", &TOptionsPage::MonthDrawComboBox, 3, nullptr, "MonthCheck"},
+                      FormatCase{"month_tsuki", &TOptionsPage::MonthDrawComboBox, 4, kMonth, "MonthCheck"},
+                      FormatCase{"month_old_names", &TOptionsPage::MonthDrawComboBox, 5, nullptr, "MonthCheck"},
+                      FormatCase{"weekday_full", &TOptionsPage::DayDrawComboBox, 4, nullptr, "DayDrawCheck"},
+                      FormatCase{"weekday_chinese", &TOptionsPage::DayDrawComboBox, 5, kWeekday, "DayDrawCheck"}),
     test::CaseName{});
 
 TEST_F(WindowTest, EraWarningComesBackEachTimeUntilTheNeverAgainBoxIsTicked)
 {
     auto& form = window();
     prompts.checkAnswers = {{false, false}, {false, true}};
-    PickItem(form.YearDrawGroupBox, 4);
-    PickItem(form.YearDrawGroupBox, 7);
+    PickItem(form.OptionsPage->YearDrawComboBox, 4);
+    PickItem(form.OptionsPage->YearDrawComboBox, 7);
     EXPECT_EQ(stored("EmperorCheck"), "1");
-    PickItem(form.YearDrawGroupBox, 9);
+    PickItem(form.OptionsPage->YearDrawComboBox, 9);
     EXPECT_EQ(checks().size(), 2u);
     EXPECT_EQ(session().settings.YearDraw, 9);
     EXPECT_EQ(stored("YearDraw"), "0") << "the format itself is stored at draw";
@@ -322,46 +406,46 @@ TEST_F(WindowTest, LayoutClicksSetRangesCaptionsAndEnabledControlsAndStoreAtOnce
     WriteSetting(store, "MondayStart", "1");
     auto& form = window();
     ASSERT_EQ(session().settings.CalendarType, 4);
-    EXPECT_TRUE(form.MondayStartCheckBox->isEnabled());
-    EXPECT_TRUE(form.YearDrawStyleComboBox->isEnabled());
-    EXPECT_EQ(form.PosXLabel->text(), QStringLiteral("Ｘ座標"));
-    EXPECT_EQ(form.CharStep2Label->text(), QStringLiteral("縱方向的文字間"));
+    EXPECT_TRUE(form.MainPage->MondayStartCheckBox->isEnabled());
+    EXPECT_TRUE(form.MainPage->YearDrawStyleComboBox->isEnabled());
+    EXPECT_EQ(form.MainPage->PosXLabel->text(), QStringLiteral("Ｘ座標"));
+    EXPECT_EQ(form.MainPage->CharStep2Label->text(), QStringLiteral("縱方向的文字間"));
 
-    QTest::mouseClick(form.LineDrawTop, Qt::LeftButton);
+    QTest::mouseClick(form.MainPage->LineDrawTop, Qt::LeftButton);
     EXPECT_EQ(stored("CalendarType"), "0");
-    EXPECT_EQ(form.PosXScrollBar->minimum(), 0);
-    EXPECT_EQ(form.PosXScrollBar->maximum(), 768);
-    EXPECT_EQ(form.PosYScrollBar->maximum(), 1024);
-    EXPECT_FALSE(form.MondayStartCheckBox->isEnabled());
-    EXPECT_TRUE(form.MondayStartCheckBox->isChecked()) << "values stay";
-    EXPECT_FALSE(form.YearDrawStyleComboBox->isEnabled());
-    EXPECT_EQ(form.PosXLabel->text(), QStringLiteral("從端來的距離"));
-    EXPECT_EQ(form.PosYLabel->text(), QStringLiteral("從左端來的距離"));
-    EXPECT_EQ(form.CharStepLabel->text(), QStringLiteral("文字間"));
-    EXPECT_EQ(form.CharStep2Label->text(), QStringLiteral("和年月的文字間"));
+    EXPECT_EQ(form.MainPage->PosXScrollBar->minimum(), 0);
+    EXPECT_EQ(form.MainPage->PosXScrollBar->maximum(), 768);
+    EXPECT_EQ(form.MainPage->PosYScrollBar->maximum(), 1024);
+    EXPECT_FALSE(form.MainPage->MondayStartCheckBox->isEnabled());
+    EXPECT_TRUE(form.MainPage->MondayStartCheckBox->isChecked()) << "values stay";
+    EXPECT_FALSE(form.MainPage->YearDrawStyleComboBox->isEnabled());
+    EXPECT_EQ(form.MainPage->PosXLabel->text(), QStringLiteral("從端來的距離"));
+    EXPECT_EQ(form.MainPage->PosYLabel->text(), QStringLiteral("從左端來的距離"));
+    EXPECT_EQ(form.MainPage->CharStepLabel->text(), QStringLiteral("文字間"));
+    EXPECT_EQ(form.MainPage->CharStep2Label->text(), QStringLiteral("和年月的文字間"));
     const QColor chosen = form.palette().color(QPalette::Active, QPalette::ButtonText);
     const QColor grey = form.palette().color(QPalette::Disabled, QPalette::WindowText);
-    EXPECT_EQ(TextColor(form.LineDrawTop, QPalette::WindowText), chosen);
-    EXPECT_EQ(TextColor(form.LineDrawCenter, QPalette::WindowText), grey);
+    EXPECT_EQ(TextColor(form.MainPage->LineDrawTop, QPalette::WindowText), chosen);
+    EXPECT_EQ(TextColor(form.MainPage->LineDrawCenter, QPalette::WindowText), grey);
 
-    QTest::mouseClick(form.LineDrawLeft, Qt::LeftButton);
+    QTest::mouseClick(form.MainPage->LineDrawLeft, Qt::LeftButton);
     EXPECT_EQ(stored("CalendarType"), "1");
-    EXPECT_EQ(form.PosXScrollBar->maximum(), 1024);
-    EXPECT_EQ(form.PosYScrollBar->maximum(), 768);
-    EXPECT_EQ(form.PosYLabel->text(), QStringLiteral("從上端來的距離"));
-    EXPECT_EQ(TextColor(form.LineDrawLeft, QPalette::WindowText), chosen);
-    EXPECT_EQ(TextColor(form.LineDrawTop, QPalette::WindowText), grey);
+    EXPECT_EQ(form.MainPage->PosXScrollBar->maximum(), 1024);
+    EXPECT_EQ(form.MainPage->PosYScrollBar->maximum(), 768);
+    EXPECT_EQ(form.MainPage->PosYLabel->text(), QStringLiteral("從上端來的距離"));
+    EXPECT_EQ(TextColor(form.MainPage->LineDrawLeft, QPalette::WindowText), chosen);
+    EXPECT_EQ(TextColor(form.MainPage->LineDrawTop, QPalette::WindowText), grey);
 
     // The same layout again is stored again.
     WriteSetting(store, "CalendarType", "3");
-    QTest::mouseClick(form.LineDrawLeft, Qt::LeftButton);
+    QTest::mouseClick(form.MainPage->LineDrawLeft, Qt::LeftButton);
     EXPECT_EQ(stored("CalendarType"), "1");
 
     // The panel around a side preview does not answer.
-    QTest::mouseClick(form.LineDrawRightPanel, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseClick(form.MainPage->LineDrawRightPanel, Qt::LeftButton, {}, QPoint(1, 1));
     EXPECT_EQ(session().settings.CalendarType, 1);
-    QTest::mouseClick(form.LineDrawCenter, Qt::LeftButton);
-    EXPECT_TRUE(form.MondayStartCheckBox->isEnabled());
+    QTest::mouseClick(form.MainPage->LineDrawCenter, Qt::LeftButton);
+    EXPECT_TRUE(form.MainPage->MondayStartCheckBox->isEnabled());
 }
 
 TEST_F(WindowTest, PositionBeyondTheNewRangeTakesItsEndAndShowsIt)
@@ -369,17 +453,17 @@ TEST_F(WindowTest, PositionBeyondTheNewRangeTakesItsEndAndShowsIt)
     WriteSetting(store, "CalendarType", "1");
     WriteSetting(store, "PositionX", "1000");
     auto& form = window();
-    ASSERT_EQ(form.PosXScrollBar->value(), 1000);
-    EXPECT_EQ(form.PosXValueLabel->text(), QStringLiteral("1000"));
+    ASSERT_EQ(form.MainPage->PosXScrollBar->value(), 1000);
+    EXPECT_EQ(form.MainPage->PosXValueLabel->text(), QStringLiteral("1000"));
 
-    QTest::mouseClick(form.LineDrawTop, Qt::LeftButton);
-    EXPECT_EQ(form.PosXScrollBar->value(), 768);
-    EXPECT_EQ(form.PosXValueLabel->text(), QStringLiteral("768"));
+    QTest::mouseClick(form.MainPage->LineDrawTop, Qt::LeftButton);
+    EXPECT_EQ(form.MainPage->PosXScrollBar->value(), 768);
+    EXPECT_EQ(form.MainPage->PosXValueLabel->text(), QStringLiteral("768"));
     EXPECT_EQ(session().settings.PositionX, 768);
     EXPECT_EQ(stored("PositionX"), "1000") << "stored at draw";
 
-    form.PosYScrollBar->setValue(321);
-    EXPECT_EQ(form.PosYValueLabel->text(), QStringLiteral("321"));
+    form.MainPage->PosYScrollBar->setValue(321);
+    EXPECT_EQ(form.MainPage->PosYValueLabel->text(), QStringLiteral("321"));
     EXPECT_EQ(session().settings.PositionY, 321);
 }
 
@@ -405,22 +489,22 @@ TEST_P(LargeStepTest, SpacingsSetThePageStepsOfThePositionBars)
     WriteSetting(store, "CharStep2", "20");
     auto& form = window();
     const bool columns = std::string(c.layout) == "4";
-    EXPECT_EQ(form.PosXScrollBar->pageStep(), 30);
-    EXPECT_EQ(form.PosYScrollBar->pageStep(), columns ? 20 : 30);
+    EXPECT_EQ(form.MainPage->PosXScrollBar->pageStep(), 30);
+    EXPECT_EQ(form.MainPage->PosYScrollBar->pageStep(), columns ? 20 : 30);
 
-    form.CharStep2Spin->setValue(7);
-    EXPECT_EQ(form.PosXScrollBar->pageStep(), c.xStepAfterCharStep2);
-    EXPECT_EQ(form.PosYScrollBar->pageStep(), c.yStepAfterCharStep2);
-    form.CharStepSpin->setValue(9);
-    EXPECT_EQ(form.PosXScrollBar->pageStep(), c.xStepAfterCharStep);
-    EXPECT_EQ(form.PosYScrollBar->pageStep(), c.yStepAfterCharStep);
+    form.MainPage->CharStep2Spin->setValue(7);
+    EXPECT_EQ(form.MainPage->PosXScrollBar->pageStep(), c.xStepAfterCharStep2);
+    EXPECT_EQ(form.MainPage->PosYScrollBar->pageStep(), c.yStepAfterCharStep2);
+    form.MainPage->CharStepSpin->setValue(9);
+    EXPECT_EQ(form.MainPage->PosXScrollBar->pageStep(), c.xStepAfterCharStep);
+    EXPECT_EQ(form.MainPage->PosYScrollBar->pageStep(), c.yStepAfterCharStep);
     EXPECT_EQ(session().settings.CharStep, 9);
     EXPECT_EQ(session().settings.CharStep2, 7);
 
     // A change of layout alone leaves the steps.
-    QTest::mouseClick(columns ? form.LineDrawTop : form.LineDrawCenter, Qt::LeftButton);
-    EXPECT_EQ(form.PosXScrollBar->pageStep(), c.xStepAfterCharStep);
-    EXPECT_EQ(form.PosYScrollBar->pageStep(), c.yStepAfterCharStep);
+    QTest::mouseClick(columns ? form.MainPage->LineDrawTop : form.MainPage->LineDrawCenter, Qt::LeftButton);
+    EXPECT_EQ(form.MainPage->PosXScrollBar->pageStep(), c.xStepAfterCharStep);
+    EXPECT_EQ(form.MainPage->PosYScrollBar->pageStep(), c.yStepAfterCharStep);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LargeStepTest,
@@ -432,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LargeStepTest,
 TEST_F(WindowTest, StyleChangeIsKeptForTheNextDrawingOnly)
 {
     auto& form = window();
-    form.CalendarStyleComboBox->setCurrentIndex(11);
+    form.MainPage->CalendarStyleComboBox->setCurrentIndex(11);
     EXPECT_EQ(session().settings.CalendarStyle, 11);
     EXPECT_EQ(stored("CalendarStyle"), "0");
 }
@@ -450,13 +534,13 @@ TEST_F(WindowTest, OutOfRangeValuesShowAsTheControlsTakeThem)
     WriteSetting(store, "SlashLean", "-40000");
     auto& form = window();
     ASSERT_TRUE(created);
-    EXPECT_EQ(form.CalendarStyleComboBox->currentIndex(), -1);
-    EXPECT_EQ(form.TilePatternGroupBox->itemIndex(), 2);
-    EXPECT_EQ(form.CharStepSpin->value(), 255);
-    EXPECT_EQ(form.CharStep2Spin->value(), 1);
-    EXPECT_EQ(form.TabbedNotebook1->currentIndex(), 0);
-    EXPECT_EQ(form.YearDrawGroupBox->currentIndex(), -1);
-    EXPECT_EQ(form.LeanSpinEdit->value(), -40000);
+    EXPECT_EQ(form.MainPage->CalendarStyleComboBox->currentIndex(), -1);
+    EXPECT_EQ(form.OtherPage->TilePatternGroupBox->itemIndex(), 2);
+    EXPECT_EQ(form.MainPage->CharStepSpin->value(), 255);
+    EXPECT_EQ(form.MainPage->CharStep2Spin->value(), 1);
+    EXPECT_EQ(form.Notebook->currentIndex(), 0);
+    EXPECT_EQ(form.OptionsPage->YearDrawComboBox->currentIndex(), -1);
+    EXPECT_EQ(form.OptionsPage->LeanSpinEdit->value(), -40000);
 }
 
 TEST_F(WindowTest, AValueThatIsNoNumberStopsTheLoadingAndTheWindowStillOpens)
@@ -469,9 +553,9 @@ TEST_F(WindowTest, AValueThatIsNoNumberStopsTheLoadingAndTheWindowStillOpens)
     EXPECT_FALSE(created);
     ASSERT_EQ(prompts.errors().size(), 1u);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(form.MondayStartCheckBox->isChecked()) << "loaded before the position";
-    EXPECT_EQ(form.CharStepSpin->value(), 30);
-    EXPECT_EQ(form.TabbedNotebook1->currentIndex(), 0) << "not loaded";
+    EXPECT_TRUE(form.MainPage->MondayStartCheckBox->isChecked()) << "loaded before the position";
+    EXPECT_EQ(form.MainPage->CharStepSpin->value(), 30);
+    EXPECT_EQ(form.Notebook->currentIndex(), 0) << "not loaded";
     EXPECT_EQ(session().settings.Font, TFontSetting{}) << "not loaded";
 }
 
@@ -482,12 +566,12 @@ TEST_F(WindowTest, OpensOnTheStoredPageWithTheStoredChoices)
     WriteSetting(store, "TodayDrawMethod", "5");
     WriteSetting(store, "AutoCalcEquinox", "1");
     auto& form = window();
-    EXPECT_EQ(form.TabbedNotebook1->currentIndex(), 2);
-    EXPECT_EQ(form.TilePatternGroupBox->itemIndex(), -1);
-    EXPECT_EQ(form.TodayDrawMethodComboBox->currentIndex(), 5);
-    EXPECT_TRUE(form.EquinoxCheckBox->isChecked());
+    EXPECT_EQ(form.Notebook->currentIndex(), 2);
+    EXPECT_EQ(form.OtherPage->TilePatternGroupBox->itemIndex(), -1);
+    EXPECT_EQ(form.OptionsPage->TodayDrawMethodComboBox->currentIndex(), 5);
+    EXPECT_TRUE(form.OtherPage->EquinoxCheckBox->isChecked());
 
-    form.TilePatternGroupBox->item(1)->click();
+    form.OtherPage->TilePatternGroupBox->item(1)->click();
     EXPECT_EQ(session().settings.TilePattern, 1);
     EXPECT_EQ(stored("TilePattern"), "-1") << "stored when the page is left or at draw";
 }
@@ -498,10 +582,10 @@ TEST_F(WindowTest, NothingIsClippedOnAnyPage)
     WriteSetting(store, "DayDraw", "5");
     auto& form = window();
     for (const bool sameFont : {true, false}) {
-        if (form.SameFontCheckBox->isChecked() != sameFont)
-            form.SameFontCheckBox->click();
+        if (form.MainPage->SameFontCheckBox->isChecked() != sameFont)
+            form.MainPage->SameFontCheckBox->click();
         for (int page = 0; page < 3; ++page) {
-            form.TabbedNotebook1->setCurrentIndex(page);
+            form.Notebook->setCurrentIndex(page);
             QApplication::processEvents();
             for (QWidget* widget : form.findChildren<QWidget*>()) {
                 const QString name = widget->objectName();
@@ -515,7 +599,8 @@ TEST_F(WindowTest, NothingIsClippedOnAnyPage)
                 const bool sample = name.startsWith(QLatin1String("Font")) && name.endsWith(QLatin1String("Panel"));
                 const bool sized = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
                                    (qobject_cast<QLabel*>(widget) && !sample) ||
-                                   (qobject_cast<QAbstractSpinBox*>(widget) && widget != form.LeanSpinEdit);
+                                   (qobject_cast<QAbstractSpinBox*>(widget) &&
+                                    widget != form.OptionsPage->LeanSpinEdit);
                 if (!sized)
                     continue;
                 EXPECT_GE(widget->width(), widget->sizeHint().width()) << where;
@@ -531,9 +616,9 @@ TEST_F(WindowTest, DrawIsTheDefaultButtonAndHasTheFocus)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Morvent"));
     EXPECT_TRUE(form.DrawButton->isDefault());
     EXPECT_EQ(form.focusWidget(), form.DrawButton);
-    EXPECT_EQ(form.TabbedNotebook1->tabText(0), QStringLiteral("主畫面（&M）"));
-    EXPECT_EQ(form.TabbedNotebook1->tabText(1), QStringLiteral("附加項目  （&O）"));
-    EXPECT_EQ(form.TabbedNotebook1->tabText(2), QStringLiteral("其他  （&E）"));
+    EXPECT_EQ(form.Notebook->tabText(0), QStringLiteral("主畫面（&M）"));
+    EXPECT_EQ(form.Notebook->tabText(1), QStringLiteral("附加項目  （&O）"));
+    EXPECT_EQ(form.Notebook->tabText(2), QStringLiteral("其他  （&E）"));
 }
 
 // --- Drawing from the window ---------------------------------------------------------
@@ -541,15 +626,15 @@ TEST_F(WindowTest, DrawIsTheDefaultButtonAndHasTheFocus)
 TEST_F(WindowTest, EnterInAControlDrawsOnceAndTheRightButtonDrawsOverThePreviousCalendar)
 {
     auto& form = window();
-    form.TabbedNotebook1->setCurrentIndex(1);
-    form.ShadowCheckBox->setFocus();
-    QTest::keyClick(form.ShadowCheckBox, Qt::Key_Return);
+    form.Notebook->setCurrentIndex(1);
+    form.OptionsPage->ShadowCheckBox->setFocus();
+    QTest::keyClick(form.OptionsPage->ShadowCheckBox, Qt::Key_Return);
     ASSERT_EQ(desktop.applied.size(), 1u);
     EXPECT_TRUE(prompts.errors().empty());
 
-    form.TabbedNotebook1->setCurrentIndex(0);
-    form.CharStepSpin->setFocus();
-    QTest::keyClick(form.CharStepSpin, Qt::Key_Enter);
+    form.Notebook->setCurrentIndex(0);
+    form.MainPage->CharStepSpin->setFocus();
+    QTest::keyClick(form.MainPage->CharStepSpin, Qt::Key_Enter);
     EXPECT_EQ(desktop.applied.size(), 2u);
 
     QTest::mouseClick(form.DrawButton, Qt::RightButton);

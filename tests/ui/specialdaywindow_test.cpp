@@ -29,21 +29,24 @@ protected:
     TMorventForm& form()
     {
         auto& w = window();
-        w.SpecialdayForm->setModalHook([this](TSpecialdayForm& editor) {
+        TDayListControls& dayLists = *w.OptionsPage->DayLists;
+        dayLists.SpecialdayForm->setModalHook([this](TSpecialdayForm& editor) {
             opened.push_back(editor.SpecialComboBox->currentText());
             if (script)
                 script(editor);
             else
                 editor.CancelButtonClick();
         });
-        w.SpecialdayForm->AddSpecialdayForm->setModalHook([](TAddSpecialdayForm& d) { d.OKButtonClick(); });
+        dayLists.SpecialdayForm->AddSpecialdayForm->setModalHook([](TAddSpecialdayForm& d) { d.OKButtonClick(); });
         return w;
     }
 
-    QWidget* listArea() { return form().SpecialDayListBox->viewport(); }
+    // The special-day list and its editor on the options page.
+    TDayListControls& lists() { return *form().OptionsPage->DayLists; }
+    QWidget* listArea() { return lists().SpecialDayListBox->viewport(); }
     QPoint line(int row)
     {
-        auto* list = form().SpecialDayListBox;
+        auto* list = lists().SpecialDayListBox;
         return list->visualItemRect(list->item(row)).center();
     }
 
@@ -53,14 +56,14 @@ protected:
 
 TEST_F(SpecialDayWindowTest, ListShowsDateAndNameOfEachRecord)
 {
-    EXPECT_EQ(Lines(form().SpecialDayListBox), (QStringList{"12/25 新的1", "4/8 abc"}));
+    EXPECT_EQ(Lines(lists().SpecialDayListBox), (QStringList{"12/25 新的1", "4/8 abc"}));
 }
 
 TEST_F(SpecialDayWindowTest, RightButtonOpensTheSelectedRecordOrTheFirst)
 {
     QTest::mousePress(listArea(), Qt::RightButton, {}, line(1));
     EXPECT_EQ(opened, QStringList{"新的1"}) << "no line selected: the first record";
-    EXPECT_TRUE(form().SpecialDayListBox->selectedItems().isEmpty()) << "the right button selects nothing";
+    EXPECT_TRUE(lists().SpecialDayListBox->selectedItems().isEmpty()) << "the right button selects nothing";
 
     QTest::mouseClick(listArea(), Qt::LeftButton, {}, line(1));
     EXPECT_EQ(opened.size(), 1) << "the left button only selects";
@@ -70,7 +73,7 @@ TEST_F(SpecialDayWindowTest, RightButtonOpensTheSelectedRecordOrTheFirst)
 
 TEST_F(SpecialDayWindowTest, ButtonAndDoubleClickOpenTheEditor)
 {
-    form().SpecialButton->click();
+    lists().SpecialButton->click();
     // A double click: its first click selects the line, the second opens it.
     QTest::mouseClick(listArea(), Qt::LeftButton, {}, line(1));
     QTest::mouseDClick(listArea(), Qt::LeftButton, {}, line(1));
@@ -85,16 +88,16 @@ TEST_F(SpecialDayWindowTest, OkSavesAndRefillsTheListCancelChangesNothing)
         editor.AddButtonClick();
         editor.CancelButton->click();
     };
-    form().SpecialButton->click();
+    lists().SpecialButton->click();
     EXPECT_EQ(store.writes(), writes);
-    EXPECT_EQ(Lines(form().SpecialDayListBox), (QStringList{"12/25 新的1", "4/8 abc"}));
+    EXPECT_EQ(Lines(lists().SpecialDayListBox), (QStringList{"12/25 新的1", "4/8 abc"}));
 
     script = [](TSpecialdayForm& editor) {
         editor.AddButtonClick();
         editor.OKButton->click();
     };
-    form().SpecialButton->click();
-    EXPECT_EQ(Lines(form().SpecialDayListBox), (QStringList{"12/25 新的1", "4/8 abc", "1/15 新的2"}));
+    lists().SpecialButton->click();
+    EXPECT_EQ(Lines(lists().SpecialDayListBox), (QStringList{"12/25 新的1", "4/8 abc", "1/15 新的2"}));
     EXPECT_EQ(stored("Special2"), "新的2\\1/15\\1\\clYellow\\新的2です\\1");
     EXPECT_EQ(stored("Special3"), "");
 }

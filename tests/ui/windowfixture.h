@@ -4,7 +4,11 @@
 #include "settings/store.h"
 #include "support/sessionfixture.h"
 #include "support/widgets.h"
+#include "ui/daylistcontrols.h"
+#include "ui/mainpage.h"
 #include "ui/mainwindow.h"
+#include "ui/optionspage.h"
+#include "ui/otherpage.h"
 
 #include <gtest/gtest.h>
 

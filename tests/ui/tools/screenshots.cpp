@@ -10,7 +10,10 @@
 #include "ui/checkform.h"
 #include "ui/delholidayform.h"
 #include "ui/holidayform.h"
+#include "ui/daylistcontrols.h"
+#include "ui/mainpage.h"
 #include "ui/mainwindow.h"
+#include "ui/optionspage.h"
 #include "ui/specialdayform.h"
 
 #include <QApplication>
@@ -72,30 +75,31 @@ int main(int argc, char** argv)
     session.specialDays[0] = {"結婚紀念日", "4/8", "2", "", "買花回家", "1"};
     session.specialDays[1] = {"母親的生日", "12/25", "0", "", "", "0"};
     TMorventForm form(session);
-    form.HolidayListBox->addItems({QStringLiteral("1"), QStringLiteral("15")});
-    form.SpecialDayListBox->addItems({QStringLiteral("結婚紀念日"), QStringLiteral("母親的生日")});
+    TDayListControls& lists = *form.OptionsPage->DayLists;
+    lists.HolidayListBox->addItems({QStringLiteral("1"), QStringLiteral("15")});
+    lists.SpecialDayListBox->addItems({QStringLiteral("結婚紀念日"), QStringLiteral("母親的生日")});
     form.show();
 
     bool ok = true;
     const char* pages[] = {"page0-main", "page1-options", "page2-other"};
     for (int page = 0; page < 3; ++page) {
-        form.TabbedNotebook1->setCurrentIndex(page);
+        form.Notebook->setCurrentIndex(page);
         ok &= Save(form, dir, QString::fromLatin1(pages[page]));
     }
     // The main page with the three part samples over the font button.
-    form.TabbedNotebook1->setCurrentIndex(0);
-    form.SameFontCheckBox->click();
+    form.Notebook->setCurrentIndex(0);
+    form.MainPage->SameFontCheckBox->click();
     ok &= Save(form, dir, QStringLiteral("page0-partfonts"));
 
     TCheckForm okForm(&form);
-    okForm.Label1->setText(QStringLiteral("將星期變小表示時請使用True Type字形"));
+    okForm.MessageLabel->setText(QStringLiteral("將星期變小表示時請使用True Type字形"));
     okForm.Tag = 0;
     okForm.show();
     ok &= Save(okForm, dir, QStringLiteral("check-ok"));
     okForm.hide();
 
     TCheckForm yesNo(&form);
-    yesNo.Label1->setText(QStringLiteral("Morvent好像沒有登錄在Startup上，要登錄嗎？"));
+    yesNo.MessageLabel->setText(QStringLiteral("Morvent好像沒有登錄在Startup上，要登錄嗎？"));
     yesNo.Tag = 1;
     yesNo.show();
     ok &= Save(yesNo, dir, QStringLiteral("check-yesno"));
@@ -106,9 +110,9 @@ int main(int argc, char** argv)
     ok &= Save(about, dir, QStringLiteral("about"));
     about.hide();
 
-    form.HolidayForm->show();
-    ok &= Save(*form.HolidayForm, dir, QStringLiteral("holiday"));
-    form.HolidayForm->hide();
+    lists.HolidayForm->show();
+    ok &= Save(*lists.HolidayForm, dir, QStringLiteral("holiday"));
+    lists.HolidayForm->hide();
 
     TAddHolidayForm addHoliday(prompts, &form);
     addHoliday.MonthText->setText(QStringLiteral("12"));
@@ -123,13 +127,13 @@ int main(int argc, char** argv)
     ok &= Save(delHoliday, dir, QStringLiteral("holiday-delete"));
     delHoliday.hide();
 
-    form.SpecialdayForm->setModalHook([&](TSpecialdayForm& dialog) {
+    lists.SpecialdayForm->setModalHook([&](TSpecialdayForm& dialog) {
         dialog.show();
         ok &= Save(dialog, dir, QStringLiteral("specialday"));
         dialog.hide();
     });
-    form.SpecialdayForm->Tag = 0;
-    form.SpecialdayForm->ShowModal();
+    lists.SpecialdayForm->Tag = 0;
+    lists.SpecialdayForm->ShowModal();
 
     TAddSpecialdayForm addSpecialday(&form);
     addSpecialday.setWindowTitle(QStringLiteral("特別日的新追加"));

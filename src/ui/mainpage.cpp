@@ -1,0 +1,389 @@
+#include "ui/mainpage.h"
+
+#include "render/blocklayout.h"
+#include "ui/controls.h"
+#include "ui/controlsetters.h"
+#include "ui/pagebuilder.h"
+#include "ui/uiconvert.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace morvent {
+namespace {
+
+const QStringList kCalendarStyleItems{
+    QStringLiteral("一月表示(通常)"),      QStringLiteral("前1星期起一個月"),     QStringLiteral("前2星期起一個月"),
+    QStringLiteral("前3星期起一個月"),     QStringLiteral("後1個月"),             QStringLiteral("每半個月"),
+    QStringLiteral("2個月橫(前,今)"),      QStringLiteral("2個月橫(今,來)"),      QStringLiteral("2個月縱(前,今)"),
+    QStringLiteral("2個月縱(今,來)"),      QStringLiteral("3個月橫(前前,前,今)"), QStringLiteral("3個月橫(前,今,來)"),
+    QStringLiteral("3個月橫(今,來,下下)"), QStringLiteral("3個月縱(前前,前,今)"), QStringLiteral("3個月縱(前,今,來)"),
+    QStringLiteral("3個月縱(今,來,下下)")};
+
+const QStringList kYearMonthDrawStyleItems{QStringLiteral("將年月靠中央"), QStringLiteral("將年月靠左"),
+                                           QStringLiteral("將年月靠右"), QStringLiteral("將年靠左，月靠右")};
+
+// The captions beside the position and spacing controls, by layout.
+struct LayoutCaptions {
+    const char* posX;
+    const char* posY;
+    const char* charStep;
+    const char* charStep2;
+};
+
+LayoutCaptions CaptionsFor(int layout)
+{
+    switch (layout) {
+    case LeftColumnLayout:
+    case RightColumnLayout:
+        return {"從端來的距離", "從上端來的距離", "文字間", "和年月的文字間"};
+    case SevenColumnLayout:
+        return {"Ｘ座標", "Ｙ座標", "橫方向的文字間", "縱方向的文字間"};
+    default:
+        return {"從端來的距離", "從左端來的距離", "文字間", "和年月的文字間"};
+    }
+}
+
+} // namespace
+
+TMainPage::TMainPage(MorventSession& session, const TPageBuilder& build) : m_session(session)
+{
+    CreateLayoutPicker(build);
+
+    PosXLabel = build.Named(new QLabel(this), "PosXLabel");
+    PosXValueLabel = build.Named(new QLabel(QStringLiteral("0"), this), "PosXValueLabel");
+    PosXValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PosXScrollBar = build.Named(new QScrollBar(Qt::Horizontal, this), "PosXScrollBar", "這最大值是依畫面的大小而不同");
+    PosYLabel = build.Named(new QLabel(this), "PosYLabel");
+    PosYValueLabel = build.Named(new QLabel(QStringLiteral("0"), this), "PosYValueLabel");
+    PosYValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PosYScrollBar = build.Named(new QScrollBar(Qt::Horizontal, this), "PosYScrollBar", "這最大值是依畫面的大小而不同");
+    for (QScrollBar* bar : {PosXScrollBar, PosYScrollBar}) {
+        bar->setMinimumWidth(build.Scaled(145));
+        bar->setSingleStep(1);
+    }
+    // Room for the widest position the labels show.
+    PosXValueLabel->setMinimumWidth(build.fontMetrics().horizontalAdvance(QStringLiteral("-88888")));
+    PosYValueLabel->setMinimumWidth(PosXValueLabel->minimumWidth());
+
+    CharStepLabel = build.Named(new QLabel(this), "CharStepLabel");
+    CharStep2Label = build.Named(new QLabel(this), "CharStep2Label");
+    CharStepSpin = build.Named(new QSpinBox(this), "CharStepSpin", "文字間隔的指定");
+    CharStep2Spin = build.Named(new QSpinBox(this), "CharStep2Spin", "文字間隔的指定");
+    for (QSpinBox* spin : {CharStepSpin, CharStep2Spin}) {
+        spin->setRange(1, 255);
+        spin->setValue(16);
+        spin->setMinimumWidth(build.Scaled(49));
+    }
+    for (QLabel* label : {CharStepLabel, CharStep2Label})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    SameFontCheckBox = build.Named(new QCheckBox(QStringLiteral("全部是同樣字形"), this), "SameFontCheckBox",
+                                   "全部使用同一字形");
+
+    auto* right = new QGridLayout;
+    right->setVerticalSpacing(build.Scaled(2));
+    right->addWidget(PosXLabel, 0, 0);
+    right->addWidget(PosXValueLabel, 0, 1);
+    right->addWidget(PosXScrollBar, 1, 0, 1, 2);
+    right->setRowMinimumHeight(2, build.Scaled(6));
+    right->addWidget(PosYLabel, 3, 0);
+    right->addWidget(PosYValueLabel, 3, 1);
+    right->addWidget(PosYScrollBar, 4, 0, 1, 2);
+    right->setRowStretch(5, 1);
+    right->setRowMinimumHeight(5, build.Scaled(12));
+    auto* steps = new QGridLayout;
+    steps->setVerticalSpacing(build.Scaled(6));
+    steps->addWidget(CharStepLabel, 0, 0);
+    steps->addWidget(CharStepSpin, 0, 1);
+    steps->addWidget(CharStep2Label, 1, 0);
+    steps->addWidget(CharStep2Spin, 1, 1);
+    steps->setColumnStretch(0, 1);
+    right->addLayout(steps, 6, 0, 1, 2);
+    right->setRowStretch(7, 1);
+    right->addWidget(SameFontCheckBox, 8, 0, 1, 2, Qt::AlignRight);
+    right->setColumnStretch(0, 1);
+
+    CreateFontPanels(build);
+    auto* fonts = new QGridLayout;
+    fonts->setHorizontalSpacing(build.Scaled(7));
+    fonts->addWidget(FontTestPanel, 0, 0, 1, 2);
+    fonts->addWidget(FontButton, 0, 2);
+    fonts->addWidget(FontYearMonthPanel, 0, 0);
+    fonts->addWidget(FontDayPanel, 0, 1);
+    fonts->addWidget(FontDayofWeekPanel, 0, 2);
+    for (int column = 0; column < 3; ++column) {
+        fonts->setColumnStretch(column, 1);
+        fonts->setColumnMinimumWidth(column, std::max(build.Scaled(97), FontButton->sizeHint().width()));
+    }
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(build.Scaled(8), build.Scaled(6), build.Scaled(8), build.Scaled(8));
+    grid->setHorizontalSpacing(build.Scaled(7));
+    grid->setVerticalSpacing(build.Scaled(7));
+    grid->addWidget(LineDrawGroupBox, 0, 0);
+    grid->addLayout(right, 0, 1);
+    grid->addLayout(fonts, 1, 0, 1, 2);
+    grid->setColumnStretch(0, 153);
+    grid->setColumnStretch(1, 145);
+
+    ConnectHandlers();
+}
+
+void TMainPage::CreateLayoutPicker(const TPageBuilder& build)
+{
+    LineDrawGroupBox = build.Named(new QGroupBox(QStringLiteral("表示形式"), this), "LineDrawGroupBox");
+    LineDrawTop = build.Named(build.NewPanel(QStringLiteral("１２３‥"), QFrame::Raised, LineDrawGroupBox),
+                              "LineDrawTop", "將月曆顯示在上端");
+    LineDrawBottom = build.Named(build.NewPanel(QStringLiteral("１２３‥"), QFrame::Raised, LineDrawGroupBox),
+                                 "LineDrawBottom", "將月曆顯示在下端");
+    // The side and middle previews answer clicks on their captions only.
+    const auto framedLabel = [&](QFrame*& panel, TClickLabel*& label, const char* panelName, const char* name,
+                                 const char* hint) {
+        panel = build.Named(new QFrame(LineDrawGroupBox), panelName);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setAutoFillBackground(true);
+        label = build.Named(new TClickLabel(QString(), panel), name, hint);
+        label->setAlignment(Qt::AlignCenter);
+        auto* inner = new QVBoxLayout(panel);
+        inner->setContentsMargins(2, 2, 2, 2);
+        inner->addWidget(label, 0, Qt::AlignCenter);
+    };
+    framedLabel(LineDrawLeftPanel, LineDrawLeft, "LineDrawLeftPanel", "LineDrawLeft", "顯示月曆在左端");
+    framedLabel(LineDrawCenterPanel, LineDrawCenter, "LineDrawCenterPanel", "LineDrawCenter", "將月曆顯示為７欄");
+    framedLabel(LineDrawRightPanel, LineDrawRight, "LineDrawRightPanel", "LineDrawRight", "顯示月曆在右端");
+    LineDrawLeft->setText(QStringLiteral("1\n2\n3\n:"));
+    LineDrawRight->setText(QStringLiteral("1\n2\n3\n:"));
+    LineDrawCenter->setText(QStringLiteral("１２３‥\n８９１０"));
+    m_previews[TopRowLayout] = LineDrawTop;
+    m_previews[LeftColumnLayout] = LineDrawLeft;
+    m_previews[RightColumnLayout] = LineDrawRight;
+    m_previews[BottomRowLayout] = LineDrawBottom;
+    m_previews[SevenColumnLayout] = LineDrawCenter;
+
+    CalendarStyleComboBox = build.Named(build.NewList(kCalendarStyleItems, 16, LineDrawGroupBox),
+                                        "CalendarStyleComboBox", "月曆的表示方法");
+    YearDrawStyleComboBox = build.Named(build.NewList(kYearMonthDrawStyleItems, 8, LineDrawGroupBox),
+                                        "YearDrawStyleComboBox", "年月的表示方法的選擇(７列表示時)");
+    MondayStartCheckBox = build.Named(new QCheckBox(QStringLiteral("從星期一開始"), LineDrawGroupBox),
+                                      "MondayStartCheckBox", "７列表示時，從星期一開始一星期");
+
+    auto* picker = new QGridLayout;
+    picker->setSpacing(build.Scaled(4));
+    picker->addWidget(LineDrawTop, 0, 0, 1, 3);
+    picker->addWidget(LineDrawLeftPanel, 1, 0);
+    picker->addWidget(LineDrawCenterPanel, 1, 1);
+    picker->addWidget(LineDrawRightPanel, 1, 2);
+    picker->addWidget(LineDrawBottom, 2, 0, 1, 3);
+    picker->setColumnStretch(1, 1);
+    LineDrawLeftPanel->setMinimumWidth(build.Scaled(24));
+    LineDrawRightPanel->setMinimumWidth(build.Scaled(24));
+
+    auto* group = new QVBoxLayout(LineDrawGroupBox);
+    group->setSpacing(build.Scaled(4));
+    group->addLayout(picker);
+    group->addWidget(CalendarStyleComboBox);
+    group->addWidget(YearDrawStyleComboBox);
+    group->addWidget(MondayStartCheckBox, 0, Qt::AlignRight);
+    LineDrawGroupBox->setMinimumWidth(build.Scaled(153));
+}
+
+void TMainPage::CreateFontPanels(const TPageBuilder& build)
+{
+    // The common font's sample and button, and the three part samples that lie over
+    // them: the weekday sample covers the font button.
+    FontTestPanel = build.Named(build.NewPanel(QStringLiteral("'96 Jan 1 2 3"), QFrame::Sunken, this),
+                                "FontTestPanel", "已設定好的字形的樣本");
+    FontButton = build.Named(new QPushButton(QStringLiteral("字形    (&F)"), this), "FontButton", "字形的指定");
+    FontYearMonthPanel = build.Named(build.NewPanel(QStringLiteral("'97"), QFrame::Sunken, this),
+                                     "FontYearMonthPanel", "設定好的年月字形樣本（用按鈕設定）");
+    FontDayPanel = build.Named(build.NewPanel(QStringLiteral("1 2 3"), QFrame::Sunken, this), "FontDayPanel",
+                               "設定好的日的字形樣本（用按鈕設定）");
+    FontDayofWeekPanel = build.Named(build.NewPanel(QStringLiteral("Sun"), QFrame::Sunken, this),
+                                     "FontDayofWeekPanel", "設定好的星期字形樣本（用按鈕設定）");
+    for (QWidget* sample : std::initializer_list<QWidget*>{FontTestPanel, FontButton, FontYearMonthPanel,
+                                                            FontDayPanel, FontDayofWeekPanel}) {
+        // A large sample font shows cut off inside its panel instead of growing the window.
+        sample->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        sample->setFixedHeight(std::max(build.Scaled(41), FontButton->sizeHint().height()));
+    }
+    FontDayofWeekPanel->raise();
+}
+
+void TMainPage::ConnectHandlers()
+{
+    for (int layout = 0; layout < int(m_previews.size()); ++layout)
+        connect(m_previews[std::size_t(layout)], &TClickLabel::clicked, this,
+                [this, layout] { LineDrawClick(layout); });
+    connect(CalendarStyleComboBox, &QComboBox::currentIndexChanged, this, &TMainPage::CalendarStyleComboBoxChange);
+    connect(YearDrawStyleComboBox, &QComboBox::currentIndexChanged, this,
+            [this](int item) { m_session.settings.YearMonthDrawStyle = item; });
+    connect(MondayStartCheckBox, &QCheckBox::toggled, this, [this](bool on) { m_session.settings.MondayStart = on; });
+    connect(PosXScrollBar, &QScrollBar::valueChanged, this, &TMainPage::PosXScrollBarChange);
+    connect(PosYScrollBar, &QScrollBar::valueChanged, this, &TMainPage::PosYScrollBarChange);
+    connect(CharStepSpin, &QSpinBox::valueChanged, this, &TMainPage::CharStepSpinChange);
+    connect(CharStep2Spin, &QSpinBox::valueChanged, this, &TMainPage::CharStep2SpinChange);
+    connect(SameFontCheckBox, &QCheckBox::toggled, this, &TMainPage::SameFontCheckBoxClick);
+    connect(FontButton, &QPushButton::clicked, this, &TMainPage::FontButtonClick);
+    const std::array<std::pair<TClickLabel*, FontPart>, 3> panels{{{FontYearMonthPanel, FontPart::YearMonth},
+                                                                    {FontDayPanel, FontPart::Day},
+                                                                    {FontDayofWeekPanel, FontPart::Weekday}}};
+    for (const auto& [panel, part] : panels)
+        connect(panel, &TClickLabel::clicked, this, [this, part] { FontPanelClick(part); });
+}
+
+std::vector<QWidget*> TMainPage::tabOrder() const
+{
+    return {CalendarStyleComboBox, YearDrawStyleComboBox, MondayStartCheckBox, PosXScrollBar, PosYScrollBar,
+            CharStepSpin,          CharStep2Spin,         SameFontCheckBox,    FontButton};
+}
+
+void TMainPage::ShowState()
+{
+    const auto& s = m_session.settings;
+    SetChecked(MondayStartCheckBox, s.MondayStart);
+    SetChecked(SameFontCheckBox, s.SameFont);
+    SetItem(CalendarStyleComboBox, m_session.CalendarStyleItem());
+    SetItem(YearDrawStyleComboBox, s.YearMonthDrawStyle);
+    SetValue(CharStepSpin, s.CharStep);
+    SetValue(CharStep2Spin, s.CharStep2);
+    UpdateLayoutPicker(s.CalendarType);
+    ShowFonts();
+}
+
+void TMainPage::ShowEnabledStates()
+{
+    const bool sevenColumns = m_session.settings.CalendarType == SevenColumnLayout;
+    MondayStartCheckBox->setEnabled(sevenColumns);
+    YearDrawStyleComboBox->setEnabled(sevenColumns);
+}
+
+void TMainPage::ShowFonts()
+{
+    const auto& s = m_session.settings;
+    const auto show = [](QWidget* panel, const TFontSetting& setting) {
+        const QFont font = ToQFont(setting);
+        if (panel->font() != font)
+            panel->setFont(font);
+    };
+    show(FontTestPanel, s.Font);
+    show(FontDayPanel, s.Font0);
+    show(FontYearMonthPanel, s.Font1);
+    show(FontDayofWeekPanel, s.Font2);
+    // Same-font mode shows the common sample; otherwise the part samples, the
+    // weekday one lying over the font button.
+    FontTestPanel->setVisible(s.SameFont);
+    FontYearMonthPanel->setVisible(!s.SameFont);
+    FontDayPanel->setVisible(!s.SameFont);
+    FontDayofWeekPanel->setVisible(!s.SameFont);
+    // A covered button takes neither the focus nor its shortcut.
+    FontButton->setEnabled(s.SameFont);
+}
+
+void TMainPage::ShowPositions()
+{
+    auto& s = m_session.settings;
+    const auto place = [](QScrollBar* bar, ScrollRange range, int position, int largeStep) {
+        const QSignalBlocker block(bar);
+        if (bar->minimum() != range.min || bar->maximum() != std::max(range.min, range.max))
+            bar->setRange(range.min, std::max(range.min, range.max));
+        if (bar->value() != position)
+            bar->setValue(position);
+        if (bar->pageStep() != largeStep)
+            bar->setPageStep(largeStep);
+    };
+    place(PosXScrollBar, m_session.PosXRange(s.CalendarType), s.PositionX, m_session.PosXLargeStep);
+    place(PosYScrollBar, m_session.PosYRange(s.CalendarType), s.PositionY, m_session.PosYLargeStep);
+    // The bars keep a position inside their ranges.
+    s.PositionX = PosXScrollBar->value();
+    s.PositionY = PosYScrollBar->value();
+    SetText(PosXValueLabel, QString::number(s.PositionX));
+    SetText(PosYValueLabel, QString::number(s.PositionY));
+}
+
+void TMainPage::FontButtonClick()
+{
+    if (m_session.FontButtonClick())
+        ShowFonts();
+}
+
+void TMainPage::FontPanelClick(FontPart part)
+{
+    if (m_session.FontPanelClick(part))
+        ShowFonts();
+}
+
+void TMainPage::SameFontCheckBoxClick()
+{
+    m_session.SameFontCheckBoxClick(SameFontCheckBox->isChecked());
+    ShowFonts();
+    emit enabledStatesChanged();
+}
+
+void TMainPage::CharStepSpinChange()
+{
+    m_session.CharStepSpinChange(CharStepSpin->value());
+    ShowPositions();
+}
+
+void TMainPage::CharStep2SpinChange()
+{
+    m_session.CharStep2SpinChange(CharStep2Spin->value());
+    ShowPositions();
+}
+
+void TMainPage::PosXScrollBarChange()
+{
+    m_session.settings.PositionX = PosXScrollBar->value();
+    SetText(PosXValueLabel, QString::number(PosXScrollBar->value()));
+}
+
+void TMainPage::PosYScrollBarChange()
+{
+    m_session.settings.PositionY = PosYScrollBar->value();
+    SetText(PosYValueLabel, QString::number(PosYScrollBar->value()));
+}
+
+void TMainPage::LineDrawClick(int layout)
+{
+    m_session.LineDrawClick(layout);
+    UpdateLayoutPicker(m_session.settings.CalendarType);
+}
+
+void TMainPage::UpdateLayoutPicker(int layout)
+{
+    m_session.UpdateLayoutPicker(layout);
+    MondayStartCheckBox->setEnabled(layout == SevenColumnLayout);
+    YearDrawStyleComboBox->setEnabled(layout == SevenColumnLayout);
+
+    // The chosen layout's preview in the button text colour, the others greyed.
+    const QPalette& palette = window()->palette();
+    const QColor grey = palette.color(QPalette::Disabled, QPalette::WindowText);
+    const QColor chosen = palette.color(QPalette::Active, QPalette::ButtonText);
+    for (int i = 0; i < int(m_previews.size()); ++i)
+        SetTextColor(m_previews[std::size_t(i)], QPalette::WindowText, i == layout ? chosen : grey);
+
+    const LayoutCaptions captions = CaptionsFor(layout);
+    SetText(PosXLabel, QString::fromUtf8(captions.posX));
+    SetText(PosYLabel, QString::fromUtf8(captions.posY));
+    SetText(CharStepLabel, QString::fromUtf8(captions.charStep));
+    SetText(CharStep2Label, QString::fromUtf8(captions.charStep2));
+    ShowPositions();
+}
+
+void TMainPage::CalendarStyleComboBoxChange()
+{
+    m_session.CalendarStyleComboBoxChange(CalendarStyleComboBox->currentIndex());
+}
+
+} // namespace morvent

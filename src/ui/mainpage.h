@@ -1,0 +1,95 @@
+#pragma once
+
+#include "session/session.h"
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QSpinBox;
+
+namespace morvent {
+
+class TClickLabel;
+class TPageBuilder;
+
+// The settings window's main page: the layout picker, the style, the position,
+// the spacing and the fonts.
+class TMainPage : public QWidget {
+    Q_OBJECT
+
+public:
+    TMainPage(MorventSession& session, const TPageBuilder& build);
+
+    QGroupBox* LineDrawGroupBox;
+    TClickLabel* LineDrawTop;
+    QFrame* LineDrawLeftPanel;
+    TClickLabel* LineDrawLeft;
+    QFrame* LineDrawCenterPanel;
+    TClickLabel* LineDrawCenter;
+    QFrame* LineDrawRightPanel;
+    TClickLabel* LineDrawRight;
+    TClickLabel* LineDrawBottom;
+    QComboBox* CalendarStyleComboBox;
+    QComboBox* YearDrawStyleComboBox;
+    QCheckBox* MondayStartCheckBox;
+    QLabel* PosXLabel;
+    QLabel* PosXValueLabel;
+    QScrollBar* PosXScrollBar;
+    QLabel* PosYLabel;
+    QLabel* PosYValueLabel;
+    QScrollBar* PosYScrollBar;
+    QLabel* CharStepLabel;
+    QSpinBox* CharStepSpin;
+    QLabel* CharStep2Label;
+    QSpinBox* CharStep2Spin;
+    QCheckBox* SameFontCheckBox;
+    TClickLabel* FontTestPanel;
+    QPushButton* FontButton;
+    TClickLabel* FontYearMonthPanel;
+    TClickLabel* FontDayPanel;
+    TClickLabel* FontDayofWeekPanel;
+
+    // The controls that take the keyboard focus, in tab order.
+    std::vector<QWidget*> tabOrder() const;
+
+    // Puts the session's state into the page's controls.
+    void ShowState();
+    void ShowEnabledStates();
+
+    void FontButtonClick();
+    void FontPanelClick(FontPart part);
+    void SameFontCheckBoxClick();
+    void CharStepSpinChange();
+    void CharStep2SpinChange();
+    void PosXScrollBarChange();
+    void PosYScrollBarChange();
+    void LineDrawClick(int layout);
+    void UpdateLayoutPicker(int layout);
+    void CalendarStyleComboBoxChange();
+
+signals:
+    // An edit here changed what is enabled on other pages.
+    void enabledStatesChanged();
+
+private:
+    void CreateLayoutPicker(const TPageBuilder& build);
+    void CreateFontPanels(const TPageBuilder& build);
+    void ConnectHandlers();
+    void ShowFonts();
+    void ShowPositions();
+
+    MorventSession& m_session;
+    // The layout previews, by layout number.
+    std::array<TClickLabel*, 5> m_previews{};
+};
+
+} // namespace morvent

@@ -1,0 +1,102 @@
+#include "ui/otherpage.h"
+
+#include "ui/aboutbox.h"
+#include "ui/controls.h"
+#include "ui/controlsetters.h"
+#include "ui/pagebuilder.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace morvent {
+namespace {
+
+const QStringList kTilePatternItems{QStringLiteral("正常樣"), QStringLiteral("橫向交互連接"),
+                                    QStringLiteral("縱向交互連接")};
+
+} // namespace
+
+TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_session(session)
+{
+    TilePatternGroupBox = build.Named(new TRadioGroup(QStringLiteral("壁紙貼瓷磚樣格式"), kTilePatternItems, this),
+                                      "TilePatternGroupBox", "將小壁紙顯示呈貼瓷磚樣時能發揮效果");
+    TilePatternGroupBox->setItemIndex(0);
+    TilePatternGroupBox->setMinimumSize(build.Scaled(143), build.Scaled(105));
+
+    ShortcutGroupBox = build.Named(new QGroupBox(QStringLiteral("捷徑"), this), "ShortcutGroupBox");
+    ShortcutGroupBox->setMinimumSize(build.Scaled(145), build.Scaled(105));
+    StartUpButton = build.Named(new QPushButton(QStringLiteral("Startup"), ShortcutGroupBox), "StartUpButton",
+                                "加上 -OnlyDraw附加項，自動登錄到Startup上");
+    DesktopButton =
+        build.Named(new QPushButton(QStringLiteral("桌面"), ShortcutGroupBox), "DesktopButton", "在桌面上作捷徑");
+    auto* shortcuts = new QVBoxLayout(ShortcutGroupBox);
+    shortcuts->setContentsMargins(build.Scaled(16), build.Scaled(8), build.Scaled(16), build.Scaled(8));
+    shortcuts->addWidget(StartUpButton);
+    shortcuts->addStretch();
+    shortcuts->addWidget(DesktopButton);
+    for (QPushButton* button : {StartUpButton, DesktopButton})
+        button->setMinimumSize(build.Scaled(113), build.Scaled(25));
+
+    EquinoxCheckBox = build.Named(new QCheckBox(QStringLiteral("不進行春分，秋分的自動計算"), this),
+                                  "EquinoxCheckBox", "打鉤後就不會自動計算春分．秋分");
+    AboutButton = build.Named(new QPushButton(QStringLiteral("版本訊息      (&A)"), this), "AboutButton",
+                              "顯示有關此軟體的概要");
+    AboutButton->setMinimumSize(build.Scaled(145), build.Scaled(33));
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(build.Scaled(8), build.Scaled(8), build.Scaled(8), build.Scaled(8));
+    grid->setHorizontalSpacing(build.Scaled(16));
+    grid->setVerticalSpacing(build.Scaled(16));
+    grid->addWidget(TilePatternGroupBox, 0, 0);
+    grid->addWidget(ShortcutGroupBox, 0, 1);
+    grid->addWidget(EquinoxCheckBox, 1, 0, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(AboutButton, 2, 0, 1, 2, Qt::AlignHCenter);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+
+    ConnectHandlers();
+}
+
+void TOtherPage::ConnectHandlers()
+{
+    connect(TilePatternGroupBox, &TRadioGroup::itemChosen, this,
+            [this](int item) { m_session.settings.TilePattern = item; });
+    connect(EquinoxCheckBox, &QCheckBox::toggled, this, &TOtherPage::EquinoxCheckBoxClick);
+    connect(AboutButton, &QPushButton::clicked, this, &TOtherPage::AboutButtonClick);
+    connect(StartUpButton, &QPushButton::clicked, this, [this] { m_session.shortcuts.StartUpButtonClick(); });
+    connect(DesktopButton, &QPushButton::clicked, this, [this] { m_session.shortcuts.DesktopButtonClick(); });
+}
+
+std::vector<QWidget*> TOtherPage::tabOrder() const
+{
+    std::vector<QWidget*> order;
+    for (int item = 0; item < TilePatternGroupBox->count(); ++item)
+        order.push_back(TilePatternGroupBox->item(item));
+    order.insert(order.end(), {StartUpButton, DesktopButton, EquinoxCheckBox, AboutButton});
+    return order;
+}
+
+void TOtherPage::ShowState()
+{
+    SetChecked(EquinoxCheckBox, m_session.settings.AutoCalcEquinox);
+    if (TilePatternGroupBox->itemIndex() != m_session.settings.TilePattern)
+        TilePatternGroupBox->setItemIndex(m_session.settings.TilePattern);
+}
+
+void TOtherPage::EquinoxCheckBoxClick()
+{
+    m_session.EquinoxCheckBoxClick(EquinoxCheckBox->isChecked());
+}
+
+void TOtherPage::AboutButtonClick()
+{
+    TAboutBox box(window());
+    box.exec();
+}
+
+} // namespace morvent

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "session/session.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+
+namespace morvent {
+
+class TPageBuilder;
+class TRadioGroup;
+
+// The settings window's other page: tiling, shortcuts, equinox days, about.
+class TOtherPage : public QWidget {
+    Q_OBJECT
+
+public:
+    TOtherPage(MorventSession& session, const TPageBuilder& build);
+
+    TRadioGroup* TilePatternGroupBox;
+    QGroupBox* ShortcutGroupBox;
+    QPushButton* StartUpButton;
+    QPushButton* DesktopButton;
+    QCheckBox* EquinoxCheckBox;
+    QPushButton* AboutButton;
+
+    // The controls that take the keyboard focus, in tab order.
+    std::vector<QWidget*> tabOrder() const;
+
+    // Puts the session's state into the page's controls.
+    void ShowState();
+
+    void EquinoxCheckBoxClick();
+    void AboutButtonClick();
+
+private:
+    void ConnectHandlers();
+
+    MorventSession& m_session;
+};
+
+} // namespace morvent
