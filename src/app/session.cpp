@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include "app/reminders.h"
 #include "app/waitcursor.h"
 #include "calendar/styles.h"
 #include "platform/atomicfile.h"
@@ -9,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/desktop/desktop.h"
 #include "platform/prompts.h"
+#include "settings/calendarstore.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
 #include "wallpaper/baseimage.h"
@@ -69,7 +71,7 @@ bool MorventSession::FormCreate()
         InitialiseSettings(store(), prompts());
         wallpaper = CaptureWallpaperState(desktop(), prompts(), requestQuit, m_services.bitmapFolder);
         LoadHolidays(store(), prompts(), holidays, [this] { InitialiseSettings(store(), prompts()); }, requestQuit);
-        AddEquinoxDays(store(), holidays, clock().now().date.year);
+        AddEquinoxDays(holidays, clock().now().date.year, ReadSettingFlag(store(), "AutoCalcEquinox"));
         LoadSpecialDays(store(), specialDays);
         LoadWindowSettings();
     });
@@ -617,8 +619,7 @@ private:
 void MorventSession::DrawBlocks()
 {
     const DateTime now = clock().now();
-    const auto& r = wallpaper.desktopRect;
-    const TBlockContext context{settings, holidays, specialDays, TRect{r.left, r.top, r.right, r.bottom}};
+    const TBlockContext context{settings, holidays, specialDays, wallpaper.desktopRect};
     TBlockPlacement placement;
     StoreSink sink(store());
     QtCanvas canvas(workingBitmap);

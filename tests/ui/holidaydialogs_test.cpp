@@ -3,6 +3,7 @@
 #include "ui/holidayform.h"
 
 #include "app/session.h"
+#include "settings/calendarstore.h"
 #include "settings/catalogue.h"
 #include "support/fakedesktop.h"
 #include "support/memorystore.h"

@@ -1,6 +1,7 @@
 #include "ui/holidayform.h"
 
 #include "app/session.h"
+#include "settings/calendarstore.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
 #include "support/fakedesktop.h"

@@ -3,6 +3,7 @@
 #include "ui/specialdayform.h"
 
 #include "calendar/casename.h"
+#include "settings/calendarstore.h"
 #include "support/fakedesktop.h"
 #include "support/memorystore.h"
 #include "support/scriptedprompts.h"
