@@ -381,7 +381,8 @@ void TSpecialdayForm::AddButtonClick()
     if (AddSpecialdayForm->ShowModal() == 0)
         return;
 
-    const auto name = takeName(m_model.checkNewName(S(AddSpecialdayForm->NameEdit->text())), "已經有相同的名字登錄在上面");
+    const TNameCheck check = m_model.checkNewName(S(AddSpecialdayForm->NameEdit->text()));
+    const auto name = takeName(check, "已經有相同的名字登錄在上面");
     if (!name || !m_model.add(*name, m_clock.now().date))
         return;
     SpecialComboBox->addItem(Q(*name));
@@ -404,7 +405,8 @@ void TSpecialdayForm::NameChangeButtonClick()
     if (AddSpecialdayForm->ShowModal() == 0)
         return;
 
-    const auto name = takeName(m_model.checkRename(index, S(AddSpecialdayForm->NameEdit->text())), "已經有相同的登錄名！");
+    const TNameCheck check = m_model.checkRename(index, S(AddSpecialdayForm->NameEdit->text()));
+    const auto name = takeName(check, "已經有相同的登錄名！");
     if (!name)
         return;
     SpecialComboBox->setItemText(index, Q(*name));

@@ -93,7 +93,8 @@ TEST(SpecialDayModelTest, RenameUsesTheGivenCaseRule)
 {
     // The dialog folds case as its toolkit does; a rule that folds nothing lets a
     // change of case through.
-    const TSpecialDayModel model(Table({Record("Birthday")}), [](std::string_view a, std::string_view b) { return a == b; });
+    const auto exact = [](std::string_view a, std::string_view b) { return a == b; };
+    const TSpecialDayModel model(Table({Record("Birthday")}), exact);
     EXPECT_EQ(model.checkRename(0, "BIRTHDAY").verdict, kOk);
 }
 
