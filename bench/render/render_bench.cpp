@@ -50,7 +50,7 @@ void DrawBlocks(benchmark::State& state, int calendarType, int style)
     const std::uint16_t january[] = {1, 12};
     holidays.assign(1, january);
     const TSpecialDayTable specialDays;
-    const TRect desktop{0, 0, 3840, 2160};
+    const Rect desktop{0, 0, 3840, 2160};
     const TBlockContext context{settings, holidays, specialDays, desktop};
     const Date today{2026, 2, 10};
     const auto blocks = MonthBlocksForStyle(settings.CalendarStyle, today);

@@ -1,8 +1,7 @@
 #include "calendar/holidays.h"
 
+#include "base/encodings.h"
 #include "calendar/styles.h"
-#include "platform/prompts.h"
-#include "settings/store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +13,6 @@ namespace morvent {
 namespace {
 
 constexpr std::size_t kMaxEntries = 31;
-
-std::string HolidayKey(int month) { return "Holiday" + std::to_string(month); }
 
 bool IsMonth(int month) { return month >= 1 && month <= 12; }
 
@@ -29,46 +26,6 @@ std::string_view Trim(std::string_view text)
     while (!text.empty() && IsTrimmed(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-// The entries of a stored list, up to 31. Each part between single blanks must be
-// a number that fits a slot; anything else is a ConversionError.
-std::vector<std::uint16_t> ParseDayList(std::string_view text, std::string_view key)
-{
-    std::vector<std::uint16_t> days;
-    text = Trim(text);
-    if (text.empty())
-        return days;
-    while (days.size() < kMaxEntries) {
-        const auto blank = text.find(' ');
-        const std::string_view part = text.substr(0, blank);
-        const std::int32_t number = StrToInt(part);
-        if (number < 0 || number > std::numeric_limits<std::uint16_t>::max())
-            throw ConversionError("'" + std::string(part) + "' in " + std::string(key) + " is not a day number");
-        days.push_back(static_cast<std::uint16_t>(number));
-        if (blank == std::string_view::npos)
-            break;
-        text.remove_prefix(blank + 1);
-    }
-    return days;
-}
-
-void ShowDamagedStore(SettingsStore& store, Prompts& prompts, const std::function<void()>& reinitialise,
-                      const std::function<void()>& requestQuit)
-{
-    const Answer answer = prompts.showMessage({"致命的エラー",
-                                               "致命的エラー！ レジストリが壊れています！\n"
-                                               "ＯＫを押すと、レジストリを初期状態に設定し直します。",
-                                               MessageIcon::Warning, MessageButtons::OkCancel});
-    if (answer == Answer::Ok) {
-        // A negative CharStep makes the next initialisation write every first-run value.
-        WriteInteger(store, "CharStep", -1);
-        prompts.showMessage({"Morvent", "もう一度起動し直してください。", MessageIcon::None, MessageButtons::Ok});
-        if (reinitialise)
-            reinitialise();
-    }
-    if (requestQuit)
-        requestQuit();
 }
 
 } // namespace
@@ -92,24 +49,40 @@ void THolidayTable::assign(int month, std::span<const std::uint16_t> days)
         slots[i] = days[i];
 }
 
-void LoadHolidays(SettingsStore& store, Prompts& prompts, THolidayTable& table,
-                  const std::function<void()>& reinitialise, const std::function<void()>& requestQuit)
+std::vector<std::uint16_t> ParseHolidayList(std::string_view text, std::string_view name)
 {
-    table = {};
-    for (int month = 1; month <= 12; ++month) {
-        const std::string key = HolidayKey(month);
-        const auto text = store.value(key);
-        if (!text) {
-            ShowDamagedStore(store, prompts, reinitialise, requestQuit);
-            return;
-        }
-        table.assign(month, ParseDayList(*text, key));
+    std::vector<std::uint16_t> days;
+    text = Trim(text);
+    if (text.empty())
+        return days;
+    while (days.size() < kMaxEntries) {
+        const auto blank = text.find(' ');
+        const std::string_view part = text.substr(0, blank);
+        const std::int32_t number = StrToInt(part);
+        if (number < 0 || number > std::numeric_limits<std::uint16_t>::max())
+            throw ConversionError("'" + std::string(part) + "' in " + std::string(name) + " is not a day number");
+        days.push_back(static_cast<std::uint16_t>(number));
+        if (blank == std::string_view::npos)
+            break;
+        text.remove_prefix(blank + 1);
     }
+    return days;
 }
 
-void AddEquinoxDays(const SettingsStore& store, THolidayTable& table, int year)
+std::string HolidayListText(const THolidayTable& table, int month)
 {
-    if (ReadSetting(store, "AutoCalcEquinox") == "1")
+    std::string text;
+    for (const std::uint16_t day : table.list(month)) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(day);
+    }
+    return text;
+}
+
+void AddEquinoxDays(THolidayTable& table, int year, bool autoCalcEquinox)
+{
+    if (autoCalcEquinox)
         return;
 
     struct EquinoxMonth {
@@ -153,19 +126,6 @@ int EquinoxDay(int year, int month)
     if (day < std::numeric_limits<int>::min() || day > std::numeric_limits<int>::max())
         return 0;
     return static_cast<int>(day);
-}
-
-void SaveHolidays(SettingsStore& store, const THolidayTable& table)
-{
-    for (int month = 1; month <= 12; ++month) {
-        std::string text;
-        for (const std::uint16_t day : table.list(month)) {
-            if (!text.empty())
-                text += ' ';
-            text += std::to_string(day);
-        }
-        WriteSetting(store, HolidayKey(month), text);
-    }
 }
 
 } // namespace morvent

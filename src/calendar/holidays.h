@@ -2,13 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace morvent {
-
-class SettingsStore;
-class Prompts;
 
 // For each month a list of up to 31 day numbers in 32 slots; the first 0 ends it.
 struct THolidayTable {
@@ -21,17 +20,16 @@ struct THolidayTable {
     bool operator==(const THolidayTable&) const = default;
 };
 
-// Reads "Holiday1" to "Holiday12". A missing value means a damaged store: the user
-// is asked; OK resets the store through reinitialise; both answers call requestQuit.
-// Text that is no day list raises ConversionError.
-void LoadHolidays(SettingsStore& store, Prompts& prompts, THolidayTable& table,
-                  const std::function<void()>& reinitialise,
-                  const std::function<void()>& requestQuit);
-// Puts this year's equinox days into March and September unless "AutoCalcEquinox" is "1".
-// A computed day that the month does not have is left out.
-void AddEquinoxDays(const SettingsStore& store, THolidayTable& table, int year);
+// The entries of a stored day list (numbers between single blanks), up to 31. Text
+// that is no day list raises ConversionError naming the value name.
+std::vector<std::uint16_t> ParseHolidayList(std::string_view text, std::string_view name);
+// A month's list as stored: its days between single blanks.
+std::string HolidayListText(const THolidayTable& table, int month);
+// Puts this year's equinox days into March and September unless autoCalcEquinox
+// (the stored "AutoCalcEquinox" flag) is set. A computed day that the month does
+// not have is left out.
+void AddEquinoxDays(THolidayTable& table, int year, bool autoCalcEquinox);
 // Day of the equinox in month 3 or 9 of the year; 0 for any other month.
 int EquinoxDay(int year, int month);
-void SaveHolidays(SettingsStore& store, const THolidayTable& table);
 
 } // namespace morvent

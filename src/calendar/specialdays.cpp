@@ -1,9 +1,5 @@
 #include "calendar/specialdays.h"
 
-#include "platform/clock.h"
-#include "platform/prompts.h"
-#include "settings/store.h"
-
 #include <array>
 
 namespace morvent {
@@ -12,18 +8,8 @@ namespace {
 constexpr char kSeparator = '\\';
 constexpr int kFieldCount = 6;
 
-std::string SpecialKey(int slot) { return "Special" + std::to_string(slot); }
-
-// The current colours that choices 2 to 9 name.
-constexpr std::array<Color TCalendarSettings::*, 8> kChoiceColors{
-    &TCalendarSettings::SundayColor,    &TCalendarSettings::WeekdayColor,
-    &TCalendarSettings::SaturdayColor,  &TCalendarSettings::HolidayColor,
-    &TCalendarSettings::TodayColor,     &TCalendarSettings::YearMonthColor,
-    &TCalendarSettings::ShadowColor,    &TCalendarSettings::DayboxColor,
-};
-
 // The colour a record gives its day, or nullopt when it gives none or cannot be read.
-std::optional<Color> RecordColor(const TSpecialDay& record, const TCalendarSettings& colors)
+std::optional<Color> RecordColor(const TSpecialDay& record, const TChoiceColors& colors)
 {
     const auto choice = ParseInteger(record.ColorChoice);
     if (!choice)
@@ -36,7 +22,7 @@ std::optional<Color> RecordColor(const TSpecialDay& record, const TCalendarSetti
         }
     }
     if (*choice >= 2 && *choice <= 9)
-        return colors.*kChoiceColors[*choice - 2];
+        return colors[static_cast<std::size_t>(*choice - 2)];
     return std::nullopt;
 }
 
@@ -114,29 +100,8 @@ std::optional<MonthDay> SpecialDayMonthDay(std::string_view date)
     return MonthDay{*month, *day};
 }
 
-void LoadSpecialDays(const SettingsStore& store, TSpecialDayTable& table, CodePage codePage)
-{
-    table = {};
-    for (int slot = 0; slot < MaxSpecialDays; ++slot) {
-        const std::string value = ReadText(store, SpecialKey(slot), "");
-        if (value.empty())
-            break;
-        table[static_cast<std::size_t>(slot)] = CutSpecialDay(value, codePage);
-    }
-}
-
-void SaveSpecialDays(SettingsStore& store, const TSpecialDayTable& table)
-{
-    const int count = SpecialDayCount(table);
-    for (int slot = 0; slot < count; ++slot)
-        WriteSetting(store, SpecialKey(slot), JoinSpecialDay(table[static_cast<std::size_t>(slot)]));
-    // Values of records deleted since the last save end the table as empty texts.
-    for (int slot = count; slot < MaxSpecialDays; ++slot)
-        WriteSetting(store, SpecialKey(slot), "");
-}
-
 std::optional<Color> SpecialDayColor(const TSpecialDayTable& table, int month, int day,
-                                     const TCalendarSettings& colors)
+                                     const TChoiceColors& colors)
 {
     std::optional<Color> result;
     const int count = SpecialDayCount(table);
@@ -153,9 +118,10 @@ std::optional<Color> SpecialDayColor(const TSpecialDayTable& table, int month, i
     return result;
 }
 
-void ShowSpecialDayReminders(const TSpecialDayTable& table, Prompts& prompts, const Clock& clock)
+std::vector<std::string> SpecialDayReminders(const TSpecialDayTable& table, const Date& today,
+                                             std::string_view todayText)
 {
-    const Date today = clock.now().date;
+    std::vector<std::string> texts;
     const int count = SpecialDayCount(table);
     for (int slot = 0; slot < count; ++slot) {
         const TSpecialDay& record = table[static_cast<std::size_t>(slot)];
@@ -164,9 +130,9 @@ void ShowSpecialDayReminders(const TSpecialDayTable& table, Prompts& prompts, co
         const auto date = SpecialDayMonthDay(record.Date);
         if (!date || date->month != today.month || date->day != today.day)
             continue;
-        prompts.showMessage({"今日は何の日？", "今日 " + clock.shortDate(today) + " は、\n" + record.Comment,
-                             MessageIcon::Information, MessageButtons::Ok});
+        texts.push_back("今日 " + std::string(todayText) + " は、\n" + record.Comment);
     }
+    return texts;
 }
 
 } // namespace morvent

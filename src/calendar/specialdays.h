@@ -1,17 +1,15 @@
 #pragma once
 
-#include "settings/calendarsettings.h"
+#include "base/encodings.h"
+#include "calendar/date.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morvent {
-
-class SettingsStore;
-class Prompts;
-class Clock;
 
 struct TSpecialDay {
     std::string Name;
@@ -48,14 +46,17 @@ struct MonthDay {
 // Month and day of a record's Date; nullopt when it has no "/" or either is no number.
 std::optional<MonthDay> SpecialDayMonthDay(std::string_view date);
 
-void LoadSpecialDays(const SettingsStore& store, TSpecialDayTable& table,
-                     CodePage codePage = CodePage::Utf8);
-void SaveSpecialDays(SettingsStore& store, const TSpecialDayTable& table);
+// The current colours that colour choices 2 to 9 name, in choice order: Sunday,
+// weekday, Saturday, holiday, today, year-month, shadow, day box.
+using TChoiceColors = std::array<Color, 8>;
+
 // The colour the special days give month/day, or nullopt; the last match wins.
 // Records whose Date, ColorChoice or SpecialColor cannot be read are skipped.
 std::optional<Color> SpecialDayColor(const TSpecialDayTable& table, int month, int day,
-                                     const TCalendarSettings& colors);
-// One information message per record that reminds today, in table order.
-void ShowSpecialDayReminders(const TSpecialDayTable& table, Prompts& prompts, const Clock& clock);
+                                     const TChoiceColors& colors);
+// The text of one reminder per record that reminds today, in table order;
+// todayText is today's short date as the platform writes it.
+std::vector<std::string> SpecialDayReminders(const TSpecialDayTable& table, const Date& today,
+                                             std::string_view todayText);
 
 } // namespace morvent

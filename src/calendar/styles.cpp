@@ -64,6 +64,12 @@ int DaysInMonth(int year, int month)
     return kDays[month - 1];
 }
 
+bool IsYearlyDate(int month, int day)
+{
+    // 2000 is a leap year, so its 29 February passes.
+    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(2000, month);
+}
+
 bool IsValidDate(const Date& date)
 {
     return date >= FirstDate && date <= LastDate && date.day >= 1

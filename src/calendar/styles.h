@@ -32,6 +32,8 @@ struct NextDay {
 
 // 28 to 31 by the Gregorian rules; 0 for a month outside 1 to 12.
 int DaysInMonth(int year, int month);
+// Month and day of a date that comes every year, 29 February included.
+bool IsYearlyDate(int month, int day);
 // A real day between FirstDate and LastDate.
 bool IsValidDate(const Date& date);
 // The following day; MonthChanged when it begins a new month.

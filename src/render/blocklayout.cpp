@@ -34,7 +34,7 @@ namespace {
 class Layouter {
 public:
     Layouter(Canvas& canvas, const TCalendarSettings& settings, const TMonthBlockRequest& block,
-             const TBlockPlacement& placement, const TRect& desktopRect)
+             const TBlockPlacement& placement, const Rect& desktopRect)
         : m_canvas(canvas)
         , m_s(settings)
         , m_block(block)
@@ -71,7 +71,7 @@ private:
     int tw(const TFontSetting& font, std::string_view text) { return extent(font, text).width; }
     int th(const TFontSetting& font, std::string_view text) { return extent(font, text).height; }
 
-    void placeOrigin(const TBlockPlacement& p, const TRect& desktop)
+    void placeOrigin(const TBlockPlacement& p, const Rect& desktop)
     {
         const TBlockArrangement arrangement = BlockArrangement(m_s.CalendarStyle);
         if (m_block.Index > 0 && arrangement == TBlockArrangement::baAcross) {
@@ -86,8 +86,8 @@ private:
         }
         switch (m_out.CalendarType) {
         case TopRowLayout: m_out.OriginX = m_s.PositionY; m_out.OriginY = m_s.PositionX; break;
-        case RightColumnLayout: m_out.OriginX = desktop.Right - m_s.PositionX; m_out.OriginY = m_s.PositionY; break;
-        case BottomRowLayout: m_out.OriginX = m_s.PositionY; m_out.OriginY = desktop.Bottom - m_s.PositionX; break;
+        case RightColumnLayout: m_out.OriginX = desktop.right - m_s.PositionX; m_out.OriginY = m_s.PositionY; break;
+        case BottomRowLayout: m_out.OriginX = m_s.PositionY; m_out.OriginY = desktop.bottom - m_s.PositionX; break;
         default: m_out.OriginX = m_s.PositionX; m_out.OriginY = m_s.PositionY; break;
         }
     }
@@ -256,7 +256,7 @@ private:
 
 BlockLayout LayoutMonthBlock(Canvas& canvas, const TCalendarSettings& settings,
                              const TMonthBlockRequest& block, const TBlockPlacement& placement,
-                             const TRect& desktopRect)
+                             const Rect& desktopRect)
 {
     return Layouter(canvas, settings, block, placement, desktopRect).run();
 }

@@ -66,6 +66,6 @@ struct BlockLayout {
 // Lays one block out, measuring texts on the canvas in the fonts they are drawn in.
 BlockLayout LayoutMonthBlock(Canvas& canvas, const TCalendarSettings& settings,
                              const TMonthBlockRequest& block, const TBlockPlacement& placement,
-                             const TRect& desktopRect);
+                             const Rect& desktopRect);
 
 } // namespace morvent

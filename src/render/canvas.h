@@ -1,21 +1,13 @@
 #pragma once
 
-#include "settings/encodings.h"
+#include "base/encodings.h"
+#include "base/rect.h"
 #include "settings/fontsetting.h"
 
 #include <optional>
 #include <string_view>
 
 namespace morvent {
-
-// A rectangle by its edges; the right and bottom edges lie outside it.
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    bool operator==(const TRect&) const = default;
-};
 
 struct TextSize {
     int width = 0;

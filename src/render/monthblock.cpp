@@ -123,8 +123,8 @@ private:
         const int blankWidth = dayExtent(" ").width;
         const int e = m_extras.E;
         const int u = m_extras.U;
-        const TRect box = blank ? TRect{x + blankWidth - u, y + 1, x + size.width + e + 1, y + size.height}
-                                : TRect{x - u, y, x + size.width + e, y + size.height};
+        const Rect box = blank ? Rect{x + blankWidth - u, y + 1, x + size.width + e + 1, y + size.height}
+                                : Rect{x - u, y, x + size.width + e, y + size.height};
 
         m_canvas.setPen(m_s.TodayColor, 1);
         switch (method) {
@@ -142,12 +142,12 @@ private:
         switch (method) {
         case TodayDisc:
         case TodayCircle:
-            m_canvas.ellipse(box.Left, box.Top, box.Right, box.Bottom);
+            m_canvas.ellipse(box.left, box.top, box.right, box.bottom);
             m_canvas.setBrush(std::nullopt);
             break;
         case TodayBlock:
         case TodayFrame:
-            m_canvas.rectangle(box.Left, box.Top, box.Right, box.Bottom);
+            m_canvas.rectangle(box.left, box.top, box.right, box.bottom);
             m_canvas.setBrush(std::nullopt);
             break;
         default:
@@ -160,7 +160,7 @@ private:
     {
         const int x = day.X;
         const int y = day.Y;
-        TRect box;
+        Rect box;
         if (rowLayout()) {
             box = {x - 2, y - 1, x + day.CellWidth - 1, y + dayExtent("8").height + 1};
         } else if (columnLayout()) {
@@ -170,7 +170,7 @@ private:
         }
         m_canvas.setPen(m_s.DayboxColor, 1);
         m_canvas.setBrush(std::nullopt);
-        m_canvas.rectangle(box.Left, box.Top, box.Right, box.Bottom);
+        m_canvas.rectangle(box.left, box.top, box.right, box.bottom);
     }
 
     // Before the first day of the new month, at that day's place.
@@ -273,7 +273,7 @@ Color DayTextColor(const Date& date, const std::optional<Date>& today, const TBl
 {
     const TCalendarSettings& s = context.Settings;
     Color color = IsHolidayDate(context.Holidays, date) ? s.HolidayColor : WeekdayTextColor(DayOfWeek(date), s);
-    if (const auto special = SpecialDayColor(context.SpecialDays, date.month, date.day, s))
+    if (const auto special = SpecialDayColor(context.SpecialDays, date.month, date.day, ChoiceColors(s)))
         color = *special;
     if (today && *today == date && s.TodayDrawMethod == TodayColored)
         color = s.TodayColor;

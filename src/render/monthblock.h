@@ -32,7 +32,7 @@ struct TBlockContext {
     const TCalendarSettings& Settings;
     const THolidayTable& Holidays;
     const TSpecialDayTable& SpecialDays;
-    TRect DesktopRect;
+    Rect DesktopRect;
 };
 
 // Draws one block of the calendar: writes the block's settings to the sink, lays it

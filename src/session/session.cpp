@@ -6,6 +6,8 @@
 #include "platform/keycodes.h"
 #include "platform/prompts.h"
 #include "platform/waitcursor.h"
+#include "session/reminders.h"
+#include "settings/calendarstore.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
 #include "wallpaper/unattendedrun.h"
@@ -58,7 +60,7 @@ bool MorventSession::FormCreate()
         InitialiseSettings(store(), prompts());
         wallpaper = CaptureWallpaperState(desktop(), prompts(), quit, m_services.bitmapFolder);
         LoadHolidays(store(), prompts(), holidays, [this] { InitialiseSettings(store(), prompts()); }, quit);
-        AddEquinoxDays(store(), holidays, clock().now().date.year);
+        AddEquinoxDays(holidays, clock().now().date.year, ReadSettingFlag(store(), "AutoCalcEquinox"));
         LoadSpecialDays(store(), specialDays);
         LoadWindowSettings();
     });
@@ -213,7 +215,8 @@ bool MorventSession::SpecialDayListBoxMouseDown(MouseButton button, int selected
 bool MorventSession::RunUnattended()
 {
     SuppressPrompts = true;
-    return morvent::RunUnattended(drawingServices(), *this, fileArgument);
+    return morvent::RunUnattended(drawingServices(), *this, fileArgument,
+                                  [this] { ShowSpecialDayReminders(specialDays, prompts(), clock()); });
 }
 
 void MorventSession::FormShow()

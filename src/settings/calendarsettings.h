@@ -1,6 +1,7 @@
 #pragma once
 
-#include "settings/encodings.h"
+#include "base/encodings.h"
+#include "calendar/specialdays.h"
 #include "settings/fontsetting.h"
 
 #include <algorithm>
@@ -68,5 +69,12 @@ struct TCalendarSettings {
 
     bool operator==(const TCalendarSettings&) const = default;
 };
+
+// The colours a special day's colour choices 2 to 9 name.
+inline TChoiceColors ChoiceColors(const TCalendarSettings& s)
+{
+    return {s.SundayColor, s.WeekdayColor, s.SaturdayColor, s.HolidayColor,
+            s.TodayColor,  s.YearMonthColor, s.ShadowColor, s.DayboxColor};
+}
 
 } // namespace morvent

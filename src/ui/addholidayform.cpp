@@ -12,11 +12,6 @@
 
 namespace morvent {
 
-bool IsValidHolidayDate(int month, int day)
-{
-    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(2000, month);
-}
-
 TAddHolidayForm::TAddHolidayForm(Prompts& prompts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -76,7 +71,7 @@ void TAddHolidayForm::FormShow()
 void TAddHolidayForm::OKButtonClick()
 {
     const int day = DaySpinEdit->value();
-    if (IsValidHolidayDate(Month, day)) {
+    if (IsYearlyDate(Month, day)) {
         Day = static_cast<std::uint16_t>(day);
         done(Accepted);
         return;

@@ -13,10 +13,6 @@ namespace morvent {
 
 class Prompts;
 
-// Whether month and day name a date of the year 2000, a leap year, so that
-// 29 February counts as a yearly holiday.
-bool IsValidHolidayDate(int month, int day);
-
 // Asks for the day of a holiday to add to a month. Day is the answer, 0 for none.
 class TAddHolidayForm : public QDialog {
 public:

@@ -26,7 +26,6 @@
 namespace morvent {
 namespace {
 
-constexpr char kBackslash = '\\';
 constexpr Color kNewRecordColor = 0x00FFFF; // yellow
 constexpr int kChoiceOwnColor = 1;
 
@@ -45,23 +44,16 @@ std::string S(const QString& text)
     return text.toStdString();
 }
 
-// Month and day of a year with a 29 February, so that every yearly date passes.
-bool IsYearlyDate(int month, int day)
-{
-    return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(2000, month);
-}
-
 std::string DateText(int month, int day)
 {
     return std::to_string(month) + "/" + std::to_string(day);
 }
 
-// Removes every backslash, each time the first one found.
-std::string WithoutBackslashes(std::string text)
+// Names are compared as the name list compares its items.
+bool SameIgnoringCase(std::string_view a, std::string_view b)
 {
-    for (int position = DbcsCharPos(text, kBackslash); position > 0; position = DbcsCharPos(text, kBackslash))
-        text.erase(static_cast<std::size_t>(position) - 1, 1);
-    return text;
+    return QString::fromUtf8(a.data(), qsizetype(a.size()))
+               .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
 }
 
 MessageRequest WarningMessage(const char* text)
@@ -111,7 +103,7 @@ protected:
 TSpecialdayForm::TSpecialdayForm(TSpecialDayTable& table, Prompts& prompts, const Clock& clock, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_table(table), m_prompts(prompts), m_clock(clock)
+      m_table(table), m_prompts(prompts), m_clock(clock), m_model({}, SameIgnoringCase)
 {
     setObjectName(QStringLiteral("SpecialdayForm"));
     setWindowTitle(QStringLiteral("特別日的設定"));
@@ -294,11 +286,11 @@ int TSpecialdayForm::ShowModal()
 
 void TSpecialdayForm::FormShow()
 {
-    m_work = m_table;
+    m_model = TSpecialDayModel(m_table, SameIgnoringCase);
     SpecialComboBox->clear();
-    const int count = SpecialDayCount(m_work);
+    const int count = m_model.count();
     for (int slot = 0; slot < count; ++slot)
-        SpecialComboBox->addItem(Q(m_work[std::size_t(slot)].Name));
+        SpecialComboBox->addItem(Q(m_model.name(slot)));
     SpecialComboBox->setCurrentIndex(Tag >= 0 && Tag < count ? Tag : -1);
     Tag = SpecialdayCancelled;
     SpecialComboBoxChange();
@@ -316,8 +308,7 @@ void TSpecialdayForm::SpecialComboBoxChange()
     // What is put into the editors here is no entry of the user's: a passing pair
     // (the next month with the previous day) must not raise the date check.
     m_loading = true;
-    const TSpecialDay& record = m_work[std::size_t(index)];
-    if (record.Name.empty()) {
+    if (m_model.name(index).empty()) {
         MonthEdit->setValue(1);
         DayEdit->setValue(1);
         ColorRadioGroup->setEnabled(false);
@@ -328,21 +319,14 @@ void TSpecialdayForm::SpecialComboBoxChange()
         m_loading = false;
         return;
     }
-    // A hand-edited record that cannot be read shows as 1/1, no colour choice and yellow.
-    const auto date = SpecialDayMonthDay(record.Date);
-    MonthEdit->setValue(date ? date->month : 1);
-    DayEdit->setValue(date ? date->day : 1);
-    const auto choice = ParseInteger(record.ColorChoice);
-    setColorChoice(choice && *choice >= 0 && *choice <= 9 ? *choice : 0);
-    Color color = kNewRecordColor;
-    try {
-        color = TextToColor(record.SpecialColor);
-    } catch (const ConversionError&) {
-    }
-    setSpecialColor(color);
+    const TSpecialDayEntry entry = m_model.entry(index);
+    MonthEdit->setValue(entry.month);
+    DayEdit->setValue(entry.day);
+    setColorChoice(entry.colorChoice);
+    setSpecialColor(entry.specialColor);
     SpecialColorButton->setEnabled(colorChoice() == kChoiceOwnColor);
-    CommentEdit->setText(Q(record.Comment));
-    DialogCheckBox->setChecked(record.DialogFlag == "1");
+    CommentEdit->setText(Q(entry.comment));
+    DialogCheckBox->setChecked(entry.remind);
     DialogTestButton->setEnabled(DialogCheckBox->isChecked());
     m_loading = false;
 }
@@ -352,82 +336,55 @@ bool TSpecialdayForm::SpecialComboBoxEnter()
     const int index = SpecialComboBox->currentIndex();
     if (index < 0)
         return true;
-    const int month = MonthEdit->value();
-    const int day = DayEdit->value();
-    if (!IsYearlyDate(month, day)) {
+    const TSpecialDayEntry entry{MonthEdit->value(), DayEdit->value(), colorChoice(), m_specialColor,
+                                 S(CommentEdit->text()), DialogCheckBox->isChecked()};
+    const TEntryOutcome outcome = m_model.store(index, entry);
+    if (outcome == TEntryOutcome::DateRefused) {
         m_prompts.showMessage(WarningMessage("その日付は存在しません！"));
         return false;
     }
-    TSpecialDay& record = m_work[std::size_t(index)];
-    record.Date = DateText(month, day);
-    record.ColorChoice = std::to_string(colorChoice());
-    record.SpecialColor = ColorToText(m_specialColor);
-    std::string comment = S(CommentEdit->text());
-    if (DbcsCharPos(comment, kBackslash) > 0) {
+    if (outcome == TEntryOutcome::StoredWithoutBackslashes)
         m_prompts.showMessage({"すいません", "まことに申し訳ありませんが「半角￥」は使えません。\n削除させてもらいます。",
                                MessageIcon::Information, MessageButtons::Ok});
-        comment = WithoutBackslashes(std::move(comment));
-    }
-    record.Comment = comment;
-    record.DialogFlag = DialogCheckBox->isChecked() ? "1" : "0";
     return true;
 }
 
-bool TSpecialdayForm::isPresentName(const std::string& name) const
+std::optional<std::string> TSpecialdayForm::takeName(const TNameCheck& check, const char* takenText)
 {
-    const int count = SpecialDayCount(m_work);
-    return std::any_of(m_work.begin(), m_work.begin() + count,
-                       [&name](const TSpecialDay& record) { return record.Name == name; });
-}
-
-std::optional<std::string> TSpecialdayForm::takeName()
-{
-    std::string name = S(AddSpecialdayForm->NameEdit->text());
-    if (DbcsCharPos(name, kBackslash) > 0) {
+    if (check.backslashesRemoved)
         m_prompts.showMessage(
             {"對不起", "真對不起，不能使用「半角￥」。\n將刪除。", MessageIcon::Information, MessageButtons::Ok});
-        name = WithoutBackslashes(std::move(name));
-    }
-    if (name.empty()) {
+    switch (check.verdict) {
+    case TNameVerdict::Empty:
         m_prompts.showMessage(WarningMessage("請輸入名字！"));
         return std::nullopt;
+    case TNameVerdict::Taken:
+        m_prompts.showMessage(WarningMessage(takenText));
+        return std::nullopt;
+    case TNameVerdict::Accepted:
+        break;
     }
-    return name;
+    return check.name;
 }
 
 void TSpecialdayForm::AddButtonClick()
 {
-    if (SpecialComboBox->count() >= MaxSpecialDays) {
+    if (m_model.isFull()) {
         m_prompts.showMessage(WarningMessage("只能登錄３０個特別日"));
         return;
     }
     SpecialComboBoxEnter();
 
-    std::string proposal;
-    for (int n = 1;; ++n) {
-        proposal = "新的" + std::to_string(n);
-        if (!isPresentName(proposal))
-            break;
-    }
     AddSpecialdayForm->Tag = 0;
     AddSpecialdayForm->setWindowTitle(QStringLiteral("特別日的新追加"));
-    AddSpecialdayForm->NameEdit->setText(Q(proposal));
+    AddSpecialdayForm->NameEdit->setText(Q(m_model.proposedName()));
     if (AddSpecialdayForm->ShowModal() == 0)
         return;
 
-    const auto name = takeName();
-    if (!name)
+    const TNameCheck check = m_model.checkNewName(S(AddSpecialdayForm->NameEdit->text()));
+    const auto name = takeName(check, "已經有相同的名字登錄在上面");
+    if (!name || !m_model.add(*name, m_clock.now().date))
         return;
-    if (isPresentName(*name)) {
-        m_prompts.showMessage(WarningMessage("已經有相同的名字登錄在上面"));
-        return;
-    }
-
-    const int slot = SpecialDayCount(m_work);
-    if (slot >= MaxSpecialDays)
-        return;
-    const Date today = m_clock.now().date;
-    m_work[std::size_t(slot)] = {*name, DateText(today.month, today.day), "1", "$00FFFF", *name + "です", "1"};
     SpecialComboBox->addItem(Q(*name));
     SpecialComboBox->setCurrentIndex(SpecialComboBox->count() - 1);
     SpecialComboBoxChange();
@@ -441,29 +398,19 @@ void TSpecialdayForm::NameChangeButtonClick()
         return;
     SpecialComboBoxEnter();
 
-    const std::string current = m_work[std::size_t(index)].Name;
+    const std::string current = m_model.name(index);
     AddSpecialdayForm->Tag = 0;
     AddSpecialdayForm->setWindowTitle(QStringLiteral("特別日的登錄名變更"));
     AddSpecialdayForm->NameEdit->setText(Q(current));
     if (AddSpecialdayForm->ShowModal() == 0)
         return;
 
-    const auto name = takeName();
+    const TNameCheck check = m_model.checkRename(index, S(AddSpecialdayForm->NameEdit->text()));
+    const auto name = takeName(check, "已經有相同的登錄名！");
     if (!name)
         return;
-    if (*name != current) {
-        // The list is searched without regard to case, so it also finds the record
-        // itself when only the letter case changes.
-        const QString wanted = Q(*name);
-        for (int i = 0; i < SpecialComboBox->count(); ++i) {
-            if (SpecialComboBox->itemText(i).compare(wanted, Qt::CaseInsensitive) == 0) {
-                m_prompts.showMessage(WarningMessage("已經有相同的登錄名！"));
-                return;
-            }
-        }
-    }
     SpecialComboBox->setItemText(index, Q(*name));
-    m_work[std::size_t(index)].Name = *name;
+    m_model.rename(index, *name);
     SpecialComboBox->setCurrentIndex(index);
     SpecialComboBoxChange();
 }
@@ -473,15 +420,13 @@ void TSpecialdayForm::DelButtonClick()
     const int index = SpecialComboBox->currentIndex();
     if (index < 0)
         return;
-    const MessageRequest question{"確認", "「" + m_work[std::size_t(index)].Name + "」刪除\n好嗎？",
+    const MessageRequest question{"確認", "「" + m_model.name(index) + "」刪除\n好嗎？",
                                   MessageIcon::Question, MessageButtons::YesNo, Answer::No};
     if (m_prompts.showMessage(question) != Answer::Yes)
         return;
 
     SpecialComboBox->removeItem(index);
-    for (std::size_t slot = std::size_t(index); slot + 1 < m_work.size(); ++slot)
-        m_work[slot] = m_work[slot + 1];
-    m_work.back() = {};
+    m_model.remove(index);
 
     SpecialComboBox->setCurrentIndex(index - 1);
     SpecialComboBoxChange();
@@ -539,7 +484,7 @@ void TSpecialdayForm::OKButtonClick()
     // A refused date keeps the record's previous fields; OK still goes on.
     SpecialComboBoxEnter();
     Tag = SpecialdayAccepted;
-    m_table = m_work;
+    m_table = m_model.table();
     done(QDialog::Accepted);
 }
 

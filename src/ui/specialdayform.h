@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calendar/specialdays.h"
+#include "base/encodings.h"
+#include "calendar/specialdaymodel.h"
 #include "session/session.h"
-#include "settings/encodings.h"
 #include "ui/helpviewer.h"
 
 #include <QDialog>
@@ -75,7 +75,7 @@ public:
     // FormShow, then the dialog modally; returns Tag.
     int ShowModal();
 
-    const TSpecialDayTable& workingCopy() const { return m_work; }
+    const TSpecialDayTable& workingCopy() const { return m_model.table(); }
     // The colour SpecialColorButton's caption is drawn in.
     Color specialColor() const { return m_specialColor; }
     void setSpecialColor(Color color);
@@ -105,15 +105,14 @@ public:
 private:
     void createControls();
     void setEditorsEnabled(bool enabled);
-    // The name NameEdit holds after the dialog, backslashes removed with the notice;
-    // nullopt (after the message) when it is empty.
-    std::optional<std::string> takeName();
-    bool isPresentName(const std::string& name) const;
+    // The checked name, after the notice of removed backslashes; nullopt after the
+    // warning when it is empty or taken (takenText).
+    std::optional<std::string> takeName(const TNameCheck& check, const char* takenText);
 
     TSpecialDayTable& m_table;
     Prompts& m_prompts;
     const Clock& m_clock;
-    TSpecialDayTable m_work{};
+    TSpecialDayModel m_model;
     Color m_specialColor = 0x00FFFF;
     // Set while a record is put into the editors, whose changes are then no user entry.
     bool m_loading = false;

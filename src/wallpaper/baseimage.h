@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/encodings.h"
+#include "base/encodings.h"
 #include "wallpaper/wallpaperstate.h"
 
 #include <QImage>

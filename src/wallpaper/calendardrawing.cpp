@@ -33,9 +33,7 @@ private:
 void DrawBlocks(const DrawingServices& services, TCalendarState& state)
 {
     const DateTime now = services.clock.now();
-    const auto& r = state.wallpaper.desktopRect;
-    const TBlockContext context{state.settings, state.holidays, state.specialDays,
-                                TRect{r.left, r.top, r.right, r.bottom}};
+    const TBlockContext context{state.settings, state.holidays, state.specialDays, state.wallpaper.desktopRect};
     TBlockPlacement placement;
     StoreSink sink(services.store);
     QtCanvas canvas(state.workingBitmap);

@@ -1,6 +1,5 @@
 #include "wallpaper/unattendedrun.h"
 
-#include "calendar/specialdays.h"
 #include "platform/erroredge.h"
 #include "platform/waitcursor.h"
 
@@ -9,7 +8,8 @@
 
 namespace morvent {
 
-bool RunUnattended(const DrawingServices& services, TCalendarState& state, const std::string& fileArgument)
+bool RunUnattended(const DrawingServices& services, TCalendarState& state, const std::string& fileArgument,
+                   const std::function<void()>& showReminders)
 {
     const auto quit = [&services] {
         if (services.requestQuit)
@@ -45,7 +45,8 @@ bool RunUnattended(const DrawingServices& services, TCalendarState& state, const
     if (drawn) {
         guarded([&] {
             RestoreWallpaperSetting(services.desktop, state, RestoreForm::Unattended);
-            ShowSpecialDayReminders(state.specialDays, services.prompts, services.clock);
+            if (showReminders)
+                showReminders();
         });
     }
     quit();

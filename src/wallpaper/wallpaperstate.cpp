@@ -1,7 +1,7 @@
 #include "wallpaper/wallpaperstate.h"
 
+#include "base/encodings.h"
 #include "platform/prompts.h"
-#include "settings/encodings.h"
 
 #include <system_error>
 

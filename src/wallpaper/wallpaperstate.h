@@ -20,7 +20,7 @@ struct TWallpaperState {
     bool Stretched = false;
     std::int32_t OriginX = 0;
     std::int32_t OriginY = 0;
-    DesktopRect desktopRect;
+    Rect desktopRect;
     int ScreenWidth = 0;
     int ScreenHeight = 0;
 };

@@ -1,7 +1,6 @@
 #include "calendar/specialdays.h"
+#include "settings/calendarsettings.h"
 #include "support/casename.h"
-#include "support/memorystore.h"
-#include "support/scriptedprompts.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -76,57 +75,6 @@ TEST(JoinSpecialDayTest, FieldsJoinedByBackslashes)
               "新的1\\4/8\\1\\$00FFFF\\新的1です\\1");
 }
 
-class SpecialDayStoreTest : public ::testing::Test {
-protected:
-    test::MemoryStore store;
-    TSpecialDayTable table;
-};
-
-TEST_F(SpecialDayStoreTest, SavingFewerRecordsEndsTheTable)
-{
-    SaveSpecialDays(store, Table({Record("a", "1/1"), Record("b", "1/2"), Record("c", "1/3"),
-                                  Record("d", "1/4"), Record("e", "1/5")}));
-    const auto three = Table({Record("a", "1/1"), Record("b", "1/2", "1", "clRed", "note", "1"),
-                              Record("c", "1/3")});
-    SaveSpecialDays(store, three);
-
-    EXPECT_EQ(ReadSetting(store, "Special1"), "b\\1/2\\1\\clRed\\note\\1");
-    for (int slot = 3; slot <= 29; ++slot)
-        EXPECT_EQ(store.value("Special" + std::to_string(slot)), "") << slot;
-    EXPECT_FALSE(store.has("Special30"));
-
-    LoadSpecialDays(store, table);
-    EXPECT_EQ(SpecialDayCount(table), 3);
-    EXPECT_EQ(table, three);
-}
-
-TEST_F(SpecialDayStoreTest, Big5NamesRoundTripWhole)
-{
-    // 許 is B3 5C, 月 is A4 EB in Big5.
-    const auto records = Table({Record("\xB3\x5C", "4/8", "1", "$00FFFF", "\xB3\x5C\xA4\xEB", "1"),
-                                Record("\xA4\xEB", "5/1", "2", "$00FFFF", "", "0")});
-    SaveSpecialDays(store, records);
-    LoadSpecialDays(store, table, CodePage::Big5);
-    EXPECT_EQ(table, records);
-}
-
-TEST_F(SpecialDayStoreTest, LoadingStopsAtTheFirstEmptyValueAndAfter30)
-{
-    table[0] = Record("old", "1/1");
-    LoadSpecialDays(store, table);
-    EXPECT_EQ(SpecialDayCount(table), 0) << "an empty store empties the table";
-
-    for (int slot = 0; slot < 35; ++slot)
-        WriteSetting(store, "Special" + std::to_string(slot), "n" + std::to_string(slot) + "\\1/1");
-    LoadSpecialDays(store, table);
-    EXPECT_EQ(SpecialDayCount(table), 30);
-    EXPECT_TRUE(table[30].Name.empty());
-
-    store.removeValue("Special4");
-    LoadSpecialDays(store, table);
-    EXPECT_EQ(SpecialDayCount(table), 4);
-}
-
 TCalendarSettings Colors()
 {
     TCalendarSettings s;
@@ -152,7 +100,7 @@ class SpecialDayColorTest : public ::testing::TestWithParam<ColorCase> {};
 TEST_P(SpecialDayColorTest, ColourOf8April)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(SpecialDayColor(Table(c.records), 4, 8, Colors()), c.color);
+    EXPECT_EQ(SpecialDayColor(Table(c.records), 4, 8, ChoiceColors(Colors())), c.color);
 }
 
 const TSpecialDay kSunday = Record("sun", "4/8", "2");
@@ -182,11 +130,11 @@ TEST(SpecialDayColorTest, ChoicesNameTheCurrentColours)
     // Choice n gives the colour whose value the fixture set to n.
     for (int choice = 2; choice <= 9; ++choice) {
         const auto table = Table({Record("a", "12/31", std::to_string(choice))});
-        EXPECT_EQ(SpecialDayColor(table, 12, 31, Colors()), Color(choice)) << "choice " << choice;
+        EXPECT_EQ(SpecialDayColor(table, 12, 31, ChoiceColors(Colors())), Color(choice)) << "choice " << choice;
     }
 }
 
-TEST(SpecialDayRemindersTest, OneMessagePerRecordDueToday)
+TEST(SpecialDayRemindersTest, OneTextPerRecordDueToday)
 {
     const auto table = Table({
         Record("first", "4/8", "0", "$00FFFF", "Birthday", "1"),
@@ -196,17 +144,9 @@ TEST(SpecialDayRemindersTest, OneMessagePerRecordDueToday)
         Record("broken date", "4-8", "0", "$00FFFF", "no", "1"),
         Record("second", "4/8", "x", "nonsense", "", "1"),
     });
-    test::ScriptedPrompts prompts;
-    const test::FixedClock clock(Date{2024, 4, 8});
 
-    ShowSpecialDayReminders(table, prompts, clock);
-
-    EXPECT_THAT(prompts.texts(), ElementsAre("今日 2024/04/08 は、\nBirthday", "今日 2024/04/08 は、\n"));
-    for (const auto& shown : prompts.shown) {
-        EXPECT_EQ(shown.request.caption, "今日は何の日？");
-        EXPECT_EQ(shown.request.icon, MessageIcon::Information);
-        EXPECT_EQ(shown.request.buttons, MessageButtons::Ok);
-    }
+    EXPECT_THAT(SpecialDayReminders(table, Date{2024, 4, 8}, "2024/04/08"),
+                ElementsAre("今日 2024/04/08 は、\nBirthday", "今日 2024/04/08 は、\n"));
 }
 
 } // namespace

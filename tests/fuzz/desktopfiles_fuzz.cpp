@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const char* name : kNames)
         desktop.savedValue(name);
-    const DesktopRect rect = desktop.desktopRect();
+    const Rect rect = desktop.desktopRect();
     FUZZ_CHECK(rect.left == 0 && rect.top == 0);
     FUZZ_CHECK(rect.right > 0 && rect.right <= 16384 && rect.bottom > 0 && rect.bottom <= 16384);
     FUZZ_CHECK(desktop.backgroundColor() <= 0xFFFFFFu);

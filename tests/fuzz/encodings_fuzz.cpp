@@ -2,7 +2,7 @@
 // each other and against the standard library's own number parsing.
 #include "fuzzsupport.h"
 
-#include "settings/encodings.h"
+#include "base/encodings.h"
 
 #include <charconv>
 #include <cstring>

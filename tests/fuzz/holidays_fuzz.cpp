@@ -5,6 +5,7 @@
 
 #include "calendar/holidays.h"
 #include "platform/prompts.h"
+#include "settings/calendarstore.h"
 #include "settings/store.h"
 #include "support/memorystore.h"
 
@@ -74,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto year = static_cast<std::int32_t>(bits);
     for (const int y : {1900 + year % 400, year}) {
         THolidayTable moved = table;
-        AddEquinoxDays(store, moved, y);
+        AddEquinoxDays(moved, y, ReadSettingFlag(store, "AutoCalcEquinox"));
         CheckWellFormed(moved);
         struct Candidates {
             int month, first, second;

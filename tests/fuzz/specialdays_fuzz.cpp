@@ -5,8 +5,7 @@
 #include "fuzzsupport.h"
 
 #include "calendar/specialdays.h"
-#include "platform/clock.h"
-#include "platform/prompts.h"
+#include "settings/calendarstore.h"
 #include "settings/store.h"
 #include "support/memorystore.h"
 
@@ -46,35 +45,6 @@ std::string WholeCharacters(std::string_view text, CodePage codePage)
     }
     return kept;
 }
-
-// Counts the reminders instead of showing them.
-class Counting : public Prompts {
-public:
-    int shown = 0;
-    Answer showMessage(const MessageRequest&) override
-    {
-        ++shown;
-        return Answer::Ok;
-    }
-    void showError(const std::string&) override {}
-    void beep() override {}
-    std::optional<Color> pickColor(Color) override { return std::nullopt; }
-    std::optional<TFontSetting> pickFont(const TFontSetting&) override { return std::nullopt; }
-    CheckDialogResult showCheckDialog(bool, const std::string&, const std::string&) override { return {}; }
-};
-
-class FixedDay : public Clock {
-public:
-    explicit FixedDay(Date date) : m_date(date) {}
-    DateTime now() const override { return {m_date, 9, 0, 0}; }
-    std::string shortDate(const Date& date) const override
-    {
-        return std::to_string(date.year) + "/" + std::to_string(date.month) + "/" + std::to_string(date.day);
-    }
-
-private:
-    Date m_date;
-};
 
 std::size_t FieldBytes(const TSpecialDay& r)
 {
@@ -127,12 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < count; ++i)
         FUZZ_CHECK(again[std::size_t(i)] == table[std::size_t(i)]);
 
-    TCalendarSettings colors;
+    const TChoiceColors colors{};
     for (const Date day : {Date{2024, 1, 1}, Date{2024, 4, 8}, Date{2024, 12, 31}, Date{2024, 2, 29}}) {
         SpecialDayColor(table, day.month, day.day, colors);
-        Counting prompts;
-        ShowSpecialDayReminders(table, prompts, FixedDay(day));
-        FUZZ_CHECK(prompts.shown <= count);
+        FUZZ_CHECK(SpecialDayReminders(table, day, "2024/1/1").size() <= std::size_t(count));
     }
     return 0;
 }

@@ -1,10 +1,13 @@
 // Files made to hurt: pictures that lie, settings of random bytes, special days of
 // megabytes, desktops of absurd size. Each gives the program's error or its
 // default, never a crash, a hang or memory without bound.
+#include "session/reminders.h"
 #include "calendar/specialdays.h"
 #include "platform/desktop/emulated/emulateddesktop.h"
 #include "platform/desktop/gnome/backgroundxml.h"
 #include "sanitized.h"
+#include "settings/calendarsettings.h"
+#include "settings/calendarstore.h"
 #include "settings/inisettingsstore.h"
 #include "support/casename.h"
 #include "unattendedfixture.h"
@@ -301,7 +304,7 @@ TEST_F(HostileStoreTest, SpecialDaysOfMegabytesLoadSaveRemindAndColour)
     ShowSpecialDayReminders(table, prompts, test::FixedClock(Date{2024, 1, 15}));
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_NE(prompts.shown[0].request.text.find(comment), std::string::npos);
-    EXPECT_EQ(SpecialDayColor(table, 1, 15, TCalendarSettings{}), Color(0x00FFFF));
+    EXPECT_EQ(SpecialDayColor(table, 1, 15, ChoiceColors(TCalendarSettings{})), Color(0x00FFFF));
 
     SaveSpecialDays(store, table);
     TSpecialDayTable again;

@@ -11,7 +11,7 @@
 
 namespace morvent::test {
 
-constexpr TRect Desktop{0, 0, 1024, 768};
+constexpr Rect Desktop{0, 0, 1024, 768};
 
 constexpr Color Sunday = 0x000001;
 constexpr Color Weekday = 0x000002;

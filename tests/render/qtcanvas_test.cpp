@@ -182,11 +182,11 @@ TEST(QtCanvasBlock, TodayMarkPlaceAndColour)
     s.SaturdayColor = Blue;
     const THolidayTable holidays;
     const TSpecialDayTable specialDays;
-    const TRect desktop{0, 0, 200, 400};
+    const Rect desktop{0, 0, 200, 400};
     const TMonthBlockRequest block{0, {2026, 1, 7}, true};
 
     QImage image = Blank(200, 400);
-    TRect box;
+    Rect box;
     {
         QtCanvas canvas(image);
         const BlockLayout layout = LayoutMonthBlock(canvas, s, block, {}, desktop);
@@ -206,18 +206,18 @@ TEST(QtCanvasBlock, TodayMarkPlaceAndColour)
         DrawMonthBlock(canvas, TBlockContext{s, holidays, specialDays, desktop}, placement, sink, block);
     }
     const QRgb lime = qRgb(0, 255, 0);
-    EXPECT_EQ(image.pixel(box.Left, box.Top), lime);
-    EXPECT_EQ(image.pixel(box.Right - 1, box.Top), lime);
-    EXPECT_EQ(image.pixel(box.Left, box.Bottom - 1), lime);
-    EXPECT_EQ(image.pixel(box.Right - 1, box.Bottom - 1), lime);
-    EXPECT_EQ(image.pixel(box.Right, box.Top + 2), White);
-    EXPECT_EQ(image.pixel(box.Left + 2, box.Bottom), White);
-    EXPECT_EQ(image.pixel(box.Left - 1, box.Top + 2), White);
-    EXPECT_EQ(image.pixel(box.Left + 2, box.Top - 1), White);
+    EXPECT_EQ(image.pixel(box.left, box.top), lime);
+    EXPECT_EQ(image.pixel(box.right - 1, box.top), lime);
+    EXPECT_EQ(image.pixel(box.left, box.bottom - 1), lime);
+    EXPECT_EQ(image.pixel(box.right - 1, box.bottom - 1), lime);
+    EXPECT_EQ(image.pixel(box.right, box.top + 2), White);
+    EXPECT_EQ(image.pixel(box.left + 2, box.bottom), White);
+    EXPECT_EQ(image.pixel(box.left - 1, box.top + 2), White);
+    EXPECT_EQ(image.pixel(box.left + 2, box.top - 1), White);
     // The number lies on top of the mark.
     bool numberOnMark = false;
-    for (int y = box.Top; y < box.Bottom; ++y) {
-        for (int x = box.Left; x < box.Right; ++x)
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x)
             numberOnMark = numberOnMark || image.pixel(x, y) != lime;
     }
     EXPECT_TRUE(numberOnMark);

@@ -40,7 +40,7 @@ public:
             saved["wallpaper"] = path;
     }
     Color backgroundColor() const override { return background; }
-    DesktopRect desktopRect() const override { return rect; }
+    Rect desktopRect() const override { return rect; }
     std::string wallpaperFolder() const override { return folder; }
 
     void set(std::string_view name, std::string_view text) { saved[Lower(name)] = std::string(text); }
@@ -50,7 +50,7 @@ public:
     std::vector<Applied> applied;
     std::vector<std::pair<std::string, std::string>> writes;
     Color background = Rgb(0, 128, 128);
-    DesktopRect rect{0, 0, 1024, 768};
+    Rect rect{0, 0, 1024, 768};
     std::string folder = "/nonexistent-wallpaper-folder";
 
 private:

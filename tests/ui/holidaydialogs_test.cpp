@@ -2,6 +2,7 @@
 #include "ui/delholidayform.h"
 #include "ui/holidayform.h"
 
+#include "settings/calendarstore.h"
 #include "settings/catalogue.h"
 #include "support/casename.h"
 #include "support/sessionfixture.h"

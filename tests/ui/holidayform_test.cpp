@@ -1,5 +1,6 @@
 #include "ui/holidayform.h"
 
+#include "settings/calendarstore.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
 #include "support/sessionfixture.h"

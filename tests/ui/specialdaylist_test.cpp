@@ -1,6 +1,7 @@
 #include "ui/addspecialdayform.h"
 #include "ui/specialdayform.h"
 
+#include "settings/calendarstore.h"
 #include "support/casename.h"
 #include "support/sessionfixture.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "settings/encodings.h"
+#include "base/encodings.h"
+#include "base/rect.h"
 
 #include <memory>
 #include <optional>
@@ -9,15 +10,6 @@
 #include <string_view>
 
 namespace morvent {
-
-// The desktop window's rectangle; left and top are 0.
-struct DesktopRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool operator==(const DesktopRect&) const = default;
-};
 
 // A failure of the desktop itself (a file that cannot be written, a lost connection).
 class DesktopError : public std::runtime_error {
@@ -46,7 +38,8 @@ public:
     virtual void apply(const std::string& path, bool persist) = 0;
 
     virtual Color backgroundColor() const = 0;
-    virtual DesktopRect desktopRect() const = 0;
+    // The desktop window's rectangle; left and top are 0.
+    virtual Rect desktopRect() const = 0;
     virtual std::string wallpaperFolder() const = 0;
 };
 

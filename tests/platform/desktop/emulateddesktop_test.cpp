@@ -33,7 +33,7 @@ TEST_F(EmulatedDesktopTest, NewFolderStartsAsANewSystem)
     EXPECT_EQ(desktop.savedValue("WallpaperOriginX"), "0");
     EXPECT_EQ(desktop.savedValue("WallpaperOriginY"), "0");
     EXPECT_EQ(desktop.backgroundColor(), Rgb(0, 128, 128));
-    EXPECT_EQ(desktop.desktopRect(), (DesktopRect{0, 0, 1920, 1080}));
+    EXPECT_EQ(desktop.desktopRect(), (Rect{0, 0, 1920, 1080}));
     EXPECT_EQ(desktop.profileWallpaper(), wallpaper);
 }
 
@@ -69,7 +69,7 @@ TEST_P(EmulatedDesktopBadScreen, FallsBackToFullHd)
     WriteFileText(folder() / "desktop.conf", std::string("[Screen]\nWidth=") + GetParam().width +
                                                  "\nHeight=" + GetParam().height + "\n[Colors]\nBackground=1 2\n");
     EmulatedDesktop desktop(folder());
-    EXPECT_EQ(desktop.desktopRect(), (DesktopRect{0, 0, 1920, 1080}));
+    EXPECT_EQ(desktop.desktopRect(), (Rect{0, 0, 1920, 1080}));
     EXPECT_EQ(desktop.backgroundColor(), Rgb(0, 128, 128));
 }
 

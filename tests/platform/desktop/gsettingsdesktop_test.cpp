@@ -196,7 +196,7 @@ protected:
     std::unique_ptr<GSettingsDesktop> open(const GSettingsKeys& keys = kGnomeKeys)
     {
         return std::make_unique<GSettingsDesktop>(keys, copies(), dir / "state" / "record.ini",
-                                                  [] { return DesktopRect{0, 0, 1920, 1080}; });
+                                                  [] { return Rect{0, 0, 1920, 1080}; });
     }
 
     fs::path copies() const { return dir / "wallpapers"; }
@@ -298,7 +298,7 @@ TEST_F(GSettingsDesktopTest, BackgroundColourIsThePrimaryColour)
     EXPECT_EQ(desktop->backgroundColor(), Rgb(1, 2, 3));
     SetKey(kGnomeKeys.schema, "primary-color", "no colour");
     EXPECT_EQ(desktop->backgroundColor(), Rgb(0, 0, 0));
-    EXPECT_EQ(desktop->desktopRect(), (DesktopRect{0, 0, 1920, 1080}));
+    EXPECT_EQ(desktop->desktopRect(), (Rect{0, 0, 1920, 1080}));
 }
 
 TEST_F(GSettingsDesktopTest, ApplyShowsACopyWhileTheUsersWallpaperStaysTheSavedOne)
@@ -519,7 +519,7 @@ TEST_F(GSettingsDesktopTest, AMissingSchemaIsAnErrorNamingIt)
     GSettingsKeys missing = kGnomeKeys;
     missing.schema = "org.example.nowhere.background";
     try {
-        GSettingsDesktop desktop(missing, copies(), dir / "record.ini", [] { return DesktopRect{}; });
+        GSettingsDesktop desktop(missing, copies(), dir / "record.ini", [] { return Rect{}; });
         FAIL() << "a missing schema was accepted";
     } catch (const DesktopError& e) {
         EXPECT_NE(std::string(e.what()).find("org.example.nowhere.background"), std::string::npos) << e.what();

@@ -15,7 +15,7 @@ TEST(DeviceScreenRect, CountsDevicePixelsOfAScaledScreen)
     ASSERT_NE(screen, nullptr);
     ASSERT_DOUBLE_EQ(screen->devicePixelRatio(), 2.0);
     const QSize logical = screen->geometry().size();
-    EXPECT_EQ(DeviceScreenRect(), (DesktopRect{0, 0, logical.width() * 2, logical.height() * 2}));
+    EXPECT_EQ(DeviceScreenRect(), (Rect{0, 0, logical.width() * 2, logical.height() * 2}));
 }
 
 } // namespace

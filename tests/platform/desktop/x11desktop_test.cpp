@@ -66,7 +66,7 @@ protected:
 
 TEST_F(X11DesktopTest, ApplyPutsThePictureOnTheRootAndNamesItInBothAtoms)
 {
-    EXPECT_EQ(desktop->desktopRect(), (DesktopRect{0, 0, kWidth, kHeight}));
+    EXPECT_EQ(desktop->desktopRect(), (Rect{0, 0, kWidth, kHeight}));
     desktop->apply(quarters(), false);
 
     const auto rootPixmap = client->pixmapIn("_XROOTPMAP_ID");
@@ -224,9 +224,9 @@ TEST_F(X11DesktopTest, WithoutQtTheScreenIsTheRootWindowElseFullHd)
     const char* old = std::getenv("DISPLAY");
     const std::string saved = old ? old : "";
     setenv("DISPLAY", server->display().c_str(), 1);
-    EXPECT_EQ(DeviceScreenRect(), (DesktopRect{0, 0, kWidth, kHeight}));
+    EXPECT_EQ(DeviceScreenRect(), (Rect{0, 0, kWidth, kHeight}));
     unsetenv("DISPLAY");
-    EXPECT_EQ(DeviceScreenRect(), (DesktopRect{0, 0, 1920, 1080}));
+    EXPECT_EQ(DeviceScreenRect(), (Rect{0, 0, 1920, 1080}));
     if (old)
         setenv("DISPLAY", saved.c_str(), 1);
 }

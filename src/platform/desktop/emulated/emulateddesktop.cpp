@@ -225,7 +225,7 @@ Color EmulatedDesktop::backgroundColor() const
     return Rgb(rgb[0], rgb[1], rgb[2]);
 }
 
-DesktopRect EmulatedDesktop::desktopRect() const
+Rect EmulatedDesktop::desktopRect() const
 {
     const auto width = PositiveNumber(configValue("Screen", "Width"));
     const auto height = PositiveNumber(configValue("Screen", "Height"));

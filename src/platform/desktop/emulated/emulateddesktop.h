@@ -24,7 +24,7 @@ public:
     void writeProfileWallpaper(std::string_view path) override;
     void apply(const std::string& path, bool persist) override;
     Color backgroundColor() const override;
-    DesktopRect desktopRect() const override;
+    Rect desktopRect() const override;
     std::string wallpaperFolder() const override;
 
     const std::filesystem::path& folder() const { return m_folder; }

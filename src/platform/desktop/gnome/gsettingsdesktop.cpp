@@ -282,7 +282,7 @@ std::string GSettingsDesktop::wallpaperOf(const Background& background) const
         return {};
     const std::string path = pictureToPath(background.picture);
     if (IsBackgroundXml(path)) {
-        const DesktopRect rect = desktopRect();
+        const Rect rect = desktopRect();
         const QSize screen(rect.right - rect.left, rect.bottom - rect.top);
         return ResolveBackgroundXml(path, QDateTime::currentDateTime(), screen).value_or(path);
     }
@@ -393,7 +393,7 @@ void GSettingsDesktop::apply(const std::string& path, bool /*persist*/)
     std::string bytes;
     std::string suffix;
     if (path.empty()) {
-        const DesktopRect rect = desktopRect();
+        const Rect rect = desktopRect();
         QImage plain(rect.right - rect.left, rect.bottom - rect.top, QImage::Format_RGB32);
         const Color c = backgroundColor();
         plain.fill(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
@@ -456,7 +456,7 @@ Color GSettingsDesktop::backgroundColor() const
     return ParseColor(keyText(m_keys.colorKey));
 }
 
-DesktopRect GSettingsDesktop::desktopRect() const
+Rect GSettingsDesktop::desktopRect() const
 {
     return m_screen();
 }

@@ -23,7 +23,7 @@ namespace morvent {
 // and the record is dropped.
 class GSettingsDesktop : public Desktop {
 public:
-    using ScreenFunction = std::function<DesktopRect()>;
+    using ScreenFunction = std::function<Rect()>;
 
     // copies: the folder for the pictures it shows; record: the file that keeps
     // the user's own wallpaper meanwhile. DesktopError when the schema or one of
@@ -54,7 +54,7 @@ public:
     // shows in any case).
     void apply(const std::string& path, bool persist) override;
     Color backgroundColor() const override;
-    DesktopRect desktopRect() const override;
+    Rect desktopRect() const override;
     std::string wallpaperFolder() const override;
 
     // The state of the wallpaper keys, as the desktop or the record holds them.

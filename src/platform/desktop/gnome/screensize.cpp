@@ -8,7 +8,7 @@
 
 namespace morvent {
 
-DesktopRect DeviceScreenRect()
+Rect DeviceScreenRect()
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -39,7 +39,7 @@ Color X11Desktop::backgroundColor() const { return m_files.backgroundColor(); }
 
 std::string X11Desktop::wallpaperFolder() const { return m_files.wallpaperFolder(); }
 
-DesktopRect X11Desktop::desktopRect() const
+Rect X11Desktop::desktopRect() const
 {
     const QSize size = RootWindow(m_display).size();
     return {0, 0, size.width(), size.height()};

@@ -28,7 +28,7 @@ public:
     void apply(const std::string& path, bool persist) override;
     Color backgroundColor() const override;
     // The root window's size.
-    DesktopRect desktopRect() const override;
+    Rect desktopRect() const override;
     std::string wallpaperFolder() const override;
 
 private:

@@ -1,4 +1,4 @@
-#include "settings/encodings.h"
+#include "base/encodings.h"
 #include "support/casename.h"
 
 #include <gtest/gtest.h>

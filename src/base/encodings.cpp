@@ -1,4 +1,4 @@
-#include "settings/encodings.h"
+#include "base/encodings.h"
 
 #include <array>
 #include <cctype>

@@ -1,0 +1,257 @@
+#include "settings/calendarstore.h"
+
+#include "support/casename.h"
+#include "settings/catalogue.h"
+#include "settings/store.h"
+#include "support/memorystore.h"
+#include "support/scriptedprompts.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace morvent {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::vector<std::uint16_t> Days(const THolidayTable& table, int month)
+{
+    const auto list = table.list(month);
+    return {list.begin(), list.end()};
+}
+
+std::string Numbers(int from, int to)
+{
+    std::string text;
+    for (int n = from; n <= to; ++n)
+        text += (text.empty() ? "" : " ") + std::to_string(n);
+    return text;
+}
+
+class LoadHolidaysTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InitialiseSettings(store, prompts);
+        prompts.shown.clear();
+    }
+
+    void Load()
+    {
+        LoadHolidays(
+            store, prompts, table, [this] { events.push_back("reinitialise"); },
+            [this] { events.push_back("quit"); });
+    }
+
+    test::MemoryStore store;
+    test::ScriptedPrompts prompts;
+    THolidayTable table;
+    std::vector<std::string> events;
+};
+
+TEST_F(LoadHolidaysTest, FirstRunListsWithThisYearsEquinoxes)
+{
+    Load();
+    AddEquinoxDays(table, 1998, ReadSettingFlag(store, "AutoCalcEquinox"));
+    EXPECT_THAT(Days(table, 1), ElementsAre(1, 15));
+    EXPECT_THAT(Days(table, 3), ElementsAre(21));
+    EXPECT_THAT(Days(table, 6), IsEmpty());
+    EXPECT_THAT(Days(table, 9), ElementsAre(15, 23));
+
+    Load();
+    AddEquinoxDays(table, 2024, ReadSettingFlag(store, "AutoCalcEquinox"));
+    EXPECT_THAT(Days(table, 3), ElementsAre(20));
+    EXPECT_THAT(Days(table, 9), ElementsAre(15, 22));
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(LoadHolidaysTest, KeepsTheFirst31Numbers)
+{
+    WriteSetting(store, "Holiday4", Numbers(1, 40));
+    Load();
+    EXPECT_EQ(Days(table, 4).size(), 31u);
+    SaveHolidays(store, table);
+    EXPECT_EQ(ReadSetting(store, "Holiday4"), Numbers(1, 31));
+}
+
+TEST_F(LoadHolidaysTest, ZeroEndsTheList)
+{
+    WriteSetting(store, "Holiday4", "5 0 7");
+    Load();
+    EXPECT_THAT(Days(table, 4), ElementsAre(5));
+    SaveHolidays(store, table);
+    EXPECT_EQ(ReadSetting(store, "Holiday4"), "5");
+}
+
+TEST_F(LoadHolidaysTest, SaveWritesEveryMonthAsLoaded)
+{
+    WriteSetting(store, "Holiday4", "\t 29 3 29 \r\n");
+    Load();
+    EXPECT_THAT(Days(table, 4), ElementsAre(29, 3, 29)) << "stored order, blanks trimmed at both ends";
+    test::MemoryStore saved;
+    SaveHolidays(saved, table);
+    EXPECT_EQ(ReadSetting(saved, "Holiday1"), "1 15");
+    EXPECT_EQ(ReadSetting(saved, "Holiday4"), "29 3 29");
+    EXPECT_EQ(ReadSetting(saved, "Holiday6"), "");
+    EXPECT_EQ(ReadSetting(saved, "Holiday12"), "23");
+}
+
+struct BadListCase {
+    const char* description;
+    const char* text;
+};
+
+class BadHolidayListTest : public LoadHolidaysTest, public ::testing::WithParamInterface<BadListCase> {};
+
+TEST_P(BadHolidayListTest, RaisesConversionError)
+{
+    WriteSetting(store, "Holiday5", GetParam().text);
+    EXPECT_THROW(Load(), ConversionError);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_TRUE(events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Holidays, BadHolidayListTest,
+                         ::testing::Values(BadListCase{"two blanks in a row", "3  5"},
+                                           BadListCase{"letters", "3 May"},
+                                           BadListCase{"tab between numbers", "3\t5"},
+                                           BadListCase{"too large for a slot", "3 65536"},
+                                           BadListCase{"negative", "-1"}),
+                         test::CaseName{});
+
+TEST_F(LoadHolidaysTest, TextAfterThe31stEntryIsIgnored)
+{
+    WriteSetting(store, "Holiday5", Numbers(1, 31) + " junk");
+    EXPECT_NO_THROW(Load());
+    EXPECT_EQ(Days(table, 5).size(), 31u);
+}
+
+TEST_F(LoadHolidaysTest, MissingListOkResetsTheStoreAndQuits)
+{
+    store.removeValue("Holiday6");
+    int charStepAtReset = 0;
+    std::size_t messagesAtReset = 0;
+    LoadHolidays(
+        store, prompts, table,
+        [&] {
+            charStepAtReset = ReadStrictInteger(store, "CharStep");
+            messagesAtReset = prompts.shown.size();
+            events.push_back("reinitialise");
+        },
+        [&] { events.push_back("quit"); });
+
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    const MessageRequest& damaged = prompts.shown[0].request;
+    EXPECT_EQ(damaged.caption, "致命的エラー");
+    EXPECT_EQ(damaged.text, "致命的エラー！ レジストリが壊れています！\n"
+                            "ＯＫを押すと、レジストリを初期状態に設定し直します。");
+    EXPECT_EQ(damaged.icon, MessageIcon::Warning);
+    EXPECT_EQ(damaged.buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(prompts.shown[1].request.text, "もう一度起動し直してください。");
+    EXPECT_EQ(prompts.shown[1].request.buttons, MessageButtons::Ok);
+
+    EXPECT_EQ(charStepAtReset, -1);
+    EXPECT_EQ(messagesAtReset, 2u) << "the restart message comes before the reset";
+    EXPECT_THAT(events, ElementsAre("reinitialise", "quit"));
+    EXPECT_THAT(Days(table, 5), ElementsAre(3, 5)) << "months read before stay";
+    EXPECT_THAT(Days(table, 7), IsEmpty()) << "months after the missing one stay empty";
+}
+
+TEST_F(LoadHolidaysTest, ResetThroughInitialisationRestoresTheLists)
+{
+    store.removeValue("Holiday6");
+    LoadHolidays(store, prompts, table, [&] { InitialiseSettings(store, prompts); }, [] {});
+    EXPECT_EQ(prompts.shown.size(), 3u) << "damaged store, restart, acknowledgement";
+    EXPECT_EQ(ReadSetting(store, "CharStep"), "30");
+    EXPECT_EQ(ReadSetting(store, "Holiday6"), "");
+
+    prompts.shown.clear();
+    Load();
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_THAT(Days(table, 12), ElementsAre(23));
+}
+
+TEST_F(LoadHolidaysTest, MissingListCancelOnlyQuits)
+{
+    store.removeValue("Holiday1");
+    prompts.answers.push_back(Answer::Cancel);
+    Load();
+    EXPECT_EQ(prompts.shown.size(), 1u);
+    EXPECT_THAT(events, ElementsAre("quit"));
+    EXPECT_EQ(ReadSetting(store, "CharStep"), "30");
+    EXPECT_EQ(table, THolidayTable{});
+}
+
+TSpecialDay Record(std::string name, std::string date, std::string choice = "0", std::string color = "$00FFFF",
+                   std::string comment = "", std::string flag = "0")
+{
+    return {std::move(name), std::move(date), std::move(choice), std::move(color), std::move(comment),
+            std::move(flag)};
+}
+
+TSpecialDayTable Table(const std::vector<TSpecialDay>& records)
+{
+    TSpecialDayTable table;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        table[i] = records[i];
+    return table;
+}
+
+class SpecialDayStoreTest : public ::testing::Test {
+protected:
+    test::MemoryStore store;
+    TSpecialDayTable table;
+};
+
+TEST_F(SpecialDayStoreTest, SavingFewerRecordsEndsTheTable)
+{
+    SaveSpecialDays(store, Table({Record("a", "1/1"), Record("b", "1/2"), Record("c", "1/3"),
+                                  Record("d", "1/4"), Record("e", "1/5")}));
+    const auto three = Table({Record("a", "1/1"), Record("b", "1/2", "1", "clRed", "note", "1"),
+                              Record("c", "1/3")});
+    SaveSpecialDays(store, three);
+
+    EXPECT_EQ(ReadSetting(store, "Special1"), "b\\1/2\\1\\clRed\\note\\1");
+    for (int slot = 3; slot <= 29; ++slot)
+        EXPECT_EQ(store.value("Special" + std::to_string(slot)), "") << slot;
+    EXPECT_FALSE(store.has("Special30"));
+
+    LoadSpecialDays(store, table);
+    EXPECT_EQ(SpecialDayCount(table), 3);
+    EXPECT_EQ(table, three);
+}
+
+TEST_F(SpecialDayStoreTest, Big5NamesRoundTripWhole)
+{
+    // 許 is B3 5C, 月 is A4 EB in Big5.
+    const auto records = Table({Record("\xB3\x5C", "4/8", "1", "$00FFFF", "\xB3\x5C\xA4\xEB", "1"),
+                                Record("\xA4\xEB", "5/1", "2", "$00FFFF", "", "0")});
+    SaveSpecialDays(store, records);
+    LoadSpecialDays(store, table, CodePage::Big5);
+    EXPECT_EQ(table, records);
+}
+
+TEST_F(SpecialDayStoreTest, LoadingStopsAtTheFirstEmptyValueAndAfter30)
+{
+    table[0] = Record("old", "1/1");
+    LoadSpecialDays(store, table);
+    EXPECT_EQ(SpecialDayCount(table), 0) << "an empty store empties the table";
+
+    for (int slot = 0; slot < 35; ++slot)
+        WriteSetting(store, "Special" + std::to_string(slot), "n" + std::to_string(slot) + "\\1/1");
+    LoadSpecialDays(store, table);
+    EXPECT_EQ(SpecialDayCount(table), 30);
+    EXPECT_TRUE(table[30].Name.empty());
+
+    store.removeValue("Special4");
+    LoadSpecialDays(store, table);
+    EXPECT_EQ(SpecialDayCount(table), 4);
+}
+
+} // namespace
+} // namespace morvent
