@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLine, ::testing::Values(
     CommandLineCase{"Version", {"--version", "-onlydraw"}, Action::ShowVersion, false, kNoFile},
     CommandLineCase{"HelpIsExact", {"--HELP"}, Action::Run, false, kNoFile},
     CommandLineCase{"HelpOnlyFirst", {"-onlydraw", "--version"}, Action::Run, true, kNoFile}),
-    [](const auto& info) { return std::string(info.param.description); });
+    [](const auto& row) { return std::string(row.param.description); });
 
 TEST(Usage, NamesTheModeAndTheDesktops)
 {

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShowCase{"never_again_stored_asks_nothing", false, "1", false, {true, false}, false, false, "1"},
                       ShowCase{"shortcut_there_asks_nothing", true, nullptr, false, {true, false}, false, false, "0"},
                       ShowCase{"prompts_off_ask_nothing", false, nullptr, true, {true, false}, false, false, "0"}),
-    [](const auto& info) { return std::string(info.param.description); });
+    [](const auto& row) { return std::string(row.param.description); });
 
 TEST_F(LifecycleTest, PromptLooksForTheStoredFileName)
 {

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RestoreTest, ::testing::Values(
     RestoreCase{"closing_with_profile", true, false, RestoreForm::Closing, "<user>", "<user>"},
     RestoreCase{"closing_without_profile", false, false, RestoreForm::Closing, std::nullopt, "<user>"},
     RestoreCase{"closing_no_wallpaper", true, true, RestoreForm::Closing, "", ""}),
-    [](const auto& info) { return std::string(info.param.description); });
+    [](const auto& row) { return std::string(row.param.description); });
 
 TEST_F(SessionTest, UnattendedRunAppliesTheCalendarAndPutsTheUsersWallpaperBack)
 {

@@ -29,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ConsoleAnswers, ::testing::Values(
     SafeAnswerCase{"YesNo", MessageButtons::YesNo, Answer::No},
     SafeAnswerCase{"OkCancel", MessageButtons::OkCancel, Answer::Cancel},
     SafeAnswerCase{"OkOnly", MessageButtons::Ok, Answer::Ok}),
-    [](const auto& info) { return std::string(info.param.description); });
+    [](const auto& row) { return std::string(row.param.description); });
 
 TEST(ConsolePrompts, PickersAndTheCheckDialogChangeNothing)
 {

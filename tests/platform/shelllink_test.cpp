@@ -99,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExecCase{"empty argument", "bin", "", "/opt/bin/morvent \"\""},
         ExecCase{"everything at once", "a b\"c$d%e\\f`g", "$x \\y",
                  "\"/opt/a b\\\\\"c\\\\$d%%e\\\\\\\\f\\\\`g/morvent\" \"\\\\$x \\\\\\\\y\"", false}),
-    [](const auto& info) {
+    [](const auto& row) {
         std::string name;
-        for (const char c : std::string(info.param.description))
+        for (const char c : std::string(row.param.description))
             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"ends in a slash", "folder/", ""},
                       NameCase{"empty", "", ""},
                       NameCase{"NUL inside", std::string("a\0b", 3), ""}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& row) { return std::to_string(row.index); });
 
 class ShellLinkTest : public test::TempHomeTest {
 protected:

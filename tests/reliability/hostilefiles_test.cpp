@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Table, HostilePictureTest, ::testing::Values(
     HostilePicture{"named_pipe_as_wallpaper_setting", Fifo, false, Outcome::Drawn},
     HostilePicture{"endless_device_as_wallpaper_setting", [](const fs::path&) { return fs::path("/dev/zero"); },
                    false, Outcome::Drawn}),
-    [](const auto& info) { return std::string(info.param.description); });
+    [](const auto& row) { return std::string(row.param.description); });
 
 // ---------------------------------------------------------------------------
 // The settings file and the special days
@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AbsurdScreenTest, ::testing::Values(
     AbsurdScreen{"exponent", "1e4", "1e4"},
     AbsurdScreen{"hexadecimal", "0x400", "0x300"},
     AbsurdScreen{"both_sides_in_one_value", "\"1920, 1080\"", "1080"}),
-    [](const auto& info) { return std::string(info.param.description); });
+    [](const auto& row) { return std::string(row.param.description); });
 
 } // namespace
 } // namespace morvent

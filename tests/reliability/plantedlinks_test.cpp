@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PlantedLinkTest, ::testing::Values(
     PlantedLink{"unattended_dangling_link", true, false},
     PlantedLink{"window_link_to_a_file", false, true},
     PlantedLink{"window_dangling_link", false, false}),
-    [](const auto& info) { return std::string(info.param.description); });
+    [](const auto& row) { return std::string(row.param.description); });
 
 struct PlantedShortcut {
     const char* description;
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PlantedShortcutTest, ::testing::Values(
     PlantedShortcut{"startup_dangling_link", true, false},
     PlantedShortcut{"desktop_link_to_a_file", false, true},
     PlantedShortcut{"desktop_dangling_link", false, false}),
-    [](const auto& info) { return std::string(info.param.description); });
+    [](const auto& row) { return std::string(row.param.description); });
 
 } // namespace
 } // namespace morvent

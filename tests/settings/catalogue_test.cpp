@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Migration, ::testing::Values(
                   {{"CharStep", "30"}, {"Holiday1", "1 15"}, {"SundayColor", "clRed"}, {"SlashLean", "3"}},
                   true},
     MigrationCase{"PitchNotANumberStartsAfresh", {{"CharStep", "wide"}}, {{"CharStep", "30"}}, true}),
-    [](const auto& info) { return std::string(info.param.description); });
+    [](const auto& row) { return std::string(row.param.description); });
 
 TEST(InitialiseSettings, OnTheSettingsFile)
 {

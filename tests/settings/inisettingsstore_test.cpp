@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, IniStoreRoundTrip, ::testing::Values(
     TextCase{"Japanese", "ＭＳ Ｐゴシック"},
     TextCase{"Newline", "line one\nline two"},
     TextCase{"Tab", "a\tb"}),
-    [](const auto& info) { return std::string(info.param.description); });
+    [](const auto& row) { return std::string(row.param.description); });
 
 struct HandWritten {
     const char* description;
@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Values, IniStoreNotText, ::testing::Values(
     HandWritten{"TypedNumber", "CharStep=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"},
     HandWritten{"ByteArray", "CharStep=@ByteArray(30)"},
     HandWritten{"Invalid", "charstep=@Invalid()"}),
-    [](const auto& info) { return std::string(info.param.description); });
+    [](const auto& row) { return std::string(row.param.description); });
 
 class IniStoreCorrupt : public IniStoreTest, public ::testing::WithParamInterface<HandWritten> {};
 
@@ -209,7 +209,7 @@ TEST_P(IniStoreCorrupt, ReportedAndNeverOverwritten)
 INSTANTIATE_TEST_SUITE_P(Files, IniStoreCorrupt, ::testing::Values(
     HandWritten{"LineWithoutEquals", "this line means nothing"},
     HandWritten{"UnclosedSection", "[Other"}),
-    [](const auto& info) { return std::string(info.param.description); });
+    [](const auto& row) { return std::string(row.param.description); });
 
 TEST_F(IniStoreTest, FailedWriteLeavesTheOldFileAndNoTrace)
 {

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"yes_with_tick_remembers", 1, nullptr, {true, true}, true, true, "1"},
         CheckCase{"ok_mode_is_never_yes", 0, nullptr, {true, false}, true, false, nullptr},
         CheckCase{"ok_mode_with_tick", 0, "0", {false, true}, true, false, "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CheckDialogTest, WhilePromptsAreSuppressedNothingIsShownReadOrWritten)
 {

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TopicCase{12, QStringLiteral("其他"), QStringLiteral("不進行春分，秋分的自動計算")},
                       TopicCase{14, QStringLiteral("特別日的設定"), QStringLiteral("在特別日當日顯示對話方塊")},
                       TopicCase{16, QStringLiteral("假日的設定"), QStringLiteral("將今天設為假日")}),
-    [](const auto& info) { return std::to_string(info.param.context); });
+    [](const auto& row) { return std::to_string(row.param.context); });
 
 TEST(HelpViewer, EveryContextHasATopicAndTheContentsListThemAll)
 {

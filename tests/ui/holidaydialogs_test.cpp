@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"September31", 9, 31, false}, DateCase{"November31", 11, 31, false},
                       DateCase{"DayZero", 1, 0, false}, DateCase{"December31", 12, 31, true},
                       DateCase{"January1", 1, 1, true}),
-    [](const auto& info) { return std::string(info.param.description); });
+    [](const auto& row) { return std::string(row.param.description); });
 
 TEST(AddHolidayForm, EscapeAddsNothingAndTheDayIsKeptForTheNextShowing)
 {
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      return del;
                                  },
                                  {170, 106}}),
-    [](const auto& info) { return std::string(info.param.description); });
+    [](const auto& row) { return std::string(row.param.description); });
 
 } // namespace
 } // namespace morvent

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PaletteCase{"dark", &TMorventForm::DarkDefaultColorButtonClick,
                                   {Rgb(128, 0, 0), Rgb(0, 0, 0), Rgb(0, 0, 128), Rgb(128, 0, 128), Rgb(0, 128, 0),
                                    Rgb(0, 128, 128), Rgb(192, 192, 192), Rgb(128, 128, 128)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, ColourDialogStartsFromTheButtonsColourAndACancelStillRewritesAllEight)
 {
@@ -138,8 +138,8 @@ TEST_F(WindowTest, PartPanelsCoverTheFontButtonOutsideSameFontMode)
     form.SameFontCheckBox->click();
     EXPECT_FALSE(session().settings.SameFont);
     EXPECT_FALSE(form.FontTestPanel->isVisible());
-    for (QWidget* panel : {(QWidget*)form.FontYearMonthPanel, (QWidget*)form.FontDayPanel,
-                           (QWidget*)form.FontDayofWeekPanel})
+    for (QWidget* panel : {static_cast<QWidget*>(form.FontYearMonthPanel), static_cast<QWidget*>(form.FontDayPanel),
+                           static_cast<QWidget*>(form.FontDayofWeekPanel)})
         EXPECT_TRUE(panel->isVisible());
     QApplication::processEvents(); // the layout places the panels just shown
     EXPECT_TRUE(form.FontDayofWeekPanel->geometry().contains(form.FontButton->geometry()));
@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"month_old_names", &TMorventForm::MonthDrawGroupBox, 5, nullptr, "MonthCheck"},
                       FormatCase{"weekday_full", &TMorventForm::DayDrawGroupBox, 4, nullptr, "DayDrawCheck"},
                       FormatCase{"weekday_chinese", &TMorventForm::DayDrawGroupBox, 5, kWeekday, "DayDrawCheck"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, EraWarningComesBackEachTimeUntilTheNeverAgainBoxIsTicked)
 {
@@ -425,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LargeStepTest,
                          ::testing::Values(StepCase{"top_row", "0", 30, 30, 9, 9},
                                            StepCase{"left_column", "1", 30, 30, 9, 9},
                                            StepCase{"seven_columns", "4", 30, 7, 9, 7}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowTest, StyleChangeIsKeptForTheNextDrawingOnly)
 {

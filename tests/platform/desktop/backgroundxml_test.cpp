@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SlideRow{"last transition, second half", 2090, kHd, "day-1080.jpg"},
                       SlideRow{"a later round", 2100 * 30 + 10, kHd, "day-1080.jpg"},
                       SlideRow{"before the start", -100, kHd, "/pictures/night.jpg"}),
-    [](const auto& info) { return "Row" + std::to_string(info.index); });
+    [](const auto& row) { return "Row" + std::to_string(row.index); });
 
 class BackgroundXmlTest : public test::TempHomeTest {};
 

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceRow{"gnome asked elsewhere", "gnome", "KDE", ":0", DesktopKind::GSettings, &kGnomeKeys},
         ChoiceRow{"gnome asked in Cinnamon", "gnome", "X-Cinnamon", nullptr, DesktopKind::GSettings, &kCinnamonKeys},
         ChoiceRow{"name in capitals", "GNOME", nullptr, nullptr, DesktopKind::GSettings, &kGnomeKeys}),
-    [](const auto& info) { return "Row" + std::to_string(info.index); });
+    [](const auto& row) { return "Row" + std::to_string(row.index); });
 
 TEST(DesktopChoice, UnknownNameIsAnErrorNamingTheAcceptedOnes)
 {

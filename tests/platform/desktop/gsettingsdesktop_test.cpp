@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingRow{"web address: no file", "https://example.org/a.png", "zoom", "", "0", "2"},
                       ReadingRow{"another host: no file", "file://server/share/a.png", "zoom", "", "0", "2"},
                       ReadingRow{"empty", "", "zoom", "", "0", "2"}),
-    [](const auto& info) { return "Row" + std::to_string(info.index); });
+    [](const auto& row) { return "Row" + std::to_string(row.index); });
 
 TEST_F(GSettingsDesktopTest, BackgroundColourIsThePrimaryColour)
 {
@@ -386,7 +386,7 @@ TEST_P(GSettingsDesktopRoundTrip, WritingTheWallpaperWhileACopyIsShownChangesThe
 
 INSTANTIATE_TEST_SUITE_P(Desktops, GSettingsDesktopRoundTrip,
                          ::testing::Values(&kGnomeKeys, &kCinnamonKeys, &kMateKeys),
-                         [](const auto& info) { return std::string(info.param->name); });
+                         [](const auto& row) { return std::string(row.param->name); });
 
 TEST_F(GSettingsDesktopTest, AWallpaperChosenInTheDesktopMeanwhileWins)
 {

@@ -130,7 +130,7 @@ TEST_P(X11DesktopEarlierSetter, FreesItsPixmapOnlyWhenBothAtomsNameIt)
 INSTANTIATE_TEST_SUITE_P(Table, X11DesktopEarlierSetter,
                          ::testing::Values(EarlierSetter{"Esetroot-style setter", true, true},
                                            EarlierSetter{"only _XROOTPMAP_ID, maybe still running", false, false}),
-                         [](const auto& info) { return info.param.namedInBoth ? "BothAtoms" : "OneAtom"; });
+                         [](const auto& row) { return row.param.namedInBoth ? "BothAtoms" : "OneAtom"; });
 
 // The saved values say how the picture is laid over the root window.
 struct Arrangement {
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Arrangement{"centred at origin 10: left of it", "0", "0", "10", QSize(100, 60), QPoint(9, 384), false},
                       Arrangement{"tiled: corner", "1", "0", "0", QSize(100, 60), QPoint(1023, 767), true},
                       Arrangement{"stretched: corner", "0", "2", "0", QSize(100, 60), QPoint(0, 0), true}),
-    [](const auto& info) { return "Row" + std::to_string(info.index); });
+    [](const auto& row) { return "Row" + std::to_string(row.index); });
 
 TEST_F(X11DesktopTest, AnUnreadablePictureChangesNothing)
 {
