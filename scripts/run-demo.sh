@@ -5,7 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh build
+# Only the program: the tests and benchmarks stay configured in build/ for the
+# test command, but are not built here.
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build --target morvent
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/morvent-demo.XXXXXX")
 export HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_STATE_HOME="$scratch/state"

@@ -2,12 +2,15 @@
 # Sets up, builds and runs every test. Needs no display: the tests that want an
 # X server start their own Xvfb.
 #
-# After the ordinary build and its tests: the same tests built with the
+# First the formatting of every source. Then, each built with warnings as
+# errors: the ordinary build and its tests, the same tests built with the
 # sanitizers (build-asan/), then each fuzz target for a few seconds
 # (build-fuzz/). Any failure or sanitizer report fails the whole run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/format.sh --check
+export MORVENT_WERROR=ON
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 scripts/test-sanitized.sh

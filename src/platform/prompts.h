@@ -17,10 +17,10 @@ struct MessageRequest {
     // A constructor rather than aggregate initialisation, so that fields can be
     // added without touching every message.
     MessageRequest() = default;
-    MessageRequest(std::string caption, std::string text, MessageIcon icon = MessageIcon::None,
-                   MessageButtons buttons = MessageButtons::Ok, std::optional<Answer> defaultAnswer = std::nullopt)
-        : caption(std::move(caption)), text(std::move(text)), icon(icon), buttons(buttons),
-          defaultAnswer(defaultAnswer)
+    MessageRequest(std::string caption_, std::string text_, MessageIcon icon_ = MessageIcon::None,
+                   MessageButtons buttons_ = MessageButtons::Ok, std::optional<Answer> defaultAnswer_ = std::nullopt)
+        : caption(std::move(caption_)), text(std::move(text_)), icon(icon_), buttons(buttons_),
+          defaultAnswer(defaultAnswer_)
     {
     }
 

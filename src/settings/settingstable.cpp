@@ -47,7 +47,7 @@ std::vector<SettingRow> MakeRows()
 {
     std::vector<SettingRow> rows;
     for (const auto& color : kColorRows) {
-        rows.push_back({color.key, K::Color,
+        rows.push_back({color.key, K::ColorText,
                         color.firstRunStep ? std::optional<std::string>(ColorToText(color.light)) : std::nullopt,
                         color.firstRunStep, R::Any, 0, 0, color.field});
     }
@@ -68,10 +68,10 @@ std::vector<SettingRow> MakeRows()
         {"MonthDraw", K::Integer, "0", 18, R::ListItem, 0, 5, &S::MonthDraw},
         {"DayDraw", K::Integer, "0", 19, R::ListItem, 0, 5, &S::DayDraw},
         {"SameFont", K::Flag, std::nullopt, 0, R::Any, 0, 0, &S::SameFont},
-        {"Font", K::Font, std::nullopt, 0, R::Any, 0, 0, &S::Font},
-        {"Font0", K::Font, std::nullopt, 0, R::Any, 0, 0, &S::Font0},
-        {"Font1", K::Font, std::nullopt, 0, R::Any, 0, 0, &S::Font1},
-        {"Font2", K::Font, std::nullopt, 0, R::Any, 0, 0, &S::Font2},
+        {"Font", K::FontRecord, std::nullopt, 0, R::Any, 0, 0, &S::Font},
+        {"Font0", K::FontRecord, std::nullopt, 0, R::Any, 0, 0, &S::Font0},
+        {"Font1", K::FontRecord, std::nullopt, 0, R::Any, 0, 0, &S::Font1},
+        {"Font2", K::FontRecord, std::nullopt, 0, R::Any, 0, 0, &S::Font2},
         {"TilePattern", K::Integer, "0", 20, R::RadioItem, 0, 2, &S::TilePattern},
         {"LastModifiedPage", K::Integer, std::nullopt, 0, R::PageItem, 0, 2, &S::LastModifiedPage},
         {"SlashLean", K::Integer, std::nullopt, 0, R::Any, 0, 0, &S::SlashLean},

@@ -13,9 +13,9 @@ namespace morvent {
 
 class SettingsStore;
 
-// How a stored value is read: a number, a "1"/"0" flag, a colour, a font record
+// How a stored value is read: a number, a "1"/"0" flag, a colour's text, a font record
 // (the key is the record's prefix) or plain text.
-enum class SettingKind { Integer, Flag, Color, Font, Text };
+enum class SettingKind { Integer, Flag, ColorText, FontRecord, Text };
 
 // What the window makes of a stored number outside the choices it offers.
 enum class SettingRange {

@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorButtonCase{"YearMonthColor", "YearMonthColorButton", ColorSetting::YearMonth},
                       ColorButtonCase{"ShadowColor", "ShadowColorButton", ColorSetting::Shadow},
                       ColorButtonCase{"DayboxColor", "DayboxColorButton", ColorSetting::Daybox}),
-    [](const auto& info) { return std::string(info.param.key); });
+    [](const auto& row) { return std::string(row.param.key); });
 
 TEST_F(WindowTest, ShadowAndBoxColourButtonsFollowTheirCheckBoxesWhichAreStoredAtOnce)
 {
@@ -187,8 +187,8 @@ TEST_F(WindowTest, PartPanelsCoverTheFontButtonOutsideSameFontMode)
     form.MainPage->SameFontCheckBox->click();
     EXPECT_FALSE(session().settings.SameFont);
     EXPECT_FALSE(form.MainPage->FontTestPanel->isVisible());
-    for (QWidget* panel : {(QWidget*)form.MainPage->FontYearMonthPanel, (QWidget*)form.MainPage->FontDayPanel,
-                           (QWidget*)form.MainPage->FontDayofWeekPanel})
+    for (QWidget* panel : {static_cast<QWidget*>(form.MainPage->FontYearMonthPanel), static_cast<QWidget*>(form.MainPage->FontDayPanel),
+                           static_cast<QWidget*>(form.MainPage->FontDayofWeekPanel)})
         EXPECT_TRUE(panel->isVisible());
     QApplication::processEvents(); // the layout places the panels just shown
     EXPECT_TRUE(form.MainPage->FontDayofWeekPanel->geometry().contains(form.MainPage->FontButton->geometry()));
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FontPanelCase{"day", &TMainPage::FontDayPanel, &TCalendarSettings::Font0},
                       FontPanelCase{"year_month", &TMainPage::FontYearMonthPanel, &TCalendarSettings::Font1},
                       FontPanelCase{"weekday", &TMainPage::FontDayofWeekPanel, &TCalendarSettings::Font2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName{});
 
 // --- The smaller weekday box ----------------------------------------------------
 
