@@ -1,6 +1,7 @@
 #include "ui/mainpage.h"
 
 #include "render/blocklayout.h"
+#include "ui/fontsamples.h"
 #include "ui/controls.h"
 #include "ui/controlsetters.h"
 #include "ui/pagebuilder.h"
@@ -114,18 +115,7 @@ TMainPage::TMainPage(MorventSession& session, const TPageBuilder& build) : m_ses
     right->addWidget(SameFontCheckBox, 8, 0, 1, 2, Qt::AlignRight);
     right->setColumnStretch(0, 1);
 
-    CreateFontPanels(build);
-    auto* fonts = new QGridLayout;
-    fonts->setHorizontalSpacing(build.Scaled(7));
-    fonts->addWidget(FontTestPanel, 0, 0, 1, 2);
-    fonts->addWidget(FontButton, 0, 2);
-    fonts->addWidget(FontYearMonthPanel, 0, 0);
-    fonts->addWidget(FontDayPanel, 0, 1);
-    fonts->addWidget(FontDayofWeekPanel, 0, 2);
-    for (int column = 0; column < 3; ++column) {
-        fonts->setColumnStretch(column, 1);
-        fonts->setColumnMinimumWidth(column, std::max(build.Scaled(97), FontButton->sizeHint().width()));
-    }
+    FontSamples = new TFontSamples(session, build, *this);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(build.Scaled(8), build.Scaled(6), build.Scaled(8), build.Scaled(8));
@@ -133,7 +123,7 @@ TMainPage::TMainPage(MorventSession& session, const TPageBuilder& build) : m_ses
     grid->setVerticalSpacing(build.Scaled(7));
     grid->addWidget(LineDrawGroupBox, 0, 0);
     grid->addLayout(right, 0, 1);
-    grid->addLayout(fonts, 1, 0, 1, 2);
+    grid->addLayout(FontSamples->SampleRow, 1, 0, 1, 2);
     grid->setColumnStretch(0, 153);
     grid->setColumnStretch(1, 145);
 
@@ -198,28 +188,6 @@ void TMainPage::CreateLayoutPicker(const TPageBuilder& build)
     LineDrawGroupBox->setMinimumWidth(build.Scaled(153));
 }
 
-void TMainPage::CreateFontPanels(const TPageBuilder& build)
-{
-    // The common font's sample and button, and the three part samples that lie over
-    // them: the weekday sample covers the font button.
-    FontTestPanel = build.Named(build.NewPanel(QStringLiteral("'96 Jan 1 2 3"), QFrame::Sunken, this),
-                                "FontTestPanel", "已設定好的字形的樣本");
-    FontButton = build.Named(new QPushButton(QStringLiteral("字形    (&F)"), this), "FontButton", "字形的指定");
-    FontYearMonthPanel = build.Named(build.NewPanel(QStringLiteral("'97"), QFrame::Sunken, this),
-                                     "FontYearMonthPanel", "設定好的年月字形樣本（用按鈕設定）");
-    FontDayPanel = build.Named(build.NewPanel(QStringLiteral("1 2 3"), QFrame::Sunken, this), "FontDayPanel",
-                               "設定好的日的字形樣本（用按鈕設定）");
-    FontDayofWeekPanel = build.Named(build.NewPanel(QStringLiteral("Sun"), QFrame::Sunken, this),
-                                     "FontDayofWeekPanel", "設定好的星期字形樣本（用按鈕設定）");
-    for (QWidget* sample : std::initializer_list<QWidget*>{FontTestPanel, FontButton, FontYearMonthPanel,
-                                                            FontDayPanel, FontDayofWeekPanel}) {
-        // A large sample font shows cut off inside its panel instead of growing the window.
-        sample->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        sample->setFixedHeight(std::max(build.Scaled(41), FontButton->sizeHint().height()));
-    }
-    FontDayofWeekPanel->raise();
-}
-
 void TMainPage::ConnectHandlers()
 {
     for (int layout = 0; layout < int(m_previews.size()); ++layout)
@@ -234,18 +202,12 @@ void TMainPage::ConnectHandlers()
     connect(CharStepSpin, &QSpinBox::valueChanged, this, &TMainPage::CharStepSpinChange);
     connect(CharStep2Spin, &QSpinBox::valueChanged, this, &TMainPage::CharStep2SpinChange);
     connect(SameFontCheckBox, &QCheckBox::toggled, this, &TMainPage::SameFontCheckBoxClick);
-    connect(FontButton, &QPushButton::clicked, this, &TMainPage::FontButtonClick);
-    const std::array<std::pair<TClickLabel*, FontPart>, 3> panels{{{FontYearMonthPanel, FontPart::YearMonth},
-                                                                    {FontDayPanel, FontPart::Day},
-                                                                    {FontDayofWeekPanel, FontPart::Weekday}}};
-    for (const auto& [panel, part] : panels)
-        connect(panel, &TClickLabel::clicked, this, [this, part] { FontPanelClick(part); });
 }
 
 std::vector<QWidget*> TMainPage::tabOrder() const
 {
     return {CalendarStyleComboBox, YearDrawStyleComboBox, MondayStartCheckBox, PosXScrollBar, PosYScrollBar,
-            CharStepSpin,          CharStep2Spin,         SameFontCheckBox,    FontButton};
+            CharStepSpin,          CharStep2Spin,         SameFontCheckBox,    FontSamples->FontButton};
 }
 
 void TMainPage::ShowState()
@@ -258,7 +220,7 @@ void TMainPage::ShowState()
     SetValue(CharStepSpin, s.CharStep);
     SetValue(CharStep2Spin, s.CharStep2);
     UpdateLayoutPicker(s.CalendarType);
-    ShowFonts();
+    FontSamples->ShowFonts();
 }
 
 void TMainPage::ShowEnabledStates()
@@ -266,28 +228,6 @@ void TMainPage::ShowEnabledStates()
     const bool sevenColumns = m_session.settings.CalendarType == SevenColumnLayout;
     MondayStartCheckBox->setEnabled(sevenColumns);
     YearDrawStyleComboBox->setEnabled(sevenColumns);
-}
-
-void TMainPage::ShowFonts()
-{
-    const auto& s = m_session.settings;
-    const auto show = [](QWidget* panel, const TFontSetting& setting) {
-        const QFont font = ToQFont(setting);
-        if (panel->font() != font)
-            panel->setFont(font);
-    };
-    show(FontTestPanel, s.Font);
-    show(FontDayPanel, s.Font0);
-    show(FontYearMonthPanel, s.Font1);
-    show(FontDayofWeekPanel, s.Font2);
-    // Same-font mode shows the common sample; otherwise the part samples, the
-    // weekday one lying over the font button.
-    FontTestPanel->setVisible(s.SameFont);
-    FontYearMonthPanel->setVisible(!s.SameFont);
-    FontDayPanel->setVisible(!s.SameFont);
-    FontDayofWeekPanel->setVisible(!s.SameFont);
-    // A covered button takes neither the focus nor its shortcut.
-    FontButton->setEnabled(s.SameFont);
 }
 
 void TMainPage::ShowPositions()
@@ -311,22 +251,10 @@ void TMainPage::ShowPositions()
     SetText(PosYValueLabel, QString::number(s.PositionY));
 }
 
-void TMainPage::FontButtonClick()
-{
-    if (m_session.FontButtonClick())
-        ShowFonts();
-}
-
-void TMainPage::FontPanelClick(FontPart part)
-{
-    if (m_session.FontPanelClick(part))
-        ShowFonts();
-}
-
 void TMainPage::SameFontCheckBoxClick()
 {
     m_session.SameFontCheckBoxClick(SameFontCheckBox->isChecked());
-    ShowFonts();
+    FontSamples->ShowFonts();
     emit enabledStatesChanged();
 }
 

@@ -12,13 +12,13 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QScrollBar;
 class QSpinBox;
 
 namespace morvent {
 
 class TClickLabel;
+class TFontSamples;
 class TPageBuilder;
 
 // The settings window's main page: the layout picker, the style, the position,
@@ -52,11 +52,7 @@ public:
     QLabel* CharStep2Label;
     QSpinBox* CharStep2Spin;
     QCheckBox* SameFontCheckBox;
-    TClickLabel* FontTestPanel;
-    QPushButton* FontButton;
-    TClickLabel* FontYearMonthPanel;
-    TClickLabel* FontDayPanel;
-    TClickLabel* FontDayofWeekPanel;
+    TFontSamples* FontSamples;
 
     // The controls that take the keyboard focus, in tab order.
     std::vector<QWidget*> tabOrder() const;
@@ -65,8 +61,6 @@ public:
     void ShowState();
     void ShowEnabledStates();
 
-    void FontButtonClick();
-    void FontPanelClick(FontPart part);
     void SameFontCheckBoxClick();
     void CharStepSpinChange();
     void CharStep2SpinChange();
@@ -82,9 +76,7 @@ signals:
 
 private:
     void CreateLayoutPicker(const TPageBuilder& build);
-    void CreateFontPanels(const TPageBuilder& build);
     void ConnectHandlers();
-    void ShowFonts();
     void ShowPositions();
 
     MorventSession& m_session;

@@ -9,30 +9,18 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <stdexcept>
 
 namespace morvent {
 namespace {
 
 constexpr Color kNewRecordColor = 0x00FFFF; // yellow
 constexpr int kChoiceOwnColor = 1;
-
-// The colour choices in index order, as the radio group lists them.
-constexpr std::array<const char*, 10> kColorChoiceCaptions{
-    "不設定", "設定", "星期天", "星期一～五", "星期六", "假日", "今天", "年,月", "文字的影", "加框",
-};
 
 QString Q(const std::string& text)
 {
@@ -61,43 +49,6 @@ MessageRequest WarningMessage(const char* text)
     return {"Error", text, MessageIcon::Warning, MessageButtons::Ok};
 }
 
-// The name list: its focus commits the record shown before another can be picked,
-// and on an empty list dropping down offers to add one instead.
-class NameComboBox : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-    std::function<void()> onEnter;
-    std::function<void()> onDropDown;
-    std::function<void()> onDoubleClick;
-
-    void showPopup() override
-    {
-        const bool empty = count() == 0;
-        if (onDropDown)
-            onDropDown();
-        if (!empty)
-            QComboBox::showPopup();
-    }
-
-protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QComboBox::focusInEvent(event);
-        // Focus coming back from the list's own popup or from another window is no
-        // arrival from another control (and a message box closing would loop).
-        const auto reason = event->reason();
-        if (onEnter && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            onEnter();
-    }
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        QComboBox::mouseDoubleClickEvent(event);
-        if (onDoubleClick)
-            onDoubleClick();
-    }
-};
-
 } // namespace
 
 TSpecialdayForm::TSpecialdayForm(TSpecialDayTable& table, Prompts& prompts, const Clock& clock, QWidget* parent)
@@ -108,128 +59,25 @@ TSpecialdayForm::TSpecialdayForm(TSpecialDayTable& table, Prompts& prompts, cons
     setObjectName(QStringLiteral("SpecialdayForm"));
     setWindowTitle(QStringLiteral("特別日的設定"));
     setFont(DialogFont(13));
-    createControls();
+    CreateControls(*this, {[this] { SpecialComboBoxEnter(); }, [this] { SpecialComboBoxDropDown(); },
+                           [this] { AddButtonClick(); }});
+    setSpecialColor(kNewRecordColor);
+    connectHandlers();
     AddSpecialdayForm = new TAddSpecialdayForm(this);
     setEditorsEnabled(false);
 }
 
 TSpecialdayForm::~TSpecialdayForm() = default;
 
-void TSpecialdayForm::createControls()
+void TSpecialdayForm::connectHandlers()
 {
-    const auto button = [this](const char* caption, const char* hint) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setToolTip(QString::fromUtf8(hint));
-        b->setAutoDefault(false);
-        return b;
-    };
-
-    NameCaptionLabel = new QLabel(QStringLiteral("登錄名"), this);
-    AddButton = button("新追加", "新追加登錄");
-    NameChangeButton = button("登錄名變更", "變更登錄名");
-    DelButton = button("刪除", "刪除顯示在左邊的特別日");
-
-    auto* combo = new NameComboBox(this);
-    combo->setMaxVisibleItems(5);
-    combo->setToolTip(QStringLiteral("登錄的特別日的名字"));
-    combo->onEnter = [this] { SpecialComboBoxEnter(); };
-    combo->onDropDown = [this] { SpecialComboBoxDropDown(); };
-    combo->onDoubleClick = [this] { AddButtonClick(); };
-    SpecialComboBox = combo;
-
-    DateFrame = new QFrame(this);
-    DateFrame->setFrameShape(QFrame::Box);
-    DateFrame->setFrameShadow(QFrame::Sunken);
-
-    DateCaptionLabel = new QLabel(QStringLiteral("登錄日"), this);
-    MonthEdit = new QSpinBox(this);
-    MonthEdit->setRange(1, 12);
-    MonthEdit->setValue(1);
-    MonthEdit->setToolTip(QStringLiteral("登錄的月"));
-    MonthLabel = new QLabel(QStringLiteral("月"), this);
-    DayEdit = new QSpinBox(this);
-    DayEdit->setRange(1, 31);
-    DayEdit->setValue(1);
-    DayEdit->setToolTip(QStringLiteral("登錄的日"));
-    DayLabel = new QLabel(QStringLiteral("日"), this);
-
-    ColorRadioGroup = new QGroupBox(QStringLiteral("表示色的設定"), this);
-    ColorRadioGroup->setToolTip(QStringLiteral("顯示在月曆時的顏色"));
-    auto* choices = new QButtonGroup(this);
-    for (std::size_t i = 0; i < kColorChoiceCaptions.size(); ++i) {
-        auto* radio = new QRadioButton(QString::fromUtf8(kColorChoiceCaptions[i]), ColorRadioGroup);
-        choices->addButton(radio, int(i));
-        ColorRadioButtons.push_back(radio);
-    }
-    ColorRadioButtons[0]->setChecked(true);
-
-    SpecialColorButton = button("特別日", "特別日的色(表示色的設定＝只在指定時)");
-    SpecialColorButton->raise();
-    setSpecialColor(kNewRecordColor);
-
-    CommentCaptionLabel = new QLabel(QStringLiteral("附註"), this);
-    CommentEdit = new QLineEdit(this);
-    CommentEdit->setToolTip(QStringLiteral("對話方塊的附註"));
-    DialogCheckBox = new QCheckBox(QStringLiteral("在特別日當日顯示對話方塊"), this);
-    DialogCheckBox->setToolTip(QStringLiteral("打鉤後在特別日附註的內容會以對話方塊顯示出來"));
-    DialogTestButton = button("試驗顯示", "試驗顯示特別日對話方塊");
-
-    OKButton = button("ＯＫ", "反應設定然後關閉");
-    OKButton->setDefault(true);
-    CancelButton = button("取消", "不管設定然後關閉");
-    HelpButton = button("註解  (&H)", "顯示註解");
-
-    DesignLayout layout;
-    layout.add(NameCaptionLabel, {8, 16, 0, 0});
-    layout.add(AddButton, {64, 8, 73, 17});
-    layout.add(NameChangeButton, {144, 8, 73, 17});
-    layout.add(DelButton, {224, 8, 57, 17});
-    layout.add(SpecialComboBox, {8, 32, 273, 21});
-    layout.add(DateFrame, {8, 56, 273, 193});
-    layout.add(DateCaptionLabel, {40, 64, 0, 0});
-    layout.add(MonthEdit, {96, 64, 41, 22});
-    layout.add(MonthLabel, {144, 72, 0, 0});
-    layout.add(DayEdit, {168, 64, 41, 22});
-    layout.add(DayLabel, {216, 72, 0, 0});
-    layout.add(ColorRadioGroup, {16, 88, 257, 73});
-    // The group's items in three columns, filled column by column below its title.
-    const int perColumn = 4;
-    const int itemWidth = (257 - 10) / 3;
-    const int itemArea = 73 - 13 - 5;
-    const int itemHeight = itemArea / perColumn;
-    const int itemTop = 13 + 1 + (itemArea % perColumn) / 2;
-    for (int i = 0; i < int(ColorRadioButtons.size()); ++i) {
-        layout.add(ColorRadioButtons[std::size_t(i)],
-                        {(i / perColumn) * itemWidth + 8, (i % perColumn) * itemHeight + itemTop, itemWidth,
-                         itemHeight});
-    }
-    layout.add(SpecialColorButton, {192, 136, 65, 17});
-    layout.add(CommentCaptionLabel, {16, 168, 0, 0});
-    layout.add(CommentEdit, {16, 184, 257, 21});
-    layout.add(DialogCheckBox, {16, 208, 257, 17});
-    layout.add(DialogTestButton, {200, 224, 75, 17});
-    layout.add(OKButton, {8, 256, 97, 25});
-    layout.add(CancelButton, {112, 256, 97, 25});
-    layout.add(HelpButton, {216, 256, 65, 25});
-    layout.apply(*this, {289, 289});
-    // The two unit labels sit on the line of their spin edits.
-    for (QLabel* label : {DateCaptionLabel, MonthLabel, DayLabel})
-        label->move(label->x(), MonthEdit->y() + (MonthEdit->height() - label->height()) / 2);
-
-    const std::initializer_list<QWidget*> tabOrder{AddButton,        NameChangeButton, DelButton,    SpecialComboBox,
-                                                   MonthEdit,        DayEdit,          ColorRadioButtons[0],
-                                                   SpecialColorButton, CommentEdit,    DialogCheckBox,
-                                                   DialogTestButton, OKButton,         CancelButton, HelpButton};
-    for (auto it = tabOrder.begin(); it + 1 != tabOrder.end(); ++it)
-        setTabOrder(*it, *(it + 1));
-
     connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
     connect(NameChangeButton, &QPushButton::clicked, this, [this] { NameChangeButtonClick(); });
     connect(DelButton, &QPushButton::clicked, this, [this] { DelButtonClick(); });
     connect(SpecialComboBox, &QComboBox::activated, this, [this] { SpecialComboBoxChange(); });
     connect(MonthEdit, &QSpinBox::valueChanged, this, [this] { DayEditChange(); });
     connect(DayEdit, &QSpinBox::valueChanged, this, [this] { DayEditChange(); });
-    connect(choices, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    connect(ColorChoices, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             ColorRadioGroupClick();
     });

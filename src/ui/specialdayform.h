@@ -4,6 +4,7 @@
 #include "calendar/specialdaymodel.h"
 #include "session/session.h"
 #include "ui/helpviewer.h"
+#include "ui/specialdaycontrols.h"
 
 #include <QDialog>
 
@@ -11,17 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
 
 namespace morvent {
 
@@ -32,34 +22,12 @@ class TAddSpecialdayForm;
 // The special-day editor: one special day at a time out of a working copy of the
 // settings window's table, handed back only on OK. Tag carries the index of the
 // record to select in and a SpecialdayResult out.
-class TSpecialdayForm : public QDialog {
+class TSpecialdayForm : public QDialog, public TSpecialdayControls {
     Q_OBJECT
 public:
     // table: the settings window's special-day table, replaced on OK.
     TSpecialdayForm(TSpecialDayTable& table, Prompts& prompts, const Clock& clock, QWidget* parent = nullptr);
     ~TSpecialdayForm() override;
-
-    QLabel* NameCaptionLabel = nullptr;
-    QPushButton* AddButton = nullptr;
-    QPushButton* NameChangeButton = nullptr;
-    QPushButton* DelButton = nullptr;
-    QComboBox* SpecialComboBox = nullptr;
-    QFrame* DateFrame = nullptr;
-    QLabel* DateCaptionLabel = nullptr;
-    QSpinBox* MonthEdit = nullptr;
-    QLabel* MonthLabel = nullptr;
-    QSpinBox* DayEdit = nullptr;
-    QLabel* DayLabel = nullptr;
-    QGroupBox* ColorRadioGroup = nullptr;
-    std::vector<QRadioButton*> ColorRadioButtons;
-    QPushButton* SpecialColorButton = nullptr;
-    QLabel* CommentCaptionLabel = nullptr;
-    QLineEdit* CommentEdit = nullptr;
-    QCheckBox* DialogCheckBox = nullptr;
-    QPushButton* DialogTestButton = nullptr;
-    QPushButton* OKButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* HelpButton = nullptr;
 
     // The name dialog used by adding and renaming.
     TAddSpecialdayForm* AddSpecialdayForm = nullptr;
@@ -103,7 +71,7 @@ public:
     void reject() override;
 
 private:
-    void createControls();
+    void connectHandlers();
     void setEditorsEnabled(bool enabled);
     // The checked name, after the notice of removed backslashes; nullopt after the
     // warning when it is empty or taken (takenText).

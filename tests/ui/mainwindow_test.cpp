@@ -1,5 +1,6 @@
 #include "support/casename.h"
 #include "ui/controls.h"
+#include "ui/fontsamples.h"
 #include "windowfixture.h"
 
 #include <QAbstractSpinBox>
@@ -179,54 +180,56 @@ TEST_F(WindowTest, ShadowAndBoxColourButtonsFollowTheirCheckBoxesWhichAreStoredA
 TEST_F(WindowTest, PartPanelsCoverTheFontButtonOutsideSameFontMode)
 {
     auto& form = window();
+    TFontSamples& samples = *form.MainPage->FontSamples;
     ASSERT_TRUE(form.MainPage->SameFontCheckBox->isChecked()); // first-run value
-    EXPECT_TRUE(form.MainPage->FontTestPanel->isVisible());
-    EXPECT_FALSE(form.MainPage->FontDayofWeekPanel->isVisible());
-    EXPECT_TRUE(form.MainPage->FontButton->isEnabled());
+    EXPECT_TRUE(samples.FontTestPanel->isVisible());
+    EXPECT_FALSE(samples.FontDayofWeekPanel->isVisible());
+    EXPECT_TRUE(samples.FontButton->isEnabled());
 
     form.MainPage->SameFontCheckBox->click();
     EXPECT_FALSE(session().settings.SameFont);
-    EXPECT_FALSE(form.MainPage->FontTestPanel->isVisible());
-    for (QWidget* panel : {static_cast<QWidget*>(form.MainPage->FontYearMonthPanel), static_cast<QWidget*>(form.MainPage->FontDayPanel),
-                           static_cast<QWidget*>(form.MainPage->FontDayofWeekPanel)})
+    EXPECT_FALSE(samples.FontTestPanel->isVisible());
+    for (QWidget* panel :
+         {static_cast<QWidget*>(samples.FontYearMonthPanel), static_cast<QWidget*>(samples.FontDayPanel), static_cast<QWidget*>(samples.FontDayofWeekPanel)})
         EXPECT_TRUE(panel->isVisible());
     QApplication::processEvents(); // the layout places the panels just shown
-    EXPECT_TRUE(form.MainPage->FontDayofWeekPanel->geometry().contains(form.MainPage->FontButton->geometry()));
-    EXPECT_EQ(form.MainPage->FontButton->parentWidget()->childAt(form.MainPage->FontButton->geometry().center()),
-              form.MainPage->FontDayofWeekPanel);
+    EXPECT_TRUE(samples.FontDayofWeekPanel->geometry().contains(samples.FontButton->geometry()));
+    EXPECT_EQ(samples.FontButton->parentWidget()->childAt(samples.FontButton->geometry().center()),
+              samples.FontDayofWeekPanel);
     EXPECT_EQ(stored("SameFont"), "1") << "stored only at draw";
 }
 
 TEST_F(WindowTest, CommonFontChosenStaysWhenAPartFontDialogIsCancelled)
 {
     auto& form = window();
+    TFontSamples& samples = *form.MainPage->FontSamples;
     const TFontSetting chosen{"DejaVu Serif", 14, true, false};
     prompts.fonts.push_back(chosen);
-    form.MainPage->FontButton->click();
+    samples.FontButton->click();
     EXPECT_EQ(session().settings.Font, chosen);
-    EXPECT_EQ(form.MainPage->FontTestPanel->font().family(), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(form.MainPage->FontTestPanel->font().pointSize(), 14);
+    EXPECT_EQ(samples.FontTestPanel->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(samples.FontTestPanel->font().pointSize(), 14);
 
     form.MainPage->SameFontCheckBox->click();
     const TFontSetting dayFont = session().settings.Font0;
     prompts.fonts.push_back(std::nullopt);
-    QTest::mouseClick(form.MainPage->FontDayPanel, Qt::LeftButton);
+    QTest::mouseClick(samples.FontDayPanel, Qt::LeftButton);
     EXPECT_EQ(prompts.shown.back().kind, "font");
     EXPECT_EQ(session().settings.Font, chosen);
     EXPECT_EQ(session().settings.Font0, dayFont);
 
     const TFontSetting weekday{"Liberation Serif", 9, false, true};
     prompts.fonts.push_back(weekday);
-    QTest::mouseClick(form.MainPage->FontDayofWeekPanel, Qt::LeftButton);
+    QTest::mouseClick(samples.FontDayofWeekPanel, Qt::LeftButton);
     EXPECT_EQ(session().settings.Font2, weekday);
-    EXPECT_TRUE(form.MainPage->FontDayofWeekPanel->font().bold());
+    EXPECT_TRUE(samples.FontDayofWeekPanel->font().bold());
     EXPECT_EQ(session().settings.Font, chosen);
 }
 
 // Each part sample picks the font of its own part and leaves the other parts alone.
 struct FontPanelCase {
     const char* name;
-    TClickLabel* TMainPage::*panel;
+    TClickLabel* TFontSamples::*panel;
     TFontSetting TCalendarSettings::*font;
 };
 
@@ -241,23 +244,24 @@ TEST_P(FontPanelTest, PicksItsOwnPartsFont)
 {
     WriteSetting(store, "SameFont", "0");
     auto& form = window();
+    TFontSamples& samples = *form.MainPage->FontSamples;
     const auto& c = GetParam();
     const TCalendarSettings before = session().settings;
 
     const TFontSetting chosen{"Liberation Mono", 11, true, false};
     prompts.fonts.push_back(chosen);
-    QTest::mouseClick(form.MainPage->*c.panel, Qt::LeftButton);
+    QTest::mouseClick(samples.*c.panel, Qt::LeftButton);
     for (TFontSetting TCalendarSettings::*font :
          {&TCalendarSettings::Font0, &TCalendarSettings::Font1, &TCalendarSettings::Font2})
         EXPECT_EQ(session().settings.*font, font == c.font ? chosen : before.*font);
-    EXPECT_EQ((form.MainPage->*c.panel)->font().family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ((samples.*c.panel)->font().family(), QStringLiteral("Liberation Mono"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, FontPanelTest,
-    ::testing::Values(FontPanelCase{"day", &TMainPage::FontDayPanel, &TCalendarSettings::Font0},
-                      FontPanelCase{"year_month", &TMainPage::FontYearMonthPanel, &TCalendarSettings::Font1},
-                      FontPanelCase{"weekday", &TMainPage::FontDayofWeekPanel, &TCalendarSettings::Font2}),
+    ::testing::Values(FontPanelCase{"day", &TFontSamples::FontDayPanel, &TCalendarSettings::Font0},
+                      FontPanelCase{"year_month", &TFontSamples::FontYearMonthPanel, &TCalendarSettings::Font1},
+                      FontPanelCase{"weekday", &TFontSamples::FontDayofWeekPanel, &TCalendarSettings::Font2}),
     test::CaseName{});
 
 // --- The smaller weekday box ----------------------------------------------------
