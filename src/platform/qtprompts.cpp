@@ -1,5 +1,7 @@
 #include "platform/qtprompts.h"
 
+#include "platform/qtconvert.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -10,11 +12,6 @@
 
 namespace morvent {
 namespace {
-
-QString ToQString(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon)
 {
@@ -113,16 +110,11 @@ std::optional<Color> QtPrompts::pickColor(Color initial)
 
 std::optional<TFontSetting> QtPrompts::pickFont(const TFontSetting& initial)
 {
-    QFont font(ToQString(initial.FaceName));
-    if (initial.Size > 0)
-        font.setPointSize(initial.Size);
-    font.setItalic(initial.Italic);
-    font.setBold(initial.Bold);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, font, owner());
+    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(initial), owner());
     if (!ok)
         return std::nullopt;
-    return TFontSetting{chosen.family().toStdString(), chosen.pointSize(), chosen.italic(), chosen.bold()};
+    return TFontSetting{ToStdString(chosen.family()), chosen.pointSize(), chosen.italic(), chosen.bold()};
 }
 
 CheckDialogResult QtPrompts::showCheckDialog(bool yesNo, const std::string& title, const std::string& message)

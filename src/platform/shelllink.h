@@ -60,7 +60,6 @@ public:
     // file managers want of launchers on the desktop.
     bool Trusted = false;
 
-    ShellFolder shellFolder() const { return m_shellFolder; }
     void setShellFolder(ShellFolder folder);
 
     const std::filesystem::path& fileName() const { return m_fileName; }

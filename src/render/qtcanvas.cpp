@@ -1,5 +1,7 @@
 #include "render/qtcanvas.h"
 
+#include "platform/qtconvert.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -10,13 +12,6 @@ namespace {
 
 // 96 dots per inch in the unit QImage keeps.
 constexpr int DesktopDotsPerMeter = 3780;
-
-QColor ToQColor(Color color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 
@@ -39,10 +34,8 @@ QtCanvas::~QtCanvas() { m_painter.end(); }
 
 QFont QtCanvas::FontOf(const TFontSetting& font)
 {
-    QFont result(QString::fromStdString(font.FaceName));
+    QFont result = ToQFont(font);
     result.setPointSize(std::max(font.Size, 1));
-    result.setItalic(font.Italic);
-    result.setBold(font.Bold);
     result.setStyleStrategy(QFont::PreferAntialias);
     return result;
 }

@@ -375,9 +375,4 @@ fs::path DefaultSettingsPath()
     return base / "Ostrelin" / "Morvent.conf";
 }
 
-std::unique_ptr<SettingsStore> OpenDefaultSettingsStore()
-{
-    return std::make_unique<IniSettingsStore>(DefaultSettingsPath());
-}
-
 } // namespace morvent

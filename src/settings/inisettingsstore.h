@@ -45,7 +45,4 @@ private:
 // unset, empty or not an absolute path.
 std::filesystem::path DefaultSettingsPath();
 
-// The store at DefaultSettingsPath().
-std::unique_ptr<SettingsStore> OpenDefaultSettingsStore();
-
 } // namespace morvent

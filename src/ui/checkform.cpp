@@ -1,6 +1,6 @@
 #include "ui/checkform.h"
 
-#include "ui/uiconvert.h"
+#include "platform/qtconvert.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,5 +1,6 @@
 #include "ui/daylistcontrols.h"
 
+#include "platform/qtconvert.h"
 #include "ui/controls.h"
 #include "ui/holidayform.h"
 #include "ui/mousebutton.h"
@@ -84,7 +85,7 @@ void TDayListControls::FillHolidayList()
 {
     HolidayListBox->clear();
     for (const std::string& line : m_session.HolidayListLines())
-        HolidayListBox->addItem(QString::fromStdString(line));
+        HolidayListBox->addItem(ToQString(line));
 }
 
 void TDayListControls::HolidayButtonClick()
@@ -116,7 +117,7 @@ void TDayListControls::FillSpecialDayList()
 {
     SpecialDayListBox->clear();
     for (const std::string& line : m_session.SpecialDayListLines())
-        SpecialDayListBox->addItem(QString::fromStdString(line));
+        SpecialDayListBox->addItem(ToQString(line));
 }
 
 void TDayListControls::SpecialDayListBoxDblClick()

@@ -1,5 +1,6 @@
 #include "ui/delholidayform.h"
 
+#include "platform/qtconvert.h"
 #include "platform/prompts.h"
 #include "ui/dialoglayout.h"
 
@@ -62,7 +63,7 @@ void TDelHolidayForm::showEvent(QShowEvent* event)
 
 void TDelHolidayForm::OKButtonClick()
 {
-    const std::string text = MonthText->text().toStdString() + "月" + DayComboBox->currentText().toStdString() +
+    const std::string text = ToStdString(MonthText->text()) + "月" + ToStdString(DayComboBox->currentText()) +
                              "日的假日設定刪除\n好嗎？";
     MessageRequest request{"假日的刪除的確認", text, MessageIcon::None, MessageButtons::OkCancel};
     request.defaultAnswer = Answer::Cancel;

@@ -2,7 +2,7 @@
 
 #include "ui/controls.h"
 #include "ui/pagebuilder.h"
-#include "ui/uiconvert.h"
+#include "platform/qtconvert.h"
 
 #include <QGridLayout>
 #include <QPushButton>

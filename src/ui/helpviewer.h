@@ -50,7 +50,6 @@ public:
     QStringList listedTitles() const;
 
     QLineEdit* searchBox() const { return m_search; }
-    QListWidget* topicList() const { return m_list; }
     QTextBrowser* topicView() const { return m_view; }
 
 private:

@@ -5,7 +5,7 @@
 #include "ui/controls.h"
 #include "ui/controlsetters.h"
 #include "ui/pagebuilder.h"
-#include "ui/uiconvert.h"
+#include "platform/qtconvert.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -27,7 +27,6 @@ public:
 
     // Switches the tooltips of the window off (during a drawing) and on again.
     void setHintsEnabled(bool on);
-    bool hintsEnabled() const { return m_hintsEnabled; }
 
     // Puts the whole state of the session into the controls.
     void ShowState();

@@ -3,7 +3,7 @@
 #include "ui/controlsetters.h"
 #include "ui/daylistcontrols.h"
 #include "ui/pagebuilder.h"
-#include "ui/uiconvert.h"
+#include "platform/qtconvert.h"
 
 #include <QCheckBox>
 #include <QComboBox>

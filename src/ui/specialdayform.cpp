@@ -1,5 +1,6 @@
 #include "ui/specialdayform.h"
 
+#include "platform/qtconvert.h"
 #include "calendar/styles.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
@@ -21,16 +22,6 @@ namespace {
 
 constexpr Color kNewRecordColor = 0x00FFFF; // yellow
 constexpr int kChoiceOwnColor = 1;
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string S(const QString& text)
-{
-    return text.toStdString();
-}
 
 std::string DateText(int month, int day)
 {
@@ -138,7 +129,7 @@ void TSpecialdayForm::FormShow()
     SpecialComboBox->clear();
     const int count = m_model.count();
     for (int slot = 0; slot < count; ++slot)
-        SpecialComboBox->addItem(Q(m_model.name(slot)));
+        SpecialComboBox->addItem(ToQString(m_model.name(slot)));
     SpecialComboBox->setCurrentIndex(Tag >= 0 && Tag < count ? Tag : -1);
     Tag = SpecialdayCancelled;
     SpecialComboBoxChange();
@@ -173,7 +164,7 @@ void TSpecialdayForm::SpecialComboBoxChange()
     setColorChoice(entry.colorChoice);
     setSpecialColor(entry.specialColor);
     SpecialColorButton->setEnabled(colorChoice() == kChoiceOwnColor);
-    CommentEdit->setText(Q(entry.comment));
+    CommentEdit->setText(ToQString(entry.comment));
     DialogCheckBox->setChecked(entry.remind);
     DialogTestButton->setEnabled(DialogCheckBox->isChecked());
     m_loading = false;
@@ -185,7 +176,7 @@ bool TSpecialdayForm::SpecialComboBoxEnter()
     if (index < 0)
         return true;
     const TSpecialDayEntry entry{MonthEdit->value(), DayEdit->value(), colorChoice(), m_specialColor,
-                                 S(CommentEdit->text()), DialogCheckBox->isChecked()};
+                                 ToStdString(CommentEdit->text()), DialogCheckBox->isChecked()};
     const TEntryOutcome outcome = m_model.store(index, entry);
     if (outcome == TEntryOutcome::DateRefused) {
         m_prompts.showMessage(WarningMessage("その日付は存在しません！"));
@@ -225,15 +216,15 @@ void TSpecialdayForm::AddButtonClick()
 
     AddSpecialdayForm->Tag = 0;
     AddSpecialdayForm->setWindowTitle(QStringLiteral("特別日的新追加"));
-    AddSpecialdayForm->NameEdit->setText(Q(m_model.proposedName()));
+    AddSpecialdayForm->NameEdit->setText(ToQString(m_model.proposedName()));
     if (AddSpecialdayForm->ShowModal() == 0)
         return;
 
-    const TNameCheck check = m_model.checkNewName(S(AddSpecialdayForm->NameEdit->text()));
+    const TNameCheck check = m_model.checkNewName(ToStdString(AddSpecialdayForm->NameEdit->text()));
     const auto name = takeName(check, "已經有相同的名字登錄在上面");
     if (!name || !m_model.add(*name, m_clock.now().date))
         return;
-    SpecialComboBox->addItem(Q(*name));
+    SpecialComboBox->addItem(ToQString(*name));
     SpecialComboBox->setCurrentIndex(SpecialComboBox->count() - 1);
     SpecialComboBoxChange();
     update();
@@ -249,15 +240,15 @@ void TSpecialdayForm::NameChangeButtonClick()
     const std::string current = m_model.name(index);
     AddSpecialdayForm->Tag = 0;
     AddSpecialdayForm->setWindowTitle(QStringLiteral("特別日的登錄名變更"));
-    AddSpecialdayForm->NameEdit->setText(Q(current));
+    AddSpecialdayForm->NameEdit->setText(ToQString(current));
     if (AddSpecialdayForm->ShowModal() == 0)
         return;
 
-    const TNameCheck check = m_model.checkRename(index, S(AddSpecialdayForm->NameEdit->text()));
+    const TNameCheck check = m_model.checkRename(index, ToStdString(AddSpecialdayForm->NameEdit->text()));
     const auto name = takeName(check, "已經有相同的登錄名！");
     if (!name)
         return;
-    SpecialComboBox->setItemText(index, Q(*name));
+    SpecialComboBox->setItemText(index, ToQString(*name));
     m_model.rename(index, *name);
     SpecialComboBox->setCurrentIndex(index);
     SpecialComboBoxChange();
@@ -323,7 +314,7 @@ void TSpecialdayForm::DialogTestButtonClick()
         return;
     }
     m_prompts.showMessage({"今天是什日子？",
-                           "今天 " + m_clock.shortDate(Date{year, month, day}) + " 是、\n" + S(CommentEdit->text()),
+                           "今天 " + m_clock.shortDate(Date{year, month, day}) + " 是、\n" + ToStdString(CommentEdit->text()),
                            MessageIcon::Information, MessageButtons::Ok});
 }
 

@@ -8,12 +8,19 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace morvent {
 
-inline QString ToQString(const std::string& text)
+// The core keeps UTF-8 std::string, Qt code QString; these are the one crossing.
+inline QString ToQString(std::string_view text)
 {
-    return QString::fromStdString(text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline std::string ToStdString(const QString& text)
+{
+    return text.toStdString();
 }
 
 inline QColor ToQColor(Color color)
@@ -21,7 +28,7 @@ inline QColor ToQColor(Color color)
     return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
-// The font a setting names, as the sample panels show it.
+// The font a setting names; a size below 1 leaves Qt's default size.
 inline QFont ToQFont(const TFontSetting& setting)
 {
     QFont font(ToQString(setting.FaceName));
