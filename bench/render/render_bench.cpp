@@ -68,11 +68,17 @@ void DrawBlocks(benchmark::State& state, int calendarType, int style)
 }
 
 // Three months side by side in the seven-column grid.
-void BM_ThreeMonthGrid4K(benchmark::State& state) { DrawBlocks(state, 4, 11); }
+void BM_ThreeMonthGrid4K(benchmark::State& state)
+{
+    DrawBlocks(state, 4, 11);
+}
 BENCHMARK(BM_ThreeMonthGrid4K)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // Three months as three rows along the top edge.
-void BM_ThreeMonthRows4K(benchmark::State& state) { DrawBlocks(state, 0, 14); }
+void BM_ThreeMonthRows4K(benchmark::State& state)
+{
+    DrawBlocks(state, 0, 14);
+}
 BENCHMARK(BM_ThreeMonthRows4K)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace

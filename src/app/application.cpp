@@ -1,10 +1,10 @@
 #include "app/application.h"
 
 #include "app/commandline.h"
-#include "platform/erroredge.h"
 #include "app/startedapplication.h"
 #include "app/version.h"
 #include "platform/consoleprompts.h"
+#include "platform/erroredge.h"
 #include "platform/folders.h"
 #include "platform/instancelock.h"
 #include "platform/qtprompts.h"

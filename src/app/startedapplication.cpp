@@ -1,10 +1,10 @@
 #include "app/startedapplication.h"
 
-#include "platform/erroredge.h"
-#include "session/session.h"
 #include "platform/desktop/desktop.h"
+#include "platform/erroredge.h"
 #include "platform/qtprompts.h"
 #include "platform/systemclock.h"
+#include "session/session.h"
 #include "ui/checkform.h"
 #include "ui/helpviewer.h"
 #include "ui/mainwindow.h"

@@ -15,9 +15,18 @@ constexpr Color Rgb(int red, int green, int blue)
 {
     return Color(red & 0xFF) | (Color(green & 0xFF) << 8) | (Color(blue & 0xFF) << 16);
 }
-constexpr int RedOf(Color c) { return int(c & 0xFF); }
-constexpr int GreenOf(Color c) { return int((c >> 8) & 0xFF); }
-constexpr int BlueOf(Color c) { return int((c >> 16) & 0xFF); }
+constexpr int RedOf(Color c)
+{
+    return int(c & 0xFF);
+}
+constexpr int GreenOf(Color c)
+{
+    return int((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(Color c)
+{
+    return int((c >> 16) & 0xFF);
+}
 
 // Text that should have been a number or a colour name and is not.
 class ConversionError : public std::runtime_error {

@@ -14,10 +14,16 @@ namespace {
 
 constexpr std::size_t kMaxEntries = 31;
 
-bool IsMonth(int month) { return month >= 1 && month <= 12; }
+bool IsMonth(int month)
+{
+    return month >= 1 && month <= 12;
+}
 
 // Blanks and control characters, as trimmed from both ends of a stored list.
-bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsTrimmed(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
 std::string_view Trim(std::string_view text)
 {

@@ -10,7 +10,10 @@ namespace {
 constexpr char kBackslash = '\\';
 constexpr Color kNewRecordColor = 0x00FFFF; // yellow
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool AsciiSameIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -18,7 +21,10 @@ bool AsciiSameIgnoringCase(std::string_view a, std::string_view b)
                       [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-std::string DateText(int month, int day) { return std::to_string(month) + "/" + std::to_string(day); }
+std::string DateText(int month, int day)
+{
+    return std::to_string(month) + "/" + std::to_string(day);
+}
 
 } // namespace
 

@@ -71,8 +71,8 @@ TSpecialDay CutSpecialDay(std::string_view value, CodePage codePage)
 std::string JoinSpecialDay(const TSpecialDay& record)
 {
     std::string value;
-    for (const std::string* field : {&record.Name, &record.Date, &record.ColorChoice, &record.SpecialColor,
-                                     &record.Comment, &record.DialogFlag}) {
+    for (const std::string* field :
+         {&record.Name, &record.Date, &record.ColorChoice, &record.SpecialColor, &record.Comment, &record.DialogFlag}) {
         if (field != &record.Name)
             value += kSeparator;
         value += *field;
@@ -100,8 +100,7 @@ std::optional<MonthDay> SpecialDayMonthDay(std::string_view date)
     return MonthDay{*month, *day};
 }
 
-std::optional<Color> SpecialDayColor(const TSpecialDayTable& table, int month, int day,
-                                     const TChoiceColors& colors)
+std::optional<Color> SpecialDayColor(const TSpecialDayTable& table, int month, int day, const TChoiceColors& colors)
 {
     std::optional<Color> result;
     const int count = SpecialDayCount(table);

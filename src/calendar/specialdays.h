@@ -17,7 +17,7 @@ struct TSpecialDay {
     std::string ColorChoice; // "0" to "9"
     std::string SpecialColor;
     std::string Comment;
-    std::string DialogFlag;  // "1": remind on the day
+    std::string DialogFlag; // "1": remind on the day
 
     bool operator==(const TSpecialDay&) const = default;
 };
@@ -52,8 +52,7 @@ using TChoiceColors = std::array<Color, 8>;
 
 // The colour the special days give month/day, or nullopt; the last match wins.
 // Records whose Date, ColorChoice or SpecialColor cannot be read are skipped.
-std::optional<Color> SpecialDayColor(const TSpecialDayTable& table, int month, int day,
-                                     const TChoiceColors& colors);
+std::optional<Color> SpecialDayColor(const TSpecialDayTable& table, int month, int day, const TChoiceColors& colors);
 // The text of one reminder per record that reminds today, in table order;
 // todayText is today's short date as the platform writes it.
 std::vector<std::string> SpecialDayReminders(const TSpecialDayTable& table, const Date& today,

@@ -14,7 +14,12 @@ struct StyleBlocks {
 };
 
 constexpr std::array<StyleBlocks, kStyleCount> kStyleBlocks{{
-    {1, {0}}, {1, {0}}, {1, {0}}, {1, {0}}, {1, {0}}, {1, {0}},
+    {1, {0}},
+    {1, {0}},
+    {1, {0}},
+    {1, {0}},
+    {1, {0}},
+    {1, {0}},
     {2, {-1, 0}},     // 6: previous, current, across
     {2, {0, 1}},      // 7: current, next, across
     {2, {-1, 0}},     // 8: down
@@ -28,17 +33,33 @@ constexpr std::array<StyleBlocks, kStyleCount> kStyleBlocks{{
 }};
 
 constexpr std::array<TBlockArrangement, kStyleCount> kArrangements{{
-    TBlockArrangement::baSingle, TBlockArrangement::baSingle, TBlockArrangement::baSingle,
-    TBlockArrangement::baSingle, TBlockArrangement::baSingle, TBlockArrangement::baSingle,
-    TBlockArrangement::baAcross, TBlockArrangement::baAcross, TBlockArrangement::baDown,
-    TBlockArrangement::baDown,   TBlockArrangement::baAcross, TBlockArrangement::baAcross,
-    TBlockArrangement::baAcross, TBlockArrangement::baDown,   TBlockArrangement::baDown,
+    TBlockArrangement::baSingle,
+    TBlockArrangement::baSingle,
+    TBlockArrangement::baSingle,
+    TBlockArrangement::baSingle,
+    TBlockArrangement::baSingle,
+    TBlockArrangement::baSingle,
+    TBlockArrangement::baAcross,
+    TBlockArrangement::baAcross,
+    TBlockArrangement::baDown,
+    TBlockArrangement::baDown,
+    TBlockArrangement::baAcross,
+    TBlockArrangement::baAcross,
+    TBlockArrangement::baAcross,
+    TBlockArrangement::baDown,
+    TBlockArrangement::baDown,
     TBlockArrangement::baDown,
 }};
 
-bool IsStyle(int style) { return style >= 0 && style < kStyleCount; }
+bool IsStyle(int style)
+{
+    return style >= 0 && style < kStyleCount;
+}
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 // Days since 1 January 1970 (proleptic Gregorian).
 long long DaysFromCivil(int year, int month, int day)
@@ -72,8 +93,7 @@ bool IsYearlyDate(int month, int day)
 
 bool IsValidDate(const Date& date)
 {
-    return date >= FirstDate && date <= LastDate && date.day >= 1
-           && date.day <= DaysInMonth(date.year, date.month);
+    return date >= FirstDate && date <= LastDate && date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
 }
 
 NextDay NextCalendarDay(const Date& date)
@@ -135,12 +155,23 @@ TBlockDayRange BlockDayRange(int style, const Date& blockDate)
 
     int start = 1;
     switch (style) {
-    case 1: start = day - 7; break;
-    case 2: start = day - 14; break;
-    case 3: start = day - 21; break;
-    case 4: start = day; break;
-    case 5: start = day >= 16 ? 16 : 1; break;
-    default: break;
+    case 1:
+        start = day - 7;
+        break;
+    case 2:
+        start = day - 14;
+        break;
+    case 3:
+        start = day - 21;
+        break;
+    case 4:
+        start = day;
+        break;
+    case 5:
+        start = day >= 16 ? 16 : 1;
+        break;
+    default:
+        break;
     }
 
     TBlockDayRange range;

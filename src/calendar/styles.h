@@ -9,8 +9,8 @@ namespace morvent {
 enum class TBlockArrangement { baSingle, baAcross, baDown };
 
 struct TMonthBlockRequest {
-    int Index = 0;      // 0, 1 or 2: place in the arrangement, drawing order
-    Date BlockDate;     // today for the current block, else the 1st of its month
+    int Index = 0;  // 0, 1 or 2: place in the arrangement, drawing order
+    Date BlockDate; // today for the current block, else the 1st of its month
     bool IsCurrent = false;
 
     bool operator==(const TMonthBlockRequest&) const = default;

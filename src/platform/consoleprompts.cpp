@@ -47,8 +47,7 @@ std::optional<TFontSetting> ConsolePrompts::pickFont(const TFontSetting&)
     return std::nullopt;
 }
 
-CheckDialogResult ConsolePrompts::showCheckDialog(bool yesNo, const std::string& title,
-                                                  const std::string& message)
+CheckDialogResult ConsolePrompts::showCheckDialog(bool yesNo, const std::string& title, const std::string& message)
 {
     print(title, message, yesNo ? "No" : nullptr);
     return {};

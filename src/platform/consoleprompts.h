@@ -19,8 +19,7 @@ public:
     void beep() override {}
     std::optional<Color> pickColor(Color initial) override;
     std::optional<TFontSetting> pickFont(const TFontSetting& initial) override;
-    CheckDialogResult showCheckDialog(bool yesNo, const std::string& title,
-                                      const std::string& message) override;
+    CheckDialogResult showCheckDialog(bool yesNo, const std::string& title, const std::string& message) override;
 
 private:
     void print(const std::string& caption, const std::string& text, const char* answer);

@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 bool IsPrivateFolder(const fs::path& folder)
 {
     struct stat info {};
-    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid()
-           && (info.st_mode & 022) == 0;
+    return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+           (info.st_mode & 022) == 0;
 }
 
 fs::path TemporaryFolder()

@@ -53,8 +53,7 @@ public:
     virtual std::optional<Color> pickColor(Color initial) = 0;
     virtual std::optional<TFontSetting> pickFont(const TFontSetting& initial) = 0;
     // yesNo false: an OK button only.
-    virtual CheckDialogResult showCheckDialog(bool yesNo, const std::string& title,
-                                              const std::string& message) = 0;
+    virtual CheckDialogResult showCheckDialog(bool yesNo, const std::string& title, const std::string& message) = 0;
 };
 
 } // namespace morvent

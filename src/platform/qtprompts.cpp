@@ -43,8 +43,8 @@ QWidget* QtPrompts::owner() const
 
 Answer QtPrompts::showMessage(const MessageRequest& request)
 {
-    QMessageBox box(ToQtIcon(request.icon), ToQString(request.caption), ToQString(request.text),
-                    QMessageBox::NoButton, owner());
+    QMessageBox box(ToQtIcon(request.icon), ToQString(request.caption), ToQString(request.text), QMessageBox::NoButton,
+                    owner());
     switch (request.buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -83,7 +83,7 @@ Answer QtPrompts::showMessage(const MessageRequest& request)
     case QMessageBox::Cancel:
         return Answer::Cancel;
     default:
-        return request.buttons == MessageButtons::Ok ? Answer::Ok
+        return request.buttons == MessageButtons::Ok      ? Answer::Ok
                : request.buttons == MessageButtons::YesNo ? Answer::No
                                                           : Answer::Cancel;
     }
@@ -122,8 +122,7 @@ CheckDialogResult QtPrompts::showCheckDialog(bool yesNo, const std::string& titl
     return m_checkDialog(owner(), yesNo, title, message);
 }
 
-CheckDialogResult ShowPlainCheckDialog(QWidget* owner, bool yesNo, const std::string& title,
-                                       const std::string& message)
+CheckDialogResult ShowPlainCheckDialog(QWidget* owner, bool yesNo, const std::string& title, const std::string& message)
 {
     QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(message), QMessageBox::NoButton, owner);
     auto* never = new QCheckBox(QStringLiteral("下回，不要顯示這訊息"), &box);

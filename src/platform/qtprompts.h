@@ -29,8 +29,7 @@ public:
     void beep() override;
     std::optional<Color> pickColor(Color initial) override;
     std::optional<TFontSetting> pickFont(const TFontSetting& initial) override;
-    CheckDialogResult showCheckDialog(bool yesNo, const std::string& title,
-                                      const std::string& message) override;
+    CheckDialogResult showCheckDialog(bool yesNo, const std::string& title, const std::string& message) override;
 
     QWidget* owner() const;
 

@@ -24,8 +24,7 @@ std::string DayText(int day, int calendarType)
 
 const DayPlace* BlockLayout::find(const Date& day) const
 {
-    const auto it = std::find_if(Days.begin(), Days.end(),
-                                 [&](const DayPlace& place) { return place.Day == day; });
+    const auto it = std::find_if(Days.begin(), Days.end(), [&](const DayPlace& place) { return place.Day == day; });
     return it == Days.end() ? nullptr : &*it;
 }
 
@@ -35,11 +34,8 @@ class Layouter {
 public:
     Layouter(Canvas& canvas, const TCalendarSettings& settings, const TMonthBlockRequest& block,
              const TBlockPlacement& placement, const Rect& desktopRect)
-        : m_canvas(canvas)
-        , m_s(settings)
-        , m_block(block)
-        , m_fonts(FontsForBlock(settings))
-        , m_labelsOn(WeekdayLabelsOn(settings.DayDraw))
+        : m_canvas(canvas), m_s(settings), m_block(block), m_fonts(FontsForBlock(settings)),
+          m_labelsOn(WeekdayLabelsOn(settings.DayDraw))
     {
         m_out.CalendarType = ClampCalendarType(settings.CalendarType);
         m_out.Placement = placement;
@@ -52,10 +48,16 @@ public:
     {
         switch (m_out.CalendarType) {
         case TopRowLayout:
-        case BottomRowLayout: layoutRow(); break;
+        case BottomRowLayout:
+            layoutRow();
+            break;
         case LeftColumnLayout:
-        case RightColumnLayout: layoutColumn(); break;
-        default: layoutSevenColumns(); break;
+        case RightColumnLayout:
+            layoutColumn();
+            break;
+        default:
+            layoutSevenColumns();
+            break;
         }
         m_out.Placement.PrevOriginX = m_out.OriginX;
         m_out.Placement.PrevOriginY = m_out.OriginY;
@@ -85,17 +87,26 @@ private:
             return;
         }
         switch (m_out.CalendarType) {
-        case TopRowLayout: m_out.OriginX = m_s.PositionY; m_out.OriginY = m_s.PositionX; break;
-        case RightColumnLayout: m_out.OriginX = desktop.right - m_s.PositionX; m_out.OriginY = m_s.PositionY; break;
-        case BottomRowLayout: m_out.OriginX = m_s.PositionY; m_out.OriginY = desktop.bottom - m_s.PositionX; break;
-        default: m_out.OriginX = m_s.PositionX; m_out.OriginY = m_s.PositionY; break;
+        case TopRowLayout:
+            m_out.OriginX = m_s.PositionY;
+            m_out.OriginY = m_s.PositionX;
+            break;
+        case RightColumnLayout:
+            m_out.OriginX = desktop.right - m_s.PositionX;
+            m_out.OriginY = m_s.PositionY;
+            break;
+        case BottomRowLayout:
+            m_out.OriginX = m_s.PositionY;
+            m_out.OriginY = desktop.bottom - m_s.PositionX;
+            break;
+        default:
+            m_out.OriginX = m_s.PositionX;
+            m_out.OriginY = m_s.PositionY;
+            break;
         }
     }
 
-    std::string label() const
-    {
-        return YearMonthLabel(m_block.BlockDate, m_s.YearDraw, m_s.MonthDraw);
-    }
+    std::string label() const { return YearMonthLabel(m_block.BlockDate, m_s.YearDraw, m_s.MonthDraw); }
 
     void addLabel(std::string text, int x, int y)
     {
@@ -141,8 +152,7 @@ private:
                 std::string n = weekdayOf(m_days[i]);
                 const int nx = x + (w - tw(m_fonts.Weekday, n)) / 2;
                 const int ny = top ? y + dayHeight : y - th(m_fonts.Weekday, "28");
-                p.StepY = top ? th(m_fonts.Weekday, n) + dayHeight
-                              : -(dayHeight + th(m_fonts.Weekday, "28"));
+                p.StepY = top ? th(m_fonts.Weekday, n) + dayHeight : -(dayHeight + th(m_fonts.Weekday, "28"));
                 place.Weekday = PlacedText{std::move(n), nx, ny};
             }
             x += w;
@@ -209,9 +219,15 @@ private:
             anyLabel = !l.empty();
             const int width = tw(m_fonts.YearMonth, l);
             switch (m_s.YearMonthDrawStyle) {
-            case 1: addLabel(l, x, y); break;
-            case 2: addLabel(l, x + 7 * s - width, y); break;
-            default: addLabel(l, x + (7 * s - width) / 2, y); break;
+            case 1:
+                addLabel(l, x, y);
+                break;
+            case 2:
+                addLabel(l, x + 7 * s - width, y);
+                break;
+            default:
+                addLabel(l, x + (7 * s - width) / 2, y);
+                break;
             }
         }
         if (anyLabel)
@@ -254,9 +270,8 @@ private:
 
 } // namespace
 
-BlockLayout LayoutMonthBlock(Canvas& canvas, const TCalendarSettings& settings,
-                             const TMonthBlockRequest& block, const TBlockPlacement& placement,
-                             const Rect& desktopRect)
+BlockLayout LayoutMonthBlock(Canvas& canvas, const TCalendarSettings& settings, const TMonthBlockRequest& block,
+                             const TBlockPlacement& placement, const Rect& desktopRect)
 {
     return Layouter(canvas, settings, block, placement, desktopRect).run();
 }

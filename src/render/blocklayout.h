@@ -44,9 +44,9 @@ struct DayPlace {
     std::string Text;
     int X = 0;
     int Y = 0;
-    int CellWidth = 0;                  // row layouts: the width the day takes
-    std::optional<PlacedText> Weekday;  // the label beside it, row and column layouts
-    bool MonthChangesAfter = false;     // the next day of the block begins a new month
+    int CellWidth = 0;                 // row layouts: the width the day takes
+    std::optional<PlacedText> Weekday; // the label beside it, row and column layouts
+    bool MonthChangesAfter = false;    // the next day of the block begins a new month
 };
 
 // Every place of one block, top-left corners of the texts, in drawing order.
@@ -57,15 +57,14 @@ struct BlockLayout {
     std::vector<PlacedText> YearMonth; // the label, or its year and month parts; only what is drawn
     std::vector<PlacedText> Header;    // the seven-column header, by column
     std::vector<DayPlace> Days;
-    TBlockPlacement Placement;         // as this block leaves it
+    TBlockPlacement Placement; // as this block leaves it
 
     // The place of a day of the block, or nullptr.
     const DayPlace* find(const Date& day) const;
 };
 
 // Lays one block out, measuring texts on the canvas in the fonts they are drawn in.
-BlockLayout LayoutMonthBlock(Canvas& canvas, const TCalendarSettings& settings,
-                             const TMonthBlockRequest& block, const TBlockPlacement& placement,
-                             const Rect& desktopRect);
+BlockLayout LayoutMonthBlock(Canvas& canvas, const TCalendarSettings& settings, const TMonthBlockRequest& block,
+                             const TBlockPlacement& placement, const Rect& desktopRect);
 
 } // namespace morvent

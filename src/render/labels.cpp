@@ -5,19 +5,19 @@
 
 namespace morvent {
 
-const std::array<std::string_view, 12> MonthShortNameMemo{
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const std::array<std::string_view, 12> MonthShortNameMemo{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-const std::array<std::string_view, 12> MonthLongNameMemo{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+const std::array<std::string_view, 12> MonthLongNameMemo{"January",   "February", "March",    "April",
+                                                         "May",       "June",     "July",     "August",
+                                                         "September", "October",  "November", "December"};
 
-const std::array<std::string_view, 12> MonthJapaneseMemo{
-    "睦月", "如月", "彌生", "卯月", "皋月", "水無月", "文月", "葉月", "長月", "神無月", "霜月", "極月"};
+const std::array<std::string_view, 12> MonthJapaneseMemo{"睦月", "如月", "彌生", "卯月",   "皋月", "水無月",
+                                                         "文月", "葉月", "長月", "神無月", "霜月", "極月"};
 
-const std::array<std::string_view, 14> DayNameMemo{
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
-    "日",     "一",     "二",      "三",        "四",       "五",     "六"};
+const std::array<std::string_view, 14> DayNameMemo{"Sunday", "Monday",   "Tuesday", "Wednesday", "Thursday",
+                                                   "Friday", "Saturday", "日",      "一",        "二",
+                                                   "三",     "四",       "五",      "六"};
 
 const std::array<JapaneseEra, 5> JapaneseEras{{
     {'M', "明", "明治", {1868, 1, 1}},
@@ -39,8 +39,14 @@ std::string Digits(int number, int width)
 }
 
 // "yy": the last two digits, with a leading zero.
-std::string TwoDigitYear(int year) { return Digits(std::abs(year) % 100, 2); }
-std::string FourDigitYear(int year) { return Digits(year, 4); }
+std::string TwoDigitYear(int year)
+{
+    return Digits(std::abs(year) % 100, 2);
+}
+std::string FourDigitYear(int year)
+{
+    return Digits(year, 4);
+}
 
 struct EraText {
     std::string name;
@@ -62,23 +68,37 @@ std::string YearPart(const Date& date, int yearDraw)
     const std::string yy = TwoDigitYear(date.year);
     const std::string yyyy = FourDigitYear(date.year);
     switch (yearDraw) {
-    case 1: return yy;
-    case 2: return "'" + yy;
-    case 3: return yyyy;
-    case 5: return yy + "年";
-    case 6: return yyyy + "年";
-    default: break;
+    case 1:
+        return yy;
+    case 2:
+        return "'" + yy;
+    case 3:
+        return yyyy;
+    case 5:
+        return yy + "年";
+    case 6:
+        return yyyy + "年";
+    default:
+        break;
     }
     const EraText era = EraTextOf(date);
     switch (yearDraw) {
-    case 4: return era.name + era.year + "年";
-    case 7: return yy + "年(" + era.name + era.year + ")";
-    case 8: return "'" + yy + "年(" + era.name + era.year + ")";
-    case 9: return yyyy + "年(" + era.name + era.year + ")";
-    case 10: return yy + "(" + era.name + era.year + "年)";
-    case 11: return "'" + yy + "(" + era.name + era.year + "年)";
-    case 12: return yyyy + "(" + era.name + era.year + "年)";
-    default: return {};
+    case 4:
+        return era.name + era.year + "年";
+    case 7:
+        return yy + "年(" + era.name + era.year + ")";
+    case 8:
+        return "'" + yy + "年(" + era.name + era.year + ")";
+    case 9:
+        return yyyy + "年(" + era.name + era.year + ")";
+    case 10:
+        return yy + "(" + era.name + era.year + "年)";
+    case 11:
+        return "'" + yy + "(" + era.name + era.year + "年)";
+    case 12:
+        return yyyy + "(" + era.name + era.year + "年)";
+    default:
+        return {};
     }
 }
 
@@ -88,12 +108,18 @@ std::string MonthPart(int month, int monthDraw)
         return {};
     const auto line = std::size_t(month - 1);
     switch (monthDraw) {
-    case 1: return std::string(MonthShortNameMemo[line]);
-    case 2: return std::string(MonthLongNameMemo[line]);
-    case 3: return std::to_string(month);
-    case 4: return std::to_string(month) + "月";
-    case 5: return std::string(MonthJapaneseMemo[line]);
-    default: return {};
+    case 1:
+        return std::string(MonthShortNameMemo[line]);
+    case 2:
+        return std::string(MonthLongNameMemo[line]);
+    case 3:
+        return std::to_string(month);
+    case 4:
+        return std::to_string(month) + "月";
+    case 5:
+        return std::string(MonthJapaneseMemo[line]);
+    default:
+        return {};
     }
 }
 
@@ -128,12 +154,18 @@ std::string WeekdayLabel(int weekday, int dayDraw)
         return {};
     const std::string_view english = DayNameMemo[std::size_t(weekday)];
     switch (dayDraw) {
-    case 1: return std::string(Utf8Prefix(english, 1));
-    case 2: return std::string(Utf8Prefix(english, 2));
-    case 3: return std::string(Utf8Prefix(english, 3));
-    case 4: return std::string(Utf8Prefix(english, 20));
-    case 5: return std::string(DayNameMemo[std::size_t(weekday) + 7]);
-    default: return {};
+    case 1:
+        return std::string(Utf8Prefix(english, 1));
+    case 2:
+        return std::string(Utf8Prefix(english, 2));
+    case 3:
+        return std::string(Utf8Prefix(english, 3));
+    case 4:
+        return std::string(Utf8Prefix(english, 20));
+    case 5:
+        return std::string(DayNameMemo[std::size_t(weekday) + 7]);
+    default:
+        return {};
     }
 }
 
@@ -151,7 +183,10 @@ YearMonthParts SplitYearMonthLabel(std::string_view label, int yearDraw)
 }
 
 namespace {
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 } // namespace
 
 std::size_t Utf8Length(std::string_view text)

@@ -44,7 +44,10 @@ std::string YearMonthLabel(const Date& date, int yearDraw, int monthDraw);
 std::string WeekdayLabel(int weekday, int dayDraw);
 
 // Whether DayDraw asks for weekday labels at all.
-constexpr bool WeekdayLabelsOn(int dayDraw) { return dayDraw >= 1 && dayDraw <= 5; }
+constexpr bool WeekdayLabelsOn(int dayDraw)
+{
+    return dayDraw >= 1 && dayDraw <= 5;
+}
 
 // The weekday shown in column 0 to 6 of the seven-column header.
 constexpr int HeaderWeekday(int column, bool mondayStart)

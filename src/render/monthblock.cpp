@@ -13,7 +13,10 @@ constexpr int TodayBlock = 4;
 constexpr int TodayFrame = 5;
 constexpr int TodayUnderline = 6;
 
-std::string Flag(bool on) { return on ? "1" : "0"; }
+std::string Flag(bool on)
+{
+    return on ? "1" : "0";
+}
 
 // Widened by the shadow and by italic or bold day numbers; U is the italic
 // overhang to the left.
@@ -34,12 +37,8 @@ class BlockPainter {
 public:
     BlockPainter(Canvas& canvas, const TBlockContext& context, const TMonthBlockRequest& block,
                  const BlockLayout& layout)
-        : m_canvas(canvas)
-        , m_context(context)
-        , m_s(context.Settings)
-        , m_block(block)
-        , m_layout(layout)
-        , m_fonts(FontsForBlock(context.Settings))
+        : m_canvas(canvas), m_context(context), m_s(context.Settings), m_block(block), m_layout(layout),
+          m_fonts(FontsForBlock(context.Settings))
     {
     }
 
@@ -72,8 +71,8 @@ public:
             drawDayText(day, color);
             if (day.Weekday) {
                 m_canvas.selectFont(m_fonts.Weekday);
-                DrawShadowedText(m_canvas, m_s, day.Weekday->Text,
-                                 WeekdayTextColor(DayOfWeek(day.Day), m_s), day.Weekday->X, day.Weekday->Y);
+                DrawShadowedText(m_canvas, m_s, day.Weekday->Text, WeekdayTextColor(DayOfWeek(day.Day), m_s),
+                                 day.Weekday->X, day.Weekday->Y);
             }
             if (m_s.DayBox)
                 drawDayBox(day);
@@ -85,10 +84,7 @@ public:
     }
 
 private:
-    bool rowLayout() const
-    {
-        return m_layout.CalendarType == TopRowLayout || m_layout.CalendarType == BottomRowLayout;
-    }
+    bool rowLayout() const { return m_layout.CalendarType == TopRowLayout || m_layout.CalendarType == BottomRowLayout; }
     bool columnLayout() const
     {
         return m_layout.CalendarType == LeftColumnLayout || m_layout.CalendarType == RightColumnLayout;
@@ -124,7 +120,7 @@ private:
         const int e = m_extras.E;
         const int u = m_extras.U;
         const Rect box = blank ? Rect{x + blankWidth - u, y + 1, x + size.width + e + 1, y + size.height}
-                                : Rect{x - u, y, x + size.width + e, y + size.height};
+                               : Rect{x - u, y, x + size.width + e, y + size.height};
 
         m_canvas.setPen(m_s.TodayColor, 1);
         switch (method) {
@@ -220,8 +216,8 @@ std::vector<std::pair<std::string_view, std::string>> BlockSettingValues(const T
     };
 }
 
-void DrawMonthBlock(Canvas& canvas, const TBlockContext& context, TBlockPlacement& placement,
-                    BlockSettingsSink& sink, const TMonthBlockRequest& block)
+void DrawMonthBlock(Canvas& canvas, const TBlockContext& context, TBlockPlacement& placement, BlockSettingsSink& sink,
+                    const TMonthBlockRequest& block)
 {
     for (const auto& [key, text] : BlockSettingValues(context.Settings))
         sink.writeSetting(key, text);
@@ -230,8 +226,8 @@ void DrawMonthBlock(Canvas& canvas, const TBlockContext& context, TBlockPlacemen
     placement = layout.Placement;
 }
 
-void DrawShadowedText(Canvas& canvas, const TCalendarSettings& settings, std::string_view text,
-                      Color color, int x, int y)
+void DrawShadowedText(Canvas& canvas, const TCalendarSettings& settings, std::string_view text, Color color, int x,
+                      int y)
 {
     if (text.empty())
         return;
@@ -263,9 +259,12 @@ bool IsHolidayDate(const THolidayTable& holidays, const Date& date)
 Color WeekdayTextColor(int weekday, const TCalendarSettings& s)
 {
     switch (weekday) {
-    case 0: return s.SundayColor;
-    case 6: return s.SaturdayColor;
-    default: return s.WeekdayColor;
+    case 0:
+        return s.SundayColor;
+    case 6:
+        return s.SaturdayColor;
+    default:
+        return s.WeekdayColor;
     }
 }
 

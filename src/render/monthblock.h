@@ -39,13 +39,13 @@ struct TBlockContext {
 // out from the placement and draws it; the placement is left ready for the next
 // block. The canvas brush is expected clear and is left clear. The BlockDate of the
 // current block is today: it places the today mark and the today colour.
-void DrawMonthBlock(Canvas& canvas, const TBlockContext& context, TBlockPlacement& placement,
-                    BlockSettingsSink& sink, const TMonthBlockRequest& block);
+void DrawMonthBlock(Canvas& canvas, const TBlockContext& context, TBlockPlacement& placement, BlockSettingsSink& sink,
+                    const TMonthBlockRequest& block);
 
 // Text in the canvas's current font, first three times in ShadowColor one pixel
 // right, down and both when Shadow is on.
-void DrawShadowedText(Canvas& canvas, const TCalendarSettings& settings, std::string_view text,
-                      Color color, int x, int y);
+void DrawShadowedText(Canvas& canvas, const TCalendarSettings& settings, std::string_view text, Color color, int x,
+                      int y);
 
 // Whether a date is a holiday by its month's list: listed; or the Monday after a
 // listed Sunday; or the day between two days that follow each other in the list.

@@ -30,7 +30,10 @@ QtCanvas::QtCanvas(QImage& image)
     selectFont(TFontSetting{});
 }
 
-QtCanvas::~QtCanvas() { m_painter.end(); }
+QtCanvas::~QtCanvas()
+{
+    m_painter.end();
+}
 
 QFont QtCanvas::FontOf(const TFontSetting& font)
 {

@@ -31,8 +31,7 @@ bool FileExists(const std::string& path)
 } // namespace
 
 MorventSession::MorventSession(SessionServices services)
-    : TSettingsEditor(*this, services.store, services.prompts),
-      shortcuts(services.store, services.prompts),
+    : TSettingsEditor(*this, services.store, services.prompts), shortcuts(services.store, services.prompts),
       m_services(std::move(services))
 {
 }
@@ -59,7 +58,8 @@ bool MorventSession::FormCreate()
     const bool created = Guard([&] {
         InitialiseSettings(store(), prompts());
         wallpaper = CaptureWallpaperState(desktop(), prompts(), quit, m_services.bitmapFolder);
-        LoadHolidays(store(), prompts(), holidays, [this] { InitialiseSettings(store(), prompts()); }, quit);
+        LoadHolidays(
+            store(), prompts(), holidays, [this] { InitialiseSettings(store(), prompts()); }, quit);
         AddEquinoxDays(holidays, clock().now().date.year, ReadSettingFlag(store(), "AutoCalcEquinox"));
         LoadSpecialDays(store(), specialDays);
         LoadWindowSettings();
@@ -228,7 +228,8 @@ void MorventSession::FormShow()
         std::error_code ec;
         if (!startup.empty() && fs::exists(startup, ec))
             return;
-        if (ShowCheckDialog(CheckDialogMode::YesNo, "StartupCheck", "確認", "Morvent好像沒有登錄在Startup上，要登錄嗎？"))
+        if (ShowCheckDialog(CheckDialogMode::YesNo, "StartupCheck", "確認",
+                            "Morvent好像沒有登錄在Startup上，要登錄嗎？"))
             shortcuts.CreateStartupShortcut();
     });
 }

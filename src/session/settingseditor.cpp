@@ -57,7 +57,7 @@ Color& TSettingsEditor::ColorOf(ColorSetting which)
 }
 
 bool TSettingsEditor::ShowCheckDialog(CheckDialogMode Mode, const std::string& Key, const std::string& Title,
-                                     const std::string& Message)
+                                      const std::string& Message)
 {
     if (SuppressPrompts)
         return false;
@@ -195,7 +195,8 @@ void TSettingsEditor::DayDrawGroupBoxChange(int item)
 {
     m_state.settings.DayDraw = item;
     if (item == 5)
-        Guard([this] { ShowCheckDialog(CheckDialogMode::Ok, "DayDrawCheck", "確認", "使用中國話表示時請設定中文字形"); });
+        Guard(
+            [this] { ShowCheckDialog(CheckDialogMode::Ok, "DayDrawCheck", "確認", "使用中國話表示時請設定中文字形"); });
 }
 
 void TSettingsEditor::LineDrawClick(int layout)

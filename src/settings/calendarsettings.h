@@ -73,8 +73,8 @@ struct TCalendarSettings {
 // The colours a special day's colour choices 2 to 9 name.
 inline TChoiceColors ChoiceColors(const TCalendarSettings& s)
 {
-    return {s.SundayColor, s.WeekdayColor, s.SaturdayColor, s.HolidayColor,
-            s.TodayColor,  s.YearMonthColor, s.ShadowColor, s.DayboxColor};
+    return {s.SundayColor, s.WeekdayColor,   s.SaturdayColor, s.HolidayColor,
+            s.TodayColor,  s.YearMonthColor, s.ShadowColor,   s.DayboxColor};
 }
 
 } // namespace morvent

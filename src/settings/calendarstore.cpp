@@ -8,9 +8,15 @@
 namespace morvent {
 namespace {
 
-std::string HolidayKey(int month) { return "Holiday" + std::to_string(month); }
+std::string HolidayKey(int month)
+{
+    return "Holiday" + std::to_string(month);
+}
 
-std::string SpecialKey(int slot) { return "Special" + std::to_string(slot); }
+std::string SpecialKey(int slot)
+{
+    return "Special" + std::to_string(slot);
+}
 
 void ShowDamagedStore(SettingsStore& store, Prompts& prompts, const std::function<void()>& reinitialise,
                       const std::function<void()>& requestQuit)

@@ -14,13 +14,11 @@ class Prompts;
 // is asked; OK resets the store through reinitialise; both answers call requestQuit.
 // Text that is no day list raises ConversionError.
 void LoadHolidays(SettingsStore& store, Prompts& prompts, THolidayTable& table,
-                  const std::function<void()>& reinitialise,
-                  const std::function<void()>& requestQuit);
+                  const std::function<void()>& reinitialise, const std::function<void()>& requestQuit);
 void SaveHolidays(SettingsStore& store, const THolidayTable& table);
 
 // Reads "Special0" up to the first empty one, at most MaxSpecialDays.
-void LoadSpecialDays(const SettingsStore& store, TSpecialDayTable& table,
-                     CodePage codePage = CodePage::Utf8);
+void LoadSpecialDays(const SettingsStore& store, TSpecialDayTable& table, CodePage codePage = CodePage::Utf8);
 void SaveSpecialDays(SettingsStore& store, const TSpecialDayTable& table);
 
 } // namespace morvent

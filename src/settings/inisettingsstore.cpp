@@ -11,12 +11,12 @@
 #include <QVariant>
 
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -157,9 +157,10 @@ public:
             if (fd < 0)
                 return std::string("the lock file cannot be made: ") + std::strerror(errno);
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                struct stat held {}, named {};
-                if (::fstat(fd, &held) == 0 && ::stat(m_path.c_str(), &named) == 0 && held.st_dev == named.st_dev
-                    && held.st_ino == named.st_ino) {
+                struct stat held {
+                }, named{};
+                if (::fstat(fd, &held) == 0 && ::stat(m_path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+                    held.st_ino == named.st_ino) {
                     m_fd = fd;
                     return {};
                 }
@@ -229,8 +230,8 @@ void ModifyFile(const fs::path& file, std::string_view name, const Change& chang
     {
         QSettings settings(copyPath, QSettings::IniFormat);
         if (!ParsesCleanly(settings))
-            FailWrite(name, file, settings.status() == QSettings::FormatError ? FormatErrorText()
-                                                                                 : "the file cannot be read");
+            FailWrite(name, file,
+                      settings.status() == QSettings::FormatError ? FormatErrorText() : "the file cannot be read");
         if (!change(settings, MatchingKeys(settings.childKeys(), name)))
             return;
         settings.sync();
@@ -289,21 +290,22 @@ std::shared_ptr<const IniSettingsStore::Parsed> IniSettingsStore::parse(std::str
 
     QTemporaryFile copy(WorkingCopyTemplate(QDir::tempPath()));
     if (!copy.open() || copy.write(contents) != contents.size() || !copy.flush())
-        FailRead(name, m_file, "cannot make a working copy in " + ToStdString(QDir::tempPath()) + ": "
-                                   + ToStdString(copy.errorString()));
+        FailRead(name, m_file,
+                 "cannot make a working copy in " + ToStdString(QDir::tempPath()) + ": " +
+                     ToStdString(copy.errorString()));
     copy.close();
 
     auto parsed = std::make_shared<Parsed>();
     {
         QSettings settings(copy.fileName(), QSettings::IniFormat);
         if (!ParsesCleanly(settings))
-            FailRead(name, m_file, settings.status() == QSettings::FormatError ? FormatErrorText()
-                                                                                : "the file cannot be read");
+            FailRead(name, m_file,
+                     settings.status() == QSettings::FormatError ? FormatErrorText() : "the file cannot be read");
         parsed->keys = settings.childKeys();
         for (const QString& key : parsed->keys) {
             const QVariant value = settings.value(key);
             parsed->texts.push_back(value.metaType().id() == QMetaType::QString ? std::optional(value.toString())
-                                                                                 : std::nullopt);
+                                                                                : std::nullopt);
         }
     }
     parsed->contents = std::move(contents);

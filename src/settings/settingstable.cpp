@@ -30,13 +30,13 @@ constexpr std::array<ColorRow, 8> kColorRows{{
      13},
     {ColorSetting::Holiday, "HolidayColor", &TCalendarSettings::HolidayColor, Rgb(255, 0, 255), Rgb(128, 0, 128), 14},
     {ColorSetting::Shadow, "ShadowColor", &TCalendarSettings::ShadowColor, Rgb(0, 0, 0), Rgb(192, 192, 192), 15},
-    {ColorSetting::Daybox, "DayboxColor", &TCalendarSettings::DayboxColor, Rgb(255, 255, 255), Rgb(128, 128, 128),
-     0},
+    {ColorSetting::Daybox, "DayboxColor", &TCalendarSettings::DayboxColor, Rgb(255, 255, 255), Rgb(128, 128, 128), 0},
 }};
 
 const ColorRow& RowOf(ColorSetting which)
 {
-    return *std::find_if(kColorRows.begin(), kColorRows.end(), [which](const ColorRow& row) { return row.which == which; });
+    return *std::find_if(kColorRows.begin(), kColorRows.end(),
+                         [which](const ColorRow& row) { return row.which == which; });
 }
 
 using S = TCalendarSettings;

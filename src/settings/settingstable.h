@@ -58,8 +58,8 @@ int ChoiceCount(std::string_view key);
 // The eight colours of the calendar, one per colour button, in the buttons' order.
 enum class ColorSetting { Sunday, Weekday, Saturday, Holiday, Today, YearMonth, Shadow, Daybox };
 inline constexpr std::array<ColorSetting, 8> kColorSettings{
-    ColorSetting::Sunday, ColorSetting::Weekday, ColorSetting::Saturday, ColorSetting::Holiday,
-    ColorSetting::Today,  ColorSetting::YearMonth, ColorSetting::Shadow, ColorSetting::Daybox};
+    ColorSetting::Sunday, ColorSetting::Weekday,   ColorSetting::Saturday, ColorSetting::Holiday,
+    ColorSetting::Today,  ColorSetting::YearMonth, ColorSetting::Shadow,   ColorSetting::Daybox};
 
 // The two palettes of the default-colour buttons.
 enum class Palette { Light, Dark };

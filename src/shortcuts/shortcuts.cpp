@@ -19,8 +19,8 @@ constexpr const char kIconName[] = "morvent";
 // icon by name.
 std::string IconFor(const fs::path& executable)
 {
-    const fs::path installed =
-        executable.parent_path() / ".." / "share" / "icons" / "hicolor" / "scalable" / "apps" / "morvent.svg";
+    const fs::path installed = executable.parent_path() / ".." / "share" / "icons" / "hicolor" / "scalable" / "apps" /
+                               "morvent.svg";
     std::error_code ec;
     if (fs::is_regular_file(installed, ec))
         return fs::weakly_canonical(installed, ec).string();
@@ -69,8 +69,7 @@ void Shortcuts::StartUpButtonClick()
 {
     const std::string caption = "登錄到Startup";
     if (m_prompts.showMessage({caption, "將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？", MessageIcon::Question,
-                               MessageButtons::YesNo})
-        != Answer::Yes)
+                               MessageButtons::YesNo}) != Answer::Yes)
         return;
     try {
         CreateStartupShortcut();
@@ -84,8 +83,8 @@ void Shortcuts::StartUpButtonClick()
 void Shortcuts::DesktopButtonClick()
 {
     const std::string caption = "登錄到桌面";
-    if (m_prompts.showMessage({caption, "作這軟體的捷徑到桌面上。\n好嗎？", MessageIcon::Question, MessageButtons::YesNo})
-        != Answer::Yes)
+    if (m_prompts.showMessage(
+            {caption, "作這軟體的捷徑到桌面上。\n好嗎？", MessageIcon::Question, MessageButtons::YesNo}) != Answer::Yes)
         return;
     try {
         SetProgram();

@@ -58,7 +58,8 @@ TAboutBox::TAboutBox(QWidget* parent, UrlOpener openUrl) : QDialog(parent), m_op
     large.setPointSizeF(large.pointSizeF() * 1.6);
     ProductName->setFont(large);
 
-    Version = new QLabel(QStringLiteral("版本 %1（%2）").arg(QLatin1String(kVersion), QLatin1String(kVersionDate)), panel);
+    Version = new QLabel(QStringLiteral("版本 %1（%2）").arg(QLatin1String(kVersion), QLatin1String(kVersionDate)),
+                         panel);
     Copyright = new QLabel(QStringLiteral("Copyright © %1").arg(kFirstYear), panel);
 
     Comments = new QLabel(QStringLiteral("在桌面的壁紙上描畫月曆的軟體。\n"

@@ -24,12 +24,10 @@ int SelectedLine(const QListWidget* list)
 
 } // namespace
 
-TDayListControls::TDayListControls(MorventSession& session, const TPageBuilder& build, QWidget& page,
-                                   QWidget& window)
+TDayListControls::TDayListControls(MorventSession& session, const TPageBuilder& build, QWidget& page, QWidget& window)
     : QObject(&page), m_session(session)
 {
-    SpecialButton =
-        build.Named(new QPushButton(QStringLiteral("特別日的設定"), &page), "SpecialButton", "設定特別日");
+    SpecialButton = build.Named(new QPushButton(QStringLiteral("特別日的設定"), &page), "SpecialButton", "設定特別日");
     SpecialDayListBox = build.Named(new TListBox(&page), "SpecialDayListBox", "登錄的特別日（按右鈕來設定）");
     HolidayButton = build.Named(new QPushButton(QStringLiteral("假日的設定"), &page), "HolidayButton", "設定假日");
     HolidayListBox = build.Named(new TListBox(&page), "HolidayListBox", "登錄在這個月的假日（按右鈕來設定）");
@@ -62,8 +60,7 @@ bool TDayListControls::eventFilter(QObject* watched, QEvent* event)
         // selects nothing.
         return button == MouseButton::Right;
     }
-    if (event->type() == QEvent::MouseButtonDblClick &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (holidays)
             HolidayButtonClick();
         else

@@ -1,7 +1,7 @@
 #include "ui/delholidayform.h"
 
-#include "platform/qtconvert.h"
 #include "platform/prompts.h"
+#include "platform/qtconvert.h"
 #include "ui/dialoglayout.h"
 
 #include <QComboBox>

@@ -71,9 +71,9 @@ QSize FieldRoom(const QFontMetrics& fm, int textWidth, QSize fieldMargins)
 QFont DialogFont(int pixelSize)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("Noto Sans CJK TC"),
-                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("WenQuanYi Micro Hei"),
-                      QStringLiteral("Droid Sans Fallback")});
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                      QStringLiteral("Noto Sans CJK TC"), QStringLiteral("Noto Sans CJK JP"),
+                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Droid Sans Fallback")});
     font.setPixelSize(pixelSize);
     return font;
 }
@@ -107,7 +107,7 @@ QSize DesignLayout::RoomNeeded(const QWidget* control, const QString& sample)
     if (qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control)) {
         // The style's hint adds room for a focus frame; the mark and the text line are what must show.
         const auto metric = qobject_cast<const QRadioButton*>(control) ? QStyle::PM_ExclusiveIndicatorHeight
-                                                                        : QStyle::PM_IndicatorHeight;
+                                                                       : QStyle::PM_IndicatorHeight;
         return {control->sizeHint().width(),
                 std::max(fm.height(), control->style()->pixelMetric(metric, nullptr, control))};
     }
@@ -115,8 +115,8 @@ QSize DesignLayout::RoomNeeded(const QWidget* control, const QString& sample)
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.rect = QRect(0, 0, kProbe, kProbe);
-        const QRect field =
-            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                           combo);
         int widest = fm.horizontalAdvance(sample);
         for (int i = 0; i < combo->count(); ++i)
             widest = std::max(widest, fm.horizontalAdvance(combo->itemText(i)));
@@ -128,8 +128,8 @@ QSize DesignLayout::RoomNeeded(const QWidget* control, const QString& sample)
         option.rect = QRect(0, 0, kProbe, kProbe);
         option.subControls = QStyle::SC_All;
         option.buttonSymbols = spin->buttonSymbols();
-        const QRect field =
-            spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
+        const QRect field = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField,
+                                                          spin);
         // Without a sample, the largest number an integer spin box takes.
         QString longest = sample;
         if (const auto* integers = qobject_cast<const QSpinBox*>(spin); integers && longest.isEmpty())
@@ -148,8 +148,8 @@ QSize DesignLayout::RoomNeeded(const QWidget* control, const QString& sample)
         option.text = group->title();
         option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
         option.rect = QRect(0, 0, kProbe, kProbe);
-        const QRect title =
-            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                                           group);
         return {title.right() + 1 + title.left(), 0};
     }
     if (qobject_cast<const QFrame*>(control))
@@ -164,8 +164,8 @@ bool DesignLayout::Fits(const Item& item, double scale)
     const QRect box = Scaled(item.design, scale);
     if (const auto* label = qobject_cast<const QLabel*>(item.control); label && label->wordWrap()) {
         const QFontMetrics fm(label->font());
-        const QRect needed =
-            fm.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, ShownText(label->text()));
+        const QRect needed = fm.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap,
+                                             ShownText(label->text()));
         return needed.width() <= box.width() && needed.height() <= box.height();
     }
     const QSize need = RoomNeeded(item.control, item.sample);

@@ -1,8 +1,8 @@
 #include "ui/fontsamples.h"
 
+#include "platform/qtconvert.h"
 #include "ui/controls.h"
 #include "ui/pagebuilder.h"
-#include "platform/qtconvert.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -204,9 +204,8 @@ void HelpViewer::filter(const QString& words)
                                         [context](const Topic& t) { return t.context == context; });
         bool match = true;
         for (const auto& word : wanted) {
-            match = match
-                    && (topic->title.contains(word, Qt::CaseInsensitive)
-                        || topic->text.contains(word, Qt::CaseInsensitive));
+            match = match && (topic->title.contains(word, Qt::CaseInsensitive) ||
+                              topic->text.contains(word, Qt::CaseInsensitive));
         }
         item->setHidden(!match);
         if (match && !first)

@@ -1,8 +1,8 @@
 #include "ui/holidayform.h"
 
-#include "session/session.h"
 #include "platform/clock.h"
 #include "platform/keycodes.h"
+#include "session/session.h"
 #include "ui/addholidayform.h"
 #include "ui/delholidayform.h"
 #include "ui/dialoglayout.h"
@@ -38,8 +38,7 @@ QString JoinDays(std::span<const std::uint16_t> days)
 THolidayForm::THolidayForm(MorventSession& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_session(session),
-      m_runModal([](QDialog& dialog) { dialog.exec(); })
+      m_session(session), m_runModal([](QDialog& dialog) { dialog.exec(); })
 {
     setWindowTitle(QStringLiteral("假日的設定"));
     setFont(DialogFont(13));

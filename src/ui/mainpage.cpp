@@ -1,11 +1,11 @@
 #include "ui/mainpage.h"
 
+#include "platform/qtconvert.h"
 #include "render/blocklayout.h"
-#include "ui/fontsamples.h"
 #include "ui/controls.h"
 #include "ui/controlsetters.h"
+#include "ui/fontsamples.h"
 #include "ui/pagebuilder.h"
-#include "platform/qtconvert.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,13 +23,22 @@
 namespace morvent {
 namespace {
 
-const QStringList kCalendarStyleItems{
-    QStringLiteral("一月表示(通常)"),      QStringLiteral("前1星期起一個月"),     QStringLiteral("前2星期起一個月"),
-    QStringLiteral("前3星期起一個月"),     QStringLiteral("後1個月"),             QStringLiteral("每半個月"),
-    QStringLiteral("2個月橫(前,今)"),      QStringLiteral("2個月橫(今,來)"),      QStringLiteral("2個月縱(前,今)"),
-    QStringLiteral("2個月縱(今,來)"),      QStringLiteral("3個月橫(前前,前,今)"), QStringLiteral("3個月橫(前,今,來)"),
-    QStringLiteral("3個月橫(今,來,下下)"), QStringLiteral("3個月縱(前前,前,今)"), QStringLiteral("3個月縱(前,今,來)"),
-    QStringLiteral("3個月縱(今,來,下下)")};
+const QStringList kCalendarStyleItems{QStringLiteral("一月表示(通常)"),
+                                      QStringLiteral("前1星期起一個月"),
+                                      QStringLiteral("前2星期起一個月"),
+                                      QStringLiteral("前3星期起一個月"),
+                                      QStringLiteral("後1個月"),
+                                      QStringLiteral("每半個月"),
+                                      QStringLiteral("2個月橫(前,今)"),
+                                      QStringLiteral("2個月橫(今,來)"),
+                                      QStringLiteral("2個月縱(前,今)"),
+                                      QStringLiteral("2個月縱(今,來)"),
+                                      QStringLiteral("3個月橫(前前,前,今)"),
+                                      QStringLiteral("3個月橫(前,今,來)"),
+                                      QStringLiteral("3個月橫(今,來,下下)"),
+                                      QStringLiteral("3個月縱(前前,前,今)"),
+                                      QStringLiteral("3個月縱(前,今,來)"),
+                                      QStringLiteral("3個月縱(今,來,下下)")};
 
 const QStringList kYearMonthDrawStyleItems{QStringLiteral("將年月靠中央"), QStringLiteral("將年月靠左"),
                                            QStringLiteral("將年月靠右"), QStringLiteral("將年靠左，月靠右")};
@@ -206,7 +215,7 @@ void TMainPage::ConnectHandlers()
 
 std::vector<QWidget*> TMainPage::tabOrder() const
 {
-    return {CalendarStyleComboBox, YearDrawStyleComboBox, MondayStartCheckBox, PosXScrollBar, PosYScrollBar,
+    return {CalendarStyleComboBox, YearDrawStyleComboBox, MondayStartCheckBox, PosXScrollBar,          PosYScrollBar,
             CharStepSpin,          CharStep2Spin,         SameFontCheckBox,    FontSamples->FontButton};
 }
 

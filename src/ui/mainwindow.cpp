@@ -101,8 +101,7 @@ void TMorventForm::ConnectHandlers()
             [this](int page) { m_session.settings.LastModifiedPage = page; });
     connect(DrawButton, &QPushButton::clicked, this, [this] { m_session.DrawButtonClick(false); });
     connect(DefaultReturnButton, &QPushButton::clicked, this, [this] { m_session.DefaultReturnButtonClick(); });
-    connect(HelpButton, &QPushButton::clicked, this,
-            [this] { m_session.HelpButtonClick(Notebook->currentIndex()); });
+    connect(HelpButton, &QPushButton::clicked, this, [this] { m_session.HelpButtonClick(Notebook->currentIndex()); });
     connect(QuitButton, &QPushButton::clicked, this, &TMorventForm::QuitButtonClick);
 }
 

@@ -1,9 +1,9 @@
 #include "ui/optionspage.h"
 
+#include "platform/qtconvert.h"
 #include "ui/controlsetters.h"
 #include "ui/daylistcontrols.h"
 #include "ui/pagebuilder.h"
-#include "platform/qtconvert.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,23 +21,30 @@
 namespace morvent {
 namespace {
 
-const QStringList kYearDrawItems{
-    QStringLiteral("不表示"),          QStringLiteral("97,98,…"),         QStringLiteral("'97,'98,…"),
-    QStringLiteral("1997,1998,…"),     QStringLiteral("平成9年,平成10年,…"), QStringLiteral("97年,98年,…"),
-    QStringLiteral("1997年,1998年,…"), QStringLiteral("97年(平成9),…"),    QStringLiteral("'97年(平成9),…"),
-    QStringLiteral("1997年(平成9),…"), QStringLiteral("97(平成9年),…"),    QStringLiteral("'97(平成9年),…"),
-    QStringLiteral("1997(平成9年),…")};
+const QStringList kYearDrawItems{QStringLiteral("不表示"),
+                                 QStringLiteral("97,98,…"),
+                                 QStringLiteral("'97,'98,…"),
+                                 QStringLiteral("1997,1998,…"),
+                                 QStringLiteral("平成9年,平成10年,…"),
+                                 QStringLiteral("97年,98年,…"),
+                                 QStringLiteral("1997年,1998年,…"),
+                                 QStringLiteral("97年(平成9),…"),
+                                 QStringLiteral("'97年(平成9),…"),
+                                 QStringLiteral("1997年(平成9),…"),
+                                 QStringLiteral("97(平成9年),…"),
+                                 QStringLiteral("'97(平成9年),…"),
+                                 QStringLiteral("1997(平成9年),…")};
 
-const QStringList kMonthDrawItems{QStringLiteral("不表示"),  QStringLiteral("Jan,Feb,…"),
-                                  QStringLiteral("January,February,…"), QStringLiteral("1,2,3,…"),
-                                  QStringLiteral("1月,2月,3月…"),      QStringLiteral("睦月,如月,彌生,…")};
+const QStringList kMonthDrawItems{
+    QStringLiteral("不表示"),  QStringLiteral("Jan,Feb,…"),    QStringLiteral("January,February,…"),
+    QStringLiteral("1,2,3,…"), QStringLiteral("1月,2月,3月…"), QStringLiteral("睦月,如月,彌生,…")};
 
-const QStringList kDayDrawItems{QStringLiteral("不表示"),        QStringLiteral("S,M,T,…"),
-                                QStringLiteral("Su,Mo,Tu,…"),    QStringLiteral("Sun,Mon,Tue,…"),
+const QStringList kDayDrawItems{QStringLiteral("不表示"),          QStringLiteral("S,M,T,…"),
+                                QStringLiteral("Su,Mo,Tu,…"),      QStringLiteral("Sun,Mon,Tue,…"),
                                 QStringLiteral("Sunday,Monday,…"), QStringLiteral("日,一,二,…")};
 
-const QStringList kTodayDrawMethodItems{QStringLiteral("不表示"),     QStringLiteral("文字加色"),
-                                        QStringLiteral("背景是實圓"), QStringLiteral("背景是圓圈"),
+const QStringList kTodayDrawMethodItems{QStringLiteral("不表示"),       QStringLiteral("文字加色"),
+                                        QStringLiteral("背景是實圓"),   QStringLiteral("背景是圓圈"),
                                         QStringLiteral("背景是四角形"), QStringLiteral("背景是四角線"),
                                         QStringLiteral("文字加下線")};
 
@@ -89,8 +96,8 @@ void TOptionsPage::CreateColorButtons(const TPageBuilder& build)
     DayColorGroupBox = build.Named(new QGroupBox(QStringLiteral("表示色"), this), "DayColorGroupBox");
     for (std::size_t i = 0; i < kColorButtons.size(); ++i) {
         const ColorButtonRow& row = kColorButtons[i];
-        ColorButtons[i] =
-            build.Named(new QPushButton(QString::fromUtf8(row.caption), DayColorGroupBox), row.name, row.hint);
+        ColorButtons[i] = build.Named(new QPushButton(QString::fromUtf8(row.caption), DayColorGroupBox), row.name,
+                                      row.hint);
         ColorButtons[i]->setMinimumWidth(build.Scaled(73));
     }
 
@@ -130,8 +137,8 @@ void TOptionsPage::CreateDrawOptions(const TPageBuilder& build)
                                  "是否加上文字的影子");
     DayCheckBox = build.Named(new QCheckBox(QStringLiteral("星期變小點"), DrawOptionGroupBox), "DayCheckBox",
                               "將星期顯示小點（約60％）");
-    DayBoxCheckBox =
-        build.Named(new QCheckBox(QStringLiteral("日加框"), DrawOptionGroupBox), "DayBoxCheckBox", "將日加四角框");
+    DayBoxCheckBox = build.Named(new QCheckBox(QStringLiteral("日加框"), DrawOptionGroupBox), "DayBoxCheckBox",
+                                 "將日加四角框");
     LeanLabel = build.Named(new QLabel(QStringLiteral("傾斜"), DrawOptionGroupBox), "LeanLabel");
     LeanLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LeanSpinEdit = build.Named(new QSpinBox(DrawOptionGroupBox), "LeanSpinEdit",
@@ -140,8 +147,8 @@ void TOptionsPage::CreateDrawOptions(const TPageBuilder& build)
     LeanSpinEdit->setValue(0);
     // Wide enough for the slopes anyone uses, not for every number the box takes.
     LeanSpinEdit->setMinimumWidth(build.Scaled(41));
-    LeanSpinEdit->setMaximumWidth(std::max(
-        build.Scaled(41), build.fontMetrics().horizontalAdvance(QStringLiteral("-8888")) + build.Scaled(30)));
+    LeanSpinEdit->setMaximumWidth(
+        std::max(build.Scaled(41), build.fontMetrics().horizontalAdvance(QStringLiteral("-8888")) + build.Scaled(30)));
     LeanSpinEdit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     LeanSpinEdit->setFixedWidth(LeanSpinEdit->maximumWidth());
 
@@ -191,11 +198,10 @@ void TOptionsPage::ConnectHandlers()
 std::vector<QWidget*> TOptionsPage::tabOrder() const
 {
     std::vector<QWidget*> order(ColorButtons.begin(), ColorButtons.end());
-    order.insert(order.end(),
-                 {LightDefaultColorButton, DarkDefaultColorButton, YearDrawComboBox, MonthDrawComboBox,
-                  DayDrawComboBox, TodayDrawMethodComboBox, ShadowCheckBox, DayCheckBox, DayBoxCheckBox,
-                  LeanSpinEdit, DayLists->SpecialButton, DayLists->SpecialDayListBox, DayLists->HolidayButton,
-                  DayLists->HolidayListBox});
+    order.insert(order.end(), {LightDefaultColorButton, DarkDefaultColorButton, YearDrawComboBox, MonthDrawComboBox,
+                               DayDrawComboBox, TodayDrawMethodComboBox, ShadowCheckBox, DayCheckBox, DayBoxCheckBox,
+                               LeanSpinEdit, DayLists->SpecialButton, DayLists->SpecialDayListBox,
+                               DayLists->HolidayButton, DayLists->HolidayListBox});
     return order;
 }
 

@@ -31,8 +31,8 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
     ShortcutGroupBox->setMinimumSize(build.Scaled(145), build.Scaled(105));
     StartUpButton = build.Named(new QPushButton(QStringLiteral("Startup"), ShortcutGroupBox), "StartUpButton",
                                 "加上 -OnlyDraw附加項，自動登錄到Startup上");
-    DesktopButton =
-        build.Named(new QPushButton(QStringLiteral("桌面"), ShortcutGroupBox), "DesktopButton", "在桌面上作捷徑");
+    DesktopButton = build.Named(new QPushButton(QStringLiteral("桌面"), ShortcutGroupBox), "DesktopButton",
+                                "在桌面上作捷徑");
     auto* shortcuts = new QVBoxLayout(ShortcutGroupBox);
     shortcuts->setContentsMargins(build.Scaled(16), build.Scaled(8), build.Scaled(16), build.Scaled(8));
     shortcuts->addWidget(StartUpButton);
@@ -41,8 +41,8 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
     for (QPushButton* button : {StartUpButton, DesktopButton})
         button->setMinimumSize(build.Scaled(113), build.Scaled(25));
 
-    EquinoxCheckBox = build.Named(new QCheckBox(QStringLiteral("不進行春分，秋分的自動計算"), this),
-                                  "EquinoxCheckBox", "打鉤後就不會自動計算春分．秋分");
+    EquinoxCheckBox = build.Named(new QCheckBox(QStringLiteral("不進行春分，秋分的自動計算"), this), "EquinoxCheckBox",
+                                  "打鉤後就不會自動計算春分．秋分");
     AboutButton = build.Named(new QPushButton(QStringLiteral("版本訊息      (&A)"), this), "AboutButton",
                               "顯示有關此軟體的概要");
     AboutButton->setMinimumSize(build.Scaled(145), build.Scaled(33));

@@ -1,9 +1,9 @@
 #include "ui/specialdayform.h"
 
-#include "platform/qtconvert.h"
 #include "calendar/styles.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
+#include "platform/qtconvert.h"
 #include "ui/addspecialdayform.h"
 #include "ui/dialoglayout.h"
 
@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-
 
 namespace morvent {
 namespace {
@@ -175,15 +174,17 @@ bool TSpecialdayForm::SpecialComboBoxEnter()
     const int index = SpecialComboBox->currentIndex();
     if (index < 0)
         return true;
-    const TSpecialDayEntry entry{MonthEdit->value(), DayEdit->value(), colorChoice(), m_specialColor,
-                                 ToStdString(CommentEdit->text()), DialogCheckBox->isChecked()};
+    const TSpecialDayEntry entry{
+        MonthEdit->value(),         DayEdit->value(), colorChoice(), m_specialColor, ToStdString(CommentEdit->text()),
+        DialogCheckBox->isChecked()};
     const TEntryOutcome outcome = m_model.store(index, entry);
     if (outcome == TEntryOutcome::DateRefused) {
         m_prompts.showMessage(WarningMessage("その日付は存在しません！"));
         return false;
     }
     if (outcome == TEntryOutcome::StoredWithoutBackslashes)
-        m_prompts.showMessage({"すいません", "まことに申し訳ありませんが「半角￥」は使えません。\n削除させてもらいます。",
+        m_prompts.showMessage({"すいません",
+                               "まことに申し訳ありませんが「半角￥」は使えません。\n削除させてもらいます。",
                                MessageIcon::Information, MessageButtons::Ok});
     return true;
 }
@@ -259,8 +260,8 @@ void TSpecialdayForm::DelButtonClick()
     const int index = SpecialComboBox->currentIndex();
     if (index < 0)
         return;
-    const MessageRequest question{"確認", "「" + m_model.name(index) + "」刪除\n好嗎？",
-                                  MessageIcon::Question, MessageButtons::YesNo, Answer::No};
+    const MessageRequest question{"確認", "「" + m_model.name(index) + "」刪除\n好嗎？", MessageIcon::Question,
+                                  MessageButtons::YesNo, Answer::No};
     if (m_prompts.showMessage(question) != Answer::Yes)
         return;
 
@@ -313,9 +314,10 @@ void TSpecialdayForm::DialogTestButtonClick()
         m_prompts.showError(DateText(month, day) + " is not a date in " + std::to_string(year) + ".");
         return;
     }
-    m_prompts.showMessage({"今天是什日子？",
-                           "今天 " + m_clock.shortDate(Date{year, month, day}) + " 是、\n" + ToStdString(CommentEdit->text()),
-                           MessageIcon::Information, MessageButtons::Ok});
+    m_prompts.showMessage(
+        {"今天是什日子？",
+         "今天 " + m_clock.shortDate(Date{year, month, day}) + " 是、\n" + ToStdString(CommentEdit->text()),
+         MessageIcon::Information, MessageButtons::Ok});
 }
 
 void TSpecialdayForm::OKButtonClick()

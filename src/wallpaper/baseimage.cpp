@@ -41,8 +41,7 @@ QImage LoadWallpaper(const std::string& path)
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) {
-        throw WallpaperLoadError("Cannot load the wallpaper " + path + ": " +
-                                 reader.errorString().toStdString());
+        throw WallpaperLoadError("Cannot load the wallpaper " + path + ": " + reader.errorString().toStdString());
     }
     return image;
 }
@@ -67,8 +66,8 @@ QImage ComposeBaseImage(const TWallpaperState& state, int tilePattern, Color bac
     QPainter painter(&base);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (state.Tiled) {
-        for (const auto& p : TilePositions(tilePattern, wallpaper.width(), wallpaper.height(),
-                                           state.ScreenWidth, state.ScreenHeight))
+        for (const auto& p :
+             TilePositions(tilePattern, wallpaper.width(), wallpaper.height(), state.ScreenWidth, state.ScreenHeight))
             painter.drawImage(p.x, p.y, wallpaper);
     } else if (!state.Stretched) {
         const int x = state.OriginX != 0 ? state.OriginX : (state.ScreenWidth - wallpaper.width()) / 2;

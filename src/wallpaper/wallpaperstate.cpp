@@ -25,16 +25,15 @@ std::int32_t Origin(const Desktop& desktop, const char* name)
 } // namespace
 
 TWallpaperState CaptureWallpaperState(const Desktop& desktop, Prompts& prompts,
-                                      const std::function<void()>& requestQuit,
-                                      const fs::path& bitmapFolder)
+                                      const std::function<void()>& requestQuit, const fs::path& bitmapFolder)
 {
     TWallpaperState state;
 
     const std::string wallpaper = desktop.savedValue("Wallpaper").value_or("Error");
     if (wallpaper == "Error") {
         prompts.beep();
-        prompts.showMessage({"Morvent", "原因不明のエラー。壁紙の設定が見つかりません。",
-                             MessageIcon::None, MessageButtons::Ok});
+        prompts.showMessage(
+            {"Morvent", "原因不明のエラー。壁紙の設定が見つかりません。", MessageIcon::None, MessageButtons::Ok});
         if (requestQuit)
             requestQuit();
     }

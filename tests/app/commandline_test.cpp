@@ -47,25 +47,27 @@ TEST_P(CommandLine, ChoosesTheRun)
 
 const std::optional<std::string> kNoFile;
 
-INSTANTIATE_TEST_SUITE_P(Table, CommandLine, ::testing::Values(
-    CommandLineCase{"NoArgument", {}, Action::Run, false, kNoFile},
-    CommandLineCase{"MixedCase", {"-OnlyDraw"}, Action::Run, true, kNoFile},
-    CommandLineCase{"UpperCase", {"-ONLYDRAW"}, Action::Run, true, kNoFile},
-    CommandLineCase{"LowerCase", {"-onlydraw"}, Action::Run, true, kNoFile},
-    CommandLineCase{"FollowedByAnything", {"-onlydraw", "--help", "x"}, Action::Run, true, kNoFile},
-    CommandLineCase{"SlashInsteadOfMinus", {"/onlydraw"}, Action::Run, false, kNoFile},
-    CommandLineCase{"WithoutMinusNamingNoFile", {"ONLYDRAW2"}, Action::Run, false, kNoFile},
-    CommandLineCase{"WithoutMinusNamingAFile", {"onlydraw"}, Action::Run, true, "onlydraw"},
-    CommandLineCase{"TrailingBlank", {"-onlydraw "}, Action::Run, false, kNoFile},
-    CommandLineCase{"SecondArgumentIgnored", {"nothing-here", "-onlydraw"}, Action::Run, false, kNoFile},
-    CommandLineCase{"ExistingFile", {"picture.bmp"}, Action::Run, true, "picture.bmp"},
-    CommandLineCase{"ExistingFileThenMore", {"picture.bmp", "-x"}, Action::Run, true, "picture.bmp"},
-    CommandLineCase{"ExistingFolder", {"folder"}, Action::Run, false, kNoFile},
-    CommandLineCase{"EmptyArgument", {""}, Action::Run, false, kNoFile},
-    CommandLineCase{"Help", {"--help"}, Action::ShowHelp, false, kNoFile},
-    CommandLineCase{"Version", {"--version", "-onlydraw"}, Action::ShowVersion, false, kNoFile},
-    CommandLineCase{"HelpIsExact", {"--HELP"}, Action::Run, false, kNoFile},
-    CommandLineCase{"HelpOnlyFirst", {"-onlydraw", "--version"}, Action::Run, true, kNoFile}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLine,
+    ::testing::Values(CommandLineCase{"NoArgument", {}, Action::Run, false, kNoFile},
+                      CommandLineCase{"MixedCase", {"-OnlyDraw"}, Action::Run, true, kNoFile},
+                      CommandLineCase{"UpperCase", {"-ONLYDRAW"}, Action::Run, true, kNoFile},
+                      CommandLineCase{"LowerCase", {"-onlydraw"}, Action::Run, true, kNoFile},
+                      CommandLineCase{"FollowedByAnything", {"-onlydraw", "--help", "x"}, Action::Run, true, kNoFile},
+                      CommandLineCase{"SlashInsteadOfMinus", {"/onlydraw"}, Action::Run, false, kNoFile},
+                      CommandLineCase{"WithoutMinusNamingNoFile", {"ONLYDRAW2"}, Action::Run, false, kNoFile},
+                      CommandLineCase{"WithoutMinusNamingAFile", {"onlydraw"}, Action::Run, true, "onlydraw"},
+                      CommandLineCase{"TrailingBlank", {"-onlydraw "}, Action::Run, false, kNoFile},
+                      CommandLineCase{
+                          "SecondArgumentIgnored", {"nothing-here", "-onlydraw"}, Action::Run, false, kNoFile},
+                      CommandLineCase{"ExistingFile", {"picture.bmp"}, Action::Run, true, "picture.bmp"},
+                      CommandLineCase{"ExistingFileThenMore", {"picture.bmp", "-x"}, Action::Run, true, "picture.bmp"},
+                      CommandLineCase{"ExistingFolder", {"folder"}, Action::Run, false, kNoFile},
+                      CommandLineCase{"EmptyArgument", {""}, Action::Run, false, kNoFile},
+                      CommandLineCase{"Help", {"--help"}, Action::ShowHelp, false, kNoFile},
+                      CommandLineCase{"Version", {"--version", "-onlydraw"}, Action::ShowVersion, false, kNoFile},
+                      CommandLineCase{"HelpIsExact", {"--HELP"}, Action::Run, false, kNoFile},
+                      CommandLineCase{"HelpOnlyFirst", {"-onlydraw", "--version"}, Action::Run, true, kNoFile}),
     test::CaseName{});
 
 TEST(Usage, NamesTheModeAndTheDesktops)

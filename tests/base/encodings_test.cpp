@@ -22,21 +22,18 @@ TEST_P(IntegerReading, LenientAndStrict)
     EXPECT_EQ(ParseInteger(c.text), c.strict) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IntegerReading, ::testing::Values(
-    IntCase{"decimal", "30", 30, 30},
-    IntCase{"negative", "-5", -5, -5},
-    IntCase{"C hex", "0x1F", 31, std::nullopt},
-    IntCase{"C hex in capitals", "0X1F", 31, std::nullopt},
-    IntCase{"Delphi hex", "$1F", 31, 31},
-    IntCase{"C hex prefix alone", "0x", 7, std::nullopt},
-    IntCase{"letters", "abc", 7, std::nullopt},
-    IntCase{"empty", "", 7, std::nullopt},
-    IntCase{"blanks inside", "3  5", 7, std::nullopt},
-    IntCase{"largest", "2147483647", 2147483647, 2147483647},
-    IntCase{"one past the largest", "2147483648", 7, std::nullopt},
-    IntCase{"smallest", "-2147483648", -2147483647 - 1, -2147483647 - 1},
-    IntCase{"hex wraps to minus one", "$FFFFFFFF", -1, -1},
-    IntCase{"hex beyond 32 bits", "$100000000", 7, std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, IntegerReading,
+    ::testing::Values(IntCase{"decimal", "30", 30, 30}, IntCase{"negative", "-5", -5, -5},
+                      IntCase{"C hex", "0x1F", 31, std::nullopt},
+                      IntCase{"C hex in capitals", "0X1F", 31, std::nullopt}, IntCase{"Delphi hex", "$1F", 31, 31},
+                      IntCase{"C hex prefix alone", "0x", 7, std::nullopt}, IntCase{"letters", "abc", 7, std::nullopt},
+                      IntCase{"empty", "", 7, std::nullopt}, IntCase{"blanks inside", "3  5", 7, std::nullopt},
+                      IntCase{"largest", "2147483647", 2147483647, 2147483647},
+                      IntCase{"one past the largest", "2147483648", 7, std::nullopt},
+                      IntCase{"smallest", "-2147483648", -2147483647 - 1, -2147483647 - 1},
+                      IntCase{"hex wraps to minus one", "$FFFFFFFF", -1, -1},
+                      IntCase{"hex beyond 32 bits", "$100000000", 7, std::nullopt}),
     test::CaseName{});
 
 TEST(Encodings, StrToIntNamesTheText)
@@ -62,16 +59,13 @@ TEST_P(ColorReading, TextToColor)
     EXPECT_EQ(TextToColor(GetParam().text), GetParam().value) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ColorReading, ::testing::Values(
-    ColorCase{"name", "clRed", 0x0000FF},
-    ColorCase{"name in capitals", "CLRED", 0x0000FF},
-    ColorCase{"decimal", "255", 0x0000FF},
-    ColorCase{"hex blue", "$FF0000", 0xFF0000},
-    ColorCase{"hex yellow", "$00FFFF", 0x00FFFF},
-    ColorCase{"gray", "clGray", 0x808080},
-    ColorCase{"system colour", "clScrollBar", 0x80000000},
-    ColorCase{"hint background", "clInfoBk", 0x80000018},
-    ColorCase{"none", "clNone", 0x1FFFFFFF}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, ColorReading,
+    ::testing::Values(ColorCase{"name", "clRed", 0x0000FF}, ColorCase{"name in capitals", "CLRED", 0x0000FF},
+                      ColorCase{"decimal", "255", 0x0000FF}, ColorCase{"hex blue", "$FF0000", 0xFF0000},
+                      ColorCase{"hex yellow", "$00FFFF", 0x00FFFF}, ColorCase{"gray", "clGray", 0x808080},
+                      ColorCase{"system colour", "clScrollBar", 0x80000000},
+                      ColorCase{"hint background", "clInfoBk", 0x80000018}, ColorCase{"none", "clNone", 0x1FFFFFFF}),
     test::CaseName{});
 
 TEST(Encodings, ColorToText)

@@ -37,16 +37,16 @@ TEST_P(EquinoxDayTest, DayOfBothEquinoxes)
     EXPECT_EQ(EquinoxDay(c.year, 9), c.september);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Holidays, EquinoxDayTest,
-    ::testing::Values(EquinoxDayCase{"1978 truncates a negative leap count toward zero", 1978, 21, 23},
-                      EquinoxDayCase{"1979 uses the older constants", 1979, 21, 24},
-                      EquinoxDayCase{"1980", 1980, 20, 23}, EquinoxDayCase{"1998", 1998, 21, 23},
-                      EquinoxDayCase{"2000", 2000, 20, 23}, EquinoxDayCase{"2010", 2010, 21, 23},
-                      EquinoxDayCase{"2024", 2024, 20, 22}, EquinoxDayCase{"2099", 2099, 20, 23},
-                      EquinoxDayCase{"year 1, formula used unchanged", 1, 36, 38},
-                      EquinoxDayCase{"year 9999, formula used unchanged", 9999, -41, -38}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Holidays, EquinoxDayTest,
+                         ::testing::Values(EquinoxDayCase{"1978 truncates a negative leap count toward zero", 1978, 21,
+                                                          23},
+                                           EquinoxDayCase{"1979 uses the older constants", 1979, 21, 24},
+                                           EquinoxDayCase{"1980", 1980, 20, 23}, EquinoxDayCase{"1998", 1998, 21, 23},
+                                           EquinoxDayCase{"2000", 2000, 20, 23}, EquinoxDayCase{"2010", 2010, 21, 23},
+                                           EquinoxDayCase{"2024", 2024, 20, 22}, EquinoxDayCase{"2099", 2099, 20, 23},
+                                           EquinoxDayCase{"year 1, formula used unchanged", 1, 36, 38},
+                                           EquinoxDayCase{"year 9999, formula used unchanged", 9999, -41, -38}),
+                         test::CaseName{});
 
 TEST(EquinoxDayTest, OtherMonthsHaveNone)
 {

@@ -12,11 +12,10 @@ namespace {
 
 using ::testing::ElementsAre;
 
-TSpecialDay Record(std::string name, std::string date = "1/1", std::string choice = "0",
-                   std::string color = "$00FFFF", std::string comment = "", std::string flag = "0")
+TSpecialDay Record(std::string name, std::string date = "1/1", std::string choice = "0", std::string color = "$00FFFF",
+                   std::string comment = "", std::string flag = "0")
 {
-    return {std::move(name), std::move(date), std::move(choice), std::move(color), std::move(comment),
-            std::move(flag)};
+    return {std::move(name), std::move(date), std::move(choice), std::move(color), std::move(comment), std::move(flag)};
 }
 
 TSpecialDayTable Table(const std::vector<TSpecialDay>& records)
@@ -45,7 +44,7 @@ std::vector<std::string> Names(const TSpecialDayModel& model)
 
 struct NameCase {
     const char* description;
-    bool rename;  // else a new name
+    bool rename; // else a new name
     const char* typed;
     const char* name; // after cleaning
     bool backslashesRemoved;
@@ -71,22 +70,21 @@ constexpr auto kTaken = TNameVerdict::Taken;
 
 INSTANTIATE_TEST_SUITE_P(
     SpecialDayModel, SpecialDayNameTest,
-    ::testing::Values(NameCase{"new name", false, "Holiday", "Holiday", false, kOk},
-                      NameCase{"new name taken exactly", false, "Anniversary", "Anniversary", false, kTaken},
-                      NameCase{"new name in other case is no duplicate", false, "birthday", "birthday", false, kOk},
-                      NameCase{"new name empty", false, "", "", false, kEmpty},
-                      NameCase{"backslashes removed from a new name", false, "a\\b\\", "ab", true, kOk},
-                      NameCase{"only backslashes leave nothing", false, "\\\\", "", true, kEmpty},
-                      NameCase{"cleaned new name can be taken", false, "Birth\\day", "Birthday", true, kTaken},
-                      NameCase{"rename unchanged", true, "Birthday", "Birthday", false, kOk},
-                      NameCase{"rename to another record's name", true, "Anniversary", "Anniversary", false, kTaken},
-                      NameCase{"rename to another name in other case", true, "ANNIVERSARY", "ANNIVERSARY", false,
-                               kTaken},
-                      NameCase{"rename changing only the case finds itself", true, "BIRTHDAY", "BIRTHDAY", false,
-                               kTaken},
-                      NameCase{"rename to a free name", true, "Wedding", "Wedding", false, kOk},
-                      NameCase{"rename empty", true, "", "", false, kEmpty},
-                      NameCase{"rename backslashes removed", true, "We\\dding", "Wedding", true, kOk}),
+    ::testing::Values(
+        NameCase{"new name", false, "Holiday", "Holiday", false, kOk},
+        NameCase{"new name taken exactly", false, "Anniversary", "Anniversary", false, kTaken},
+        NameCase{"new name in other case is no duplicate", false, "birthday", "birthday", false, kOk},
+        NameCase{"new name empty", false, "", "", false, kEmpty},
+        NameCase{"backslashes removed from a new name", false, "a\\b\\", "ab", true, kOk},
+        NameCase{"only backslashes leave nothing", false, "\\\\", "", true, kEmpty},
+        NameCase{"cleaned new name can be taken", false, "Birth\\day", "Birthday", true, kTaken},
+        NameCase{"rename unchanged", true, "Birthday", "Birthday", false, kOk},
+        NameCase{"rename to another record's name", true, "Anniversary", "Anniversary", false, kTaken},
+        NameCase{"rename to another name in other case", true, "ANNIVERSARY", "ANNIVERSARY", false, kTaken},
+        NameCase{"rename changing only the case finds itself", true, "BIRTHDAY", "BIRTHDAY", false, kTaken},
+        NameCase{"rename to a free name", true, "Wedding", "Wedding", false, kOk},
+        NameCase{"rename empty", true, "", "", false, kEmpty},
+        NameCase{"rename backslashes removed", true, "We\\dding", "Wedding", true, kOk}),
     test::CaseName{});
 
 TEST(SpecialDayModelTest, RenameUsesTheGivenCaseRule)
@@ -161,10 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"date that cannot be read shows 1/1", Record("a", "April 8", "2"), {1, 1, 2, 0x00FFFF, "", false}},
         EntryCase{"choice beyond 9 shows 0", Record("a", "4/8", "10"), {4, 8, 0, 0x00FFFF, "", false}},
         EntryCase{"choice that is no number shows 0", Record("a", "4/8", "x"), {4, 8, 0, 0x00FFFF, "", false}},
-        EntryCase{"colour that cannot be read shows yellow", Record("a", "4/8", "1", "yellowish"),
+        EntryCase{"colour that cannot be read shows yellow",
+                  Record("a", "4/8", "1", "yellowish"),
                   {4, 8, 1, 0x00FFFF, "", false}},
-        EntryCase{"only flag 1 reminds", Record("a", "4/8", "0", "$00FFFF", "", "true"),
-                  {4, 8, 0, 0x00FFFF, "", false}}),
+        EntryCase{
+            "only flag 1 reminds", Record("a", "4/8", "0", "$00FFFF", "", "true"), {4, 8, 0, 0x00FFFF, "", false}}),
     test::CaseName{});
 
 struct StoreCase {
@@ -188,16 +187,23 @@ const TSpecialDay kUnchanged = Record("a", "4/8", "3", "clRed", "old", "1");
 
 INSTANTIATE_TEST_SUITE_P(
     SpecialDayModel, SpecialDayStoreEntryTest,
-    ::testing::Values(
-        StoreCase{"every field stored", {12, 31, 1, 0x00FF00, "new", false}, TEntryOutcome::Stored,
-                  Record("a", "12/31", "1", "clLime", "new", "0")},
-        StoreCase{"29 February is a yearly date", {2, 29, 0, 0x123456, "", true}, TEntryOutcome::Stored,
-                  Record("a", "2/29", "0", "$00123456", "", "1")},
-        StoreCase{"30 February refused, record kept", {2, 30, 1, 0, "x", false}, TEntryOutcome::DateRefused,
-                  kUnchanged},
-        StoreCase{"month 13 refused", {13, 1, 1, 0, "x", false}, TEntryOutcome::DateRefused, kUnchanged},
-        StoreCase{"backslashes removed from the comment", {4, 8, 3, 0x0000FF, "a\\b\\c", true},
-                  TEntryOutcome::StoredWithoutBackslashes, Record("a", "4/8", "3", "clRed", "abc", "1")}),
+    ::testing::Values(StoreCase{"every field stored",
+                                {12, 31, 1, 0x00FF00, "new", false},
+                                TEntryOutcome::Stored,
+                                Record("a", "12/31", "1", "clLime", "new", "0")},
+                      StoreCase{"29 February is a yearly date",
+                                {2, 29, 0, 0x123456, "", true},
+                                TEntryOutcome::Stored,
+                                Record("a", "2/29", "0", "$00123456", "", "1")},
+                      StoreCase{"30 February refused, record kept",
+                                {2, 30, 1, 0, "x", false},
+                                TEntryOutcome::DateRefused,
+                                kUnchanged},
+                      StoreCase{"month 13 refused", {13, 1, 1, 0, "x", false}, TEntryOutcome::DateRefused, kUnchanged},
+                      StoreCase{"backslashes removed from the comment",
+                                {4, 8, 3, 0x0000FF, "a\\b\\c", true},
+                                TEntryOutcome::StoredWithoutBackslashes,
+                                Record("a", "4/8", "3", "clRed", "abc", "1")}),
     test::CaseName{});
 
 TEST(SpecialDayModelTest, BackslashesGoFromBetweenWholeCharacters)

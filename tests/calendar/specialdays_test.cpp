@@ -16,8 +16,7 @@ using ::testing::ElementsAre;
 TSpecialDay Record(std::string name, std::string date, std::string choice = "0", std::string color = "$00FFFF",
                    std::string comment = "", std::string flag = "0")
 {
-    return {std::move(name), std::move(date), std::move(choice), std::move(color), std::move(comment),
-            std::move(flag)};
+    return {std::move(name), std::move(date), std::move(choice), std::move(color), std::move(comment), std::move(flag)};
 }
 
 TSpecialDayTable Table(const std::vector<TSpecialDay>& records)
@@ -45,21 +44,20 @@ TEST_P(DbcsCharPosTest, FindsTheBackslash)
 
 INSTANTIATE_TEST_SUITE_P(
     SpecialDays, DbcsCharPosTest,
-    ::testing::Values(
-        CharPosCase{"plain text", "ab\\c\\", CodePage::Utf8, 3},
-        CharPosCase{"absent", "abc", CodePage::Big5, 0},
-        CharPosCase{"Big5 trail byte 0x5C is stepped over", "\xB3\x5C\\x", CodePage::Big5, 3},
-        CharPosCase{"UTF-8 is a plain byte search", "\xB3\x5C\\x", CodePage::Utf8, 2},
-        CharPosCase{"UTF-8 text", "許\\", CodePage::Utf8, 4},
-        CharPosCase{"Big5 separator right after a character", "\xA4\xEB\\", CodePage::Big5, 3},
-        CharPosCase{"Big5 0x80 is no lead byte", "\x80\\", CodePage::Big5, 2},
-        CharPosCase{"Big5 0xFE is a lead byte", "\xFE\\\\", CodePage::Big5, 3},
-        CharPosCase{"Big5 lead byte at the end", "a\x81", CodePage::Big5, 0},
-        CharPosCase{"Shift-JIS trail byte 0x5C is stepped over", "\x83\x5C\\", CodePage::ShiftJis, 3},
-        CharPosCase{"Shift-JIS 0xE0 to 0xFC lead", "\xFC\x5C\\", CodePage::ShiftJis, 3},
-        CharPosCase{"Shift-JIS half-width katakana is one byte", "\xB1\\", CodePage::ShiftJis, 2},
-        CharPosCase{"the same byte leads in Big5", "\xB1\\", CodePage::Big5, 0},
-        CharPosCase{"Shift-JIS 0xFD is no lead byte", "\xFD\\", CodePage::ShiftJis, 2}),
+    ::testing::Values(CharPosCase{"plain text", "ab\\c\\", CodePage::Utf8, 3},
+                      CharPosCase{"absent", "abc", CodePage::Big5, 0},
+                      CharPosCase{"Big5 trail byte 0x5C is stepped over", "\xB3\x5C\\x", CodePage::Big5, 3},
+                      CharPosCase{"UTF-8 is a plain byte search", "\xB3\x5C\\x", CodePage::Utf8, 2},
+                      CharPosCase{"UTF-8 text", "許\\", CodePage::Utf8, 4},
+                      CharPosCase{"Big5 separator right after a character", "\xA4\xEB\\", CodePage::Big5, 3},
+                      CharPosCase{"Big5 0x80 is no lead byte", "\x80\\", CodePage::Big5, 2},
+                      CharPosCase{"Big5 0xFE is a lead byte", "\xFE\\\\", CodePage::Big5, 3},
+                      CharPosCase{"Big5 lead byte at the end", "a\x81", CodePage::Big5, 0},
+                      CharPosCase{"Shift-JIS trail byte 0x5C is stepped over", "\x83\x5C\\", CodePage::ShiftJis, 3},
+                      CharPosCase{"Shift-JIS 0xE0 to 0xFC lead", "\xFC\x5C\\", CodePage::ShiftJis, 3},
+                      CharPosCase{"Shift-JIS half-width katakana is one byte", "\xB1\\", CodePage::ShiftJis, 2},
+                      CharPosCase{"the same byte leads in Big5", "\xB1\\", CodePage::Big5, 0},
+                      CharPosCase{"Shift-JIS 0xFD is no lead byte", "\xFD\\", CodePage::ShiftJis, 2}),
     test::CaseName{});
 
 TEST(CutSpecialDayTest, SixFieldsAtMost)
@@ -120,8 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColorCase{"day that is no number is skipped", {kSunday, Record("b", "4/8th", "3")}, 0x000002},
         ColorCase{"choice that is no number is skipped", {kSunday, Record("b", "4/8", "x")}, 0x000002},
         ColorCase{"choice beyond 9 changes nothing", {kSunday, Record("b", "4/8", "10")}, 0x000002},
-        ColorCase{"own colour that is no colour is skipped", {kSunday, Record("b", "4/8", "1", "yellowish")},
-                  0x000002},
+        ColorCase{"own colour that is no colour is skipped", {kSunday, Record("b", "4/8", "1", "yellowish")}, 0x000002},
         ColorCase{"an empty name ends the table", {Record("", "4/8", "2"), Record("b", "4/8", "3")}, std::nullopt}),
     test::CaseName{});
 

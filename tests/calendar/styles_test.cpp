@@ -8,7 +8,10 @@
 namespace morvent {
 
 // Lets failures print dates readably.
-void PrintTo(const Date& d, std::ostream* os) { *os << d.year << '-' << d.month << '-' << d.day; }
+void PrintTo(const Date& d, std::ostream* os)
+{
+    *os << d.year << '-' << d.month << '-' << d.day;
+}
 void PrintTo(const TMonthBlockRequest& b, std::ostream* os)
 {
     *os << '{' << b.Index << ", ";
@@ -40,16 +43,15 @@ TEST_P(NextCalendarDayTest, StepsToTheFollowingDay)
 
 INSTANTIATE_TEST_SUITE_P(
     Calendar, NextCalendarDayTest,
-    ::testing::Values(
-        CalendarDayCase{"mid month", {2023, 6, 15}, 30, {2023, 6, 16}, false},
-        CalendarDayCase{"end of a 30-day month", {2023, 4, 30}, 30, {2023, 5, 1}, true},
-        CalendarDayCase{"February of a common year", {2023, 2, 28}, 28, {2023, 3, 1}, true},
-        CalendarDayCase{"February of a leap year", {2024, 2, 28}, 29, {2024, 2, 29}, false},
-        CalendarDayCase{"29 February", {2024, 2, 29}, 29, {2024, 3, 1}, true},
-        CalendarDayCase{"century that is no leap year", {1900, 2, 28}, 28, {1900, 3, 1}, true},
-        CalendarDayCase{"century divisible by 400", {2000, 2, 28}, 29, {2000, 2, 29}, false},
-        CalendarDayCase{"year end", {2023, 12, 31}, 31, {2024, 1, 1}, true},
-        CalendarDayCase{"first day of year 1", {1, 1, 1}, 31, {1, 1, 2}, false}),
+    ::testing::Values(CalendarDayCase{"mid month", {2023, 6, 15}, 30, {2023, 6, 16}, false},
+                      CalendarDayCase{"end of a 30-day month", {2023, 4, 30}, 30, {2023, 5, 1}, true},
+                      CalendarDayCase{"February of a common year", {2023, 2, 28}, 28, {2023, 3, 1}, true},
+                      CalendarDayCase{"February of a leap year", {2024, 2, 28}, 29, {2024, 2, 29}, false},
+                      CalendarDayCase{"29 February", {2024, 2, 29}, 29, {2024, 3, 1}, true},
+                      CalendarDayCase{"century that is no leap year", {1900, 2, 28}, 28, {1900, 3, 1}, true},
+                      CalendarDayCase{"century divisible by 400", {2000, 2, 28}, 29, {2000, 2, 29}, false},
+                      CalendarDayCase{"year end", {2023, 12, 31}, 31, {2024, 1, 1}, true},
+                      CalendarDayCase{"first day of year 1", {1, 1, 1}, 31, {1, 1, 2}, false}),
     test::CaseName{});
 
 TEST(DaysInMonthTest, MonthOutsideTheYearHasNoDays)
@@ -75,15 +77,14 @@ TEST_P(WeekdayColumnTest, ColumnInBothWeekOrders)
     EXPECT_EQ(WeekdayColumn(c.date, true), c.mondayFirst) << c.description;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calendar, WeekdayColumnTest,
-    ::testing::Values(WeekdayCase{"Sunday", {2024, 1, 7}, 1, 7},
-                      WeekdayCase{"Monday", {2024, 1, 8}, 2, 1},
-                      WeekdayCase{"Saturday", {2024, 1, 13}, 7, 6},
-                      WeekdayCase{"leap day, Thursday", {2024, 2, 29}, 5, 4},
-                      WeekdayCase{"1 January of year 1, Monday", {1, 1, 1}, 2, 1},
-                      WeekdayCase{"31 December 9999, Friday", {9999, 12, 31}, 6, 5}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Calendar, WeekdayColumnTest,
+                         ::testing::Values(WeekdayCase{"Sunday", {2024, 1, 7}, 1, 7},
+                                           WeekdayCase{"Monday", {2024, 1, 8}, 2, 1},
+                                           WeekdayCase{"Saturday", {2024, 1, 13}, 7, 6},
+                                           WeekdayCase{"leap day, Thursday", {2024, 2, 29}, 5, 4},
+                                           WeekdayCase{"1 January of year 1, Monday", {1, 1, 1}, 2, 1},
+                                           WeekdayCase{"31 December 9999, Friday", {9999, 12, 31}, 6, 5}),
+                         test::CaseName{});
 
 struct BlocksCase {
     const char* description;
@@ -101,8 +102,14 @@ TEST_P(MonthBlocksTest, BlocksOfTheStyle)
     EXPECT_EQ(MonthBlocksForStyle(c.style, c.today), c.blocks) << c.description;
 }
 
-TMonthBlockRequest Current(int index, Date today) { return {index, today, true}; }
-TMonthBlockRequest First(int index, int year, int month) { return {index, {year, month, 1}, false}; }
+TMonthBlockRequest Current(int index, Date today)
+{
+    return {index, today, true};
+}
+TMonthBlockRequest First(int index, int year, int month)
+{
+    return {index, {year, month, 1}, false};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Calendar, MonthBlocksTest,
@@ -115,17 +122,29 @@ INSTANTIATE_TEST_SUITE_P(
         BlocksCase{"style 8 in January", 8, {2024, 1, 15}, {First(0, 2023, 12), Current(1, {2024, 1, 15})}},
         BlocksCase{"style 7 in December", 7, {2023, 12, 31}, {Current(0, {2023, 12, 31}), First(1, 2024, 1)}},
         BlocksCase{"style 9 in December", 9, {2023, 12, 31}, {Current(0, {2023, 12, 31}), First(1, 2024, 1)}},
-        BlocksCase{"style 10 in January", 10, {2024, 1, 5},
+        BlocksCase{"style 10 in January",
+                   10,
+                   {2024, 1, 5},
                    {First(0, 2023, 11), First(1, 2023, 12), Current(2, {2024, 1, 5})}},
-        BlocksCase{"style 13 in February", 13, {2024, 2, 5},
+        BlocksCase{"style 13 in February",
+                   13,
+                   {2024, 2, 5},
                    {First(0, 2023, 12), First(1, 2024, 1), Current(2, {2024, 2, 5})}},
-        BlocksCase{"style 11 in January", 11, {2024, 1, 31},
+        BlocksCase{"style 11 in January",
+                   11,
+                   {2024, 1, 31},
                    {First(0, 2023, 12), Current(1, {2024, 1, 31}), First(2, 2024, 2)}},
-        BlocksCase{"style 14 in December", 14, {2023, 12, 1},
+        BlocksCase{"style 14 in December",
+                   14,
+                   {2023, 12, 1},
                    {First(0, 2023, 11), Current(1, {2023, 12, 1}), First(2, 2024, 1)}},
-        BlocksCase{"style 12 in November", 12, {2023, 11, 30},
+        BlocksCase{"style 12 in November",
+                   12,
+                   {2023, 11, 30},
                    {Current(0, {2023, 11, 30}), First(1, 2023, 12), First(2, 2024, 1)}},
-        BlocksCase{"style 15 in December", 15, {2023, 12, 24},
+        BlocksCase{"style 15 in December",
+                   15,
+                   {2023, 12, 24},
                    {Current(0, {2023, 12, 24}), First(1, 2024, 1), First(2, 2024, 2)}},
         BlocksCase{"no month before year 1", 11, {1, 1, 10}, {Current(1, {1, 1, 10}), First(2, 1, 2)}},
         BlocksCase{"two back from February of year 1", 10, {1, 2, 10}, {First(1, 1, 1), Current(2, {1, 2, 10})}},

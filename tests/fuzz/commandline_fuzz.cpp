@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& first = arguments.front();
     if (first == "--help" || first == "--version") {
         FUZZ_CHECK(!options.OnlyDrawMode && !options.FileArgument);
-        FUZZ_CHECK(options.action == (first == "--help" ? StartupOptions::Action::ShowHelp
-                                                         : StartupOptions::Action::ShowVersion));
+        FUZZ_CHECK(options.action ==
+                   (first == "--help" ? StartupOptions::Action::ShowHelp : StartupOptions::Action::ShowVersion));
         return 0;
     }
     FUZZ_CHECK(options.action == StartupOptions::Action::Run);

@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         };
         for (const Candidates c : {Candidates{3, 20, 21}, Candidates{9, 22, 23}}) {
             const auto list = moved.list(c.month);
-            FUZZ_CHECK(std::count_if(list.begin(), list.end(), [&](int d) { return d == c.first || d == c.second; }) <= 1);
+            FUZZ_CHECK(std::count_if(list.begin(), list.end(), [&](int d) { return d == c.first || d == c.second; }) <=
+                       1);
         }
     }
     return 0;

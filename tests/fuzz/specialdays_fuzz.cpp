@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const auto lines = fuzz::Lines(value, 6);
         TSpecialDay record;
-        std::string* fields[] = {&record.Name,    &record.Date,    &record.ColorChoice,
+        std::string* fields[] = {&record.Name,         &record.Date,    &record.ColorChoice,
                                  &record.SpecialColor, &record.Comment, &record.DialogFlag};
         for (std::size_t i = 0; i < lines.size(); ++i)
             *fields[i] = WholeCharacters(lines[i], codePage);

@@ -26,11 +26,11 @@ TEST_P(ConsoleAnswers, TakeTheSafeOne)
     EXPECT_NE(out.str().find("要刪除嗎？"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ConsoleAnswers, ::testing::Values(
-    SafeAnswerCase{"YesNo", MessageButtons::YesNo, Answer::No},
-    SafeAnswerCase{"OkCancel", MessageButtons::OkCancel, Answer::Cancel},
-    SafeAnswerCase{"OkOnly", MessageButtons::Ok, Answer::Ok}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Buttons, ConsoleAnswers,
+                         ::testing::Values(SafeAnswerCase{"YesNo", MessageButtons::YesNo, Answer::No},
+                                           SafeAnswerCase{"OkCancel", MessageButtons::OkCancel, Answer::Cancel},
+                                           SafeAnswerCase{"OkOnly", MessageButtons::Ok, Answer::Ok}),
+                         test::CaseName{});
 
 TEST(ConsolePrompts, PickersAndTheCheckDialogChangeNothing)
 {
@@ -38,7 +38,8 @@ TEST(ConsolePrompts, PickersAndTheCheckDialogChangeNothing)
     ConsolePrompts prompts(out);
     EXPECT_EQ(prompts.pickColor(0x123456), std::nullopt);
     EXPECT_EQ(prompts.pickFont(TFontSetting{}), std::nullopt);
-    const CheckDialogResult result = prompts.showCheckDialog(true, "確認", "Morvent好像沒有登錄在Startup上，要登錄嗎？");
+    const CheckDialogResult result = prompts.showCheckDialog(true, "確認",
+                                                             "Morvent好像沒有登錄在Startup上，要登錄嗎？");
     EXPECT_FALSE(result.yes);
     EXPECT_FALSE(result.neverAgain);
     EXPECT_NE(out.str().find("Startup"), std::string::npos);

@@ -36,7 +36,10 @@ struct ExecCase {
     bool glibCanStart = true;
 };
 
-std::ostream& operator<<(std::ostream& out, const ExecCase& c) { return out << c.description; }
+std::ostream& operator<<(std::ostream& out, const ExecCase& c)
+{
+    return out << c.description;
+}
 
 class ExecEscaping : public ::testing::TestWithParam<ExecCase> {};
 
@@ -115,7 +118,10 @@ struct NameCase {
     std::string expected; // empty: refused
 };
 
-std::ostream& operator<<(std::ostream& out, const NameCase& c) { return out << c.description; }
+std::ostream& operator<<(std::ostream& out, const NameCase& c)
+{
+    return out << c.description;
+}
 
 class LinkFileNames : public ::testing::TestWithParam<NameCase> {};
 
@@ -136,10 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"another extension gets ours too", "Start.lnk", "Start.lnk.desktop"},
                       NameCase{"absolute path", "/etc/xdg/autostart/evil.desktop", "evil.desktop"},
                       NameCase{"climbing path", "../../../.bashrc", ".bashrc.desktop"},
-                      NameCase{"dot dot alone", "..", "...desktop"},
-                      NameCase{"a slash alone", "/", ""},
-                      NameCase{"ends in a slash", "folder/", ""},
-                      NameCase{"empty", "", ""},
+                      NameCase{"dot dot alone", "..", "...desktop"}, NameCase{"a slash alone", "/", ""},
+                      NameCase{"ends in a slash", "folder/", ""}, NameCase{"empty", "", ""},
                       NameCase{"NUL inside", std::string("a\0b", 3), ""}),
     test::CaseName{});
 

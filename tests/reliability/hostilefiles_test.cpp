@@ -1,11 +1,11 @@
 // Files made to hurt: pictures that lie, settings of random bytes, special days of
 // megabytes, desktops of absurd size. Each gives the program's error or its
 // default, never a crash, a hang or memory without bound.
-#include "session/reminders.h"
 #include "calendar/specialdays.h"
 #include "platform/desktop/emulated/emulateddesktop.h"
 #include "platform/desktop/gnome/backgroundxml.h"
 #include "sanitized.h"
+#include "session/reminders.h"
 #include "settings/calendarsettings.h"
 #include "settings/calendarstore.h"
 #include "settings/inisettingsstore.h"
@@ -176,38 +176,40 @@ fs::path Fifo(const fs::path& folder)
     return path;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, HostilePictureTest, ::testing::Values(
-    HostilePicture{"png_claiming_100000_by_100000",
-                   [](const fs::path& f) { return Write(f / "huge.png", PngClaiming(100000, 100000)); },
-                   true, Outcome::Error},
-    HostilePicture{"jpeg_claiming_65500_by_65500",
-                   [](const fs::path& f) { return Write(f / "huge.jpg", JpegClaiming(65500, 65500)); },
-                   true, Outcome::Error},
-    // The file is as long as its header says (sparse, so it costs no disk).
-    HostilePicture{"bmp_of_30000_by_30000_as_long_as_it_claims",
-                   [](const fs::path& f) {
-                       const auto path = Write(f / "huge.bmp", BmpHeader(30000, 30000));
-                       EXPECT_EQ(truncate(path.c_str(), 54 + 90000LL * 30000), 0);
-                       return path;
-                   },
-                   true, Outcome::Error},
-    HostilePicture{"bmp_with_half_its_pixels",
-                   [](const fs::path& f) {
-                       return Write(f / "half.bmp", BmpHeader(64, 64) + std::string(64 * 64 * 3 / 2, '\x7f'));
-                   },
-                   true, Outcome::ErrorOrDrawn},
-    HostilePicture{"bmp_of_zero_width",
-                   [](const fs::path& f) { return Write(f / "zero.bmp", BmpHeader(0, 64)); },
-                   true, Outcome::ErrorOrDrawn},
-    HostilePicture{"bmp_of_negative_width",
-                   [](const fs::path& f) { return Write(f / "negative.bmp", BmpHeader(-64, 64) + std::string(4096, 'x')); },
-                   true, Outcome::Error},
-    HostilePicture{"named_pipe_as_file_argument", Fifo, true, Outcome::Error},
-    HostilePicture{"endless_device_as_file_argument", [](const fs::path&) { return fs::path("/dev/zero"); },
-                   true, Outcome::Error},
-    HostilePicture{"named_pipe_as_wallpaper_setting", Fifo, false, Outcome::Drawn},
-    HostilePicture{"endless_device_as_wallpaper_setting", [](const fs::path&) { return fs::path("/dev/zero"); },
-                   false, Outcome::Drawn}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostilePictureTest,
+    ::testing::Values(
+        HostilePicture{"png_claiming_100000_by_100000",
+                       [](const fs::path& f) { return Write(f / "huge.png", PngClaiming(100000, 100000)); }, true,
+                       Outcome::Error},
+        HostilePicture{"jpeg_claiming_65500_by_65500",
+                       [](const fs::path& f) { return Write(f / "huge.jpg", JpegClaiming(65500, 65500)); }, true,
+                       Outcome::Error},
+        // The file is as long as its header says (sparse, so it costs no disk).
+        HostilePicture{"bmp_of_30000_by_30000_as_long_as_it_claims",
+                       [](const fs::path& f) {
+                           const auto path = Write(f / "huge.bmp", BmpHeader(30000, 30000));
+                           EXPECT_EQ(truncate(path.c_str(), 54 + 90000LL * 30000), 0);
+                           return path;
+                       },
+                       true, Outcome::Error},
+        HostilePicture{"bmp_with_half_its_pixels",
+                       [](const fs::path& f) {
+                           return Write(f / "half.bmp", BmpHeader(64, 64) + std::string(64 * 64 * 3 / 2, '\x7f'));
+                       },
+                       true, Outcome::ErrorOrDrawn},
+        HostilePicture{"bmp_of_zero_width", [](const fs::path& f) { return Write(f / "zero.bmp", BmpHeader(0, 64)); },
+                       true, Outcome::ErrorOrDrawn},
+        HostilePicture{
+            "bmp_of_negative_width",
+            [](const fs::path& f) { return Write(f / "negative.bmp", BmpHeader(-64, 64) + std::string(4096, 'x')); },
+            true, Outcome::Error},
+        HostilePicture{"named_pipe_as_file_argument", Fifo, true, Outcome::Error},
+        HostilePicture{"endless_device_as_file_argument", [](const fs::path&) { return fs::path("/dev/zero"); }, true,
+                       Outcome::Error},
+        HostilePicture{"named_pipe_as_wallpaper_setting", Fifo, false, Outcome::Drawn},
+        HostilePicture{"endless_device_as_wallpaper_setting", [](const fs::path&) { return fs::path("/dev/zero"); },
+                       false, Outcome::Drawn}),
     test::CaseName{});
 
 // ---------------------------------------------------------------------------
@@ -358,23 +360,23 @@ TEST_P(AbsurdScreenTest, CalendarIsDrawnOnTheDefaultScreen)
     const fs::path folder = home.stateHome() / "desktop";
     fs::create_directories(folder);
     WriteFileText(folder / "desktop.conf", "[desktop]\nWallpaper=\nTileWallPaper=0\nWallpaperStyle=0\n"
-                                           "[Screen]\nWidth=" + std::string(GetParam().width) +
-                                               "\nHeight=" + GetParam().height + "\n");
+                                           "[Screen]\nWidth=" +
+                                               std::string(GetParam().width) + "\nHeight=" + GetParam().height + "\n");
     EmulatedDesktop emulated(folder);
     ASSERT_TRUE(create(true, {}, &emulated)) << testing::PrintToString(prompts.texts());
     EXPECT_EQ(session().workingBitmap.size(), QSize(1920, 1080));
     EXPECT_EQ(QImageReader(QString::fromStdString(emulated.shownPicture().string())).size(), QSize(1920, 1080));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AbsurdScreenTest, ::testing::Values(
-    AbsurdScreen{"beyond_64_bits", "99999999999999999999", "1080"},
-    AbsurdScreen{"wraps_to_1024_in_32_bits", "4294968320", "768"},
-    AbsurdScreen{"one_past_the_largest_side", "16385", "16385"},
-    AbsurdScreen{"smallest_integer", "-2147483648", "1"},
-    AbsurdScreen{"exponent", "1e4", "1e4"},
-    AbsurdScreen{"hexadecimal", "0x400", "0x300"},
-    AbsurdScreen{"both_sides_in_one_value", "\"1920, 1080\"", "1080"}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, AbsurdScreenTest,
+                         ::testing::Values(AbsurdScreen{"beyond_64_bits", "99999999999999999999", "1080"},
+                                           AbsurdScreen{"wraps_to_1024_in_32_bits", "4294968320", "768"},
+                                           AbsurdScreen{"one_past_the_largest_side", "16385", "16385"},
+                                           AbsurdScreen{"smallest_integer", "-2147483648", "1"},
+                                           AbsurdScreen{"exponent", "1e4", "1e4"},
+                                           AbsurdScreen{"hexadecimal", "0x400", "0x300"},
+                                           AbsurdScreen{"both_sides_in_one_value", "\"1920, 1080\"", "1080"}),
+                         test::CaseName{});
 
 } // namespace
 } // namespace morvent

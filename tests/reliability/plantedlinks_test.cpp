@@ -18,8 +18,8 @@ using test::WriteFileText;
 
 struct PlantedLink {
     const char* description;
-    bool unattended;    // else drawn from the window and the window closed
-    bool targetExists;  // else the link dangles
+    bool unattended;   // else drawn from the window and the window closed
+    bool targetExists; // else the link dangles
 };
 
 class PlantedLinkTest : public test::UnattendedFixture, public ::testing::WithParamInterface<PlantedLink> {};
@@ -50,16 +50,16 @@ TEST_P(PlantedLinkTest, TheLinksTargetIsNeverWritten)
         EXPECT_FALSE(fs::exists(target));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlantedLinkTest, ::testing::Values(
-    PlantedLink{"unattended_link_to_a_file", true, true},
-    PlantedLink{"unattended_dangling_link", true, false},
-    PlantedLink{"window_link_to_a_file", false, true},
-    PlantedLink{"window_dangling_link", false, false}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, PlantedLinkTest,
+                         ::testing::Values(PlantedLink{"unattended_link_to_a_file", true, true},
+                                           PlantedLink{"unattended_dangling_link", true, false},
+                                           PlantedLink{"window_link_to_a_file", false, true},
+                                           PlantedLink{"window_dangling_link", false, false}),
+                         test::CaseName{});
 
 struct PlantedShortcut {
     const char* description;
-    bool startup;       // else the desktop shortcut, which is also made executable
+    bool startup; // else the desktop shortcut, which is also made executable
     bool targetExists;
 };
 
@@ -96,12 +96,12 @@ TEST_P(PlantedShortcutTest, TheLinksTargetIsNeverWritten)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlantedShortcutTest, ::testing::Values(
-    PlantedShortcut{"startup_link_to_a_file", true, true},
-    PlantedShortcut{"startup_dangling_link", true, false},
-    PlantedShortcut{"desktop_link_to_a_file", false, true},
-    PlantedShortcut{"desktop_dangling_link", false, false}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, PlantedShortcutTest,
+                         ::testing::Values(PlantedShortcut{"startup_link_to_a_file", true, true},
+                                           PlantedShortcut{"startup_dangling_link", true, false},
+                                           PlantedShortcut{"desktop_link_to_a_file", false, true},
+                                           PlantedShortcut{"desktop_dangling_link", false, false}),
+                         test::CaseName{});
 
 } // namespace
 } // namespace morvent

@@ -1,8 +1,8 @@
 // The settings store under processes that die in the middle of a write and under
 // processes that write at the same time. The writers are separate programs
 // (morvent_storewriter) that report each write that has returned.
-#include "settings/inisettingsstore.h"
 #include "sanitized.h"
+#include "settings/inisettingsstore.h"
 #include "storepayload.h"
 #include "support/temphome.h"
 
@@ -197,9 +197,8 @@ TEST_F(StoreCrashTest, KilledWritersNeverTearTheFile)
     EXPECT_EQ(writer.wait(), 0);
     EXPECT_EQ(Leftovers(), 0) << "working files of the killed writers are still there";
 
-    std::cout << "store crash test: " << kills << " writers killed, " << checked
-              << " values checked after the kills, " << landed
-              << " writes found done though never reported\n";
+    std::cout << "store crash test: " << kills << " writers killed, " << checked << " values checked after the kills, "
+              << landed << " writes found done though never reported\n";
     RecordProperty("kills", kills);
     RecordProperty("values_checked", checked);
 }

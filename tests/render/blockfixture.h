@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/recordingcanvas.h"
 #include "render/monthblock.h"
+#include "support/recordingcanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,10 @@ struct FirstDayCase {
     int y;
 };
 
-void PrintTo(const FirstDayCase& c, std::ostream* os) { *os << c.description; }
+void PrintTo(const FirstDayCase& c, std::ostream* os)
+{
+    *os << c.description;
+}
 
 class FirstDayPlace : public BlockTest, public ::testing::WithParamInterface<FirstDayCase> {};
 
@@ -42,21 +45,24 @@ TEST_P(FirstDayPlace, ByLayoutAndLabel)
     EXPECT_EQ(layout.Days.front().Y, c.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FirstDayPlace, ::testing::Values(
-    FirstDayCase{"top row: 200 from the left, 10 from the top, after the gap", 0, 0, 0, true, false, 230, 10},
-    FirstDayCase{"bottom row: 10 above the bottom", 3, 0, 0, true, false, 230, 758},
-    FirstDayCase{"top row after a label and the gap", 0, 1, 0, true, false, 260, 10},
-    FirstDayCase{"left column, empty label takes no height", 1, 0, 0, true, false, 10, 200},
-    FirstDayCase{"left column below the label", 1, 1, 0, true, false, 10, 230},
-    FirstDayCase{"right column 10 from the right edge", 2, 0, 0, true, false, 1014, 200},
-    FirstDayCase{"seven columns, Thursday in column 5", 4, 0, 0, true, false, 130, 200},
-    FirstDayCase{"seven columns below the label", 4, 1, 0, true, false, 130, 230},
-    FirstDayCase{"seven columns, own fonts: label line grows by the size difference", 4, 1, 0, false, false, 130, 234},
-    FirstDayCase{"seven columns below the header", 4, 0, 3, true, false, 130, 230},
-    FirstDayCase{"seven columns below a small header", 4, 0, 3, true, true, 130, 218},
-    FirstDayCase{"small names ignored with own fonts", 4, 0, 3, false, true, 130, 230},
-    FirstDayCase{"layout above 4 draws as seven columns", 9, 0, 0, true, false, 130, 200},
-    FirstDayCase{"layout below 0 draws as the top row", -3, 0, 0, true, false, 230, 10}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, FirstDayPlace,
+    ::testing::Values(FirstDayCase{"top row: 200 from the left, 10 from the top, after the gap", 0, 0, 0, true, false,
+                                   230, 10},
+                      FirstDayCase{"bottom row: 10 above the bottom", 3, 0, 0, true, false, 230, 758},
+                      FirstDayCase{"top row after a label and the gap", 0, 1, 0, true, false, 260, 10},
+                      FirstDayCase{"left column, empty label takes no height", 1, 0, 0, true, false, 10, 200},
+                      FirstDayCase{"left column below the label", 1, 1, 0, true, false, 10, 230},
+                      FirstDayCase{"right column 10 from the right edge", 2, 0, 0, true, false, 1014, 200},
+                      FirstDayCase{"seven columns, Thursday in column 5", 4, 0, 0, true, false, 130, 200},
+                      FirstDayCase{"seven columns below the label", 4, 1, 0, true, false, 130, 230},
+                      FirstDayCase{"seven columns, own fonts: label line grows by the size difference", 4, 1, 0, false,
+                                   false, 130, 234},
+                      FirstDayCase{"seven columns below the header", 4, 0, 3, true, false, 130, 230},
+                      FirstDayCase{"seven columns below a small header", 4, 0, 3, true, true, 130, 218},
+                      FirstDayCase{"small names ignored with own fonts", 4, 0, 3, false, true, 130, 230},
+                      FirstDayCase{"layout above 4 draws as seven columns", 9, 0, 0, true, false, 130, 200},
+                      FirstDayCase{"layout below 0 draws as the top row", -3, 0, 0, true, false, 230, 10}),
     test::CaseName{});
 
 TEST_F(BlockTest, RowDaysBelowTheTenthTakeTwoThirdsOfTheStep)
@@ -234,7 +240,10 @@ struct DownCase {
     int lastColumnX;
 };
 
-void PrintTo(const DownCase& c, std::ostream* os) { *os << c.description; }
+void PrintTo(const DownCase& c, std::ostream* os)
+{
+    *os << c.description;
+}
 
 class SevenColumnsDown : public BlockTest, public ::testing::WithParamInterface<DownCase> {};
 
@@ -256,10 +265,10 @@ TEST_P(SevenColumnsDown, NextLabelOnTheLineBelowTheLastRow)
     EXPECT_EQ(layouts[1].YearMonth, (std::vector<PlacedText>{{"Feb", 190, 230}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SevenColumnsDown, ::testing::Values(
-    DownCase{"month ends in column 7", false, 280},
-    DownCase{"month ends in column 6", true, 250}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, SevenColumnsDown,
+                         ::testing::Values(DownCase{"month ends in column 7", false, 280},
+                                           DownCase{"month ends in column 6", true, 250}),
+                         test::CaseName{});
 
 struct LabelCase {
     const char* description;
@@ -269,7 +278,10 @@ struct LabelCase {
     std::vector<PlacedText> texts;
 };
 
-void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.description; }
+void PrintTo(const LabelCase& c, std::ostream* os)
+{
+    *os << c.description;
+}
 
 class SevenColumnLabel : public BlockTest, public ::testing::WithParamInterface<LabelCase> {};
 
@@ -287,16 +299,16 @@ TEST_P(SevenColumnLabel, Placed)
     EXPECT_EQ(layout.Days[0].Y, c.texts.empty() ? 50 : 80);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SevenColumnLabel, ::testing::Values(
-    LabelCase{"centred", 0, 0, 1, {{"Jan", 190, 50}}},
-    LabelCase{"left", 1, 0, 1, {{"Jan", 100, 50}}},
-    LabelCase{"right", 2, 0, 1, {{"Jan", 280, 50}}},
-    LabelCase{"unknown placement centres", 7, 0, 1, {{"Jan", 190, 50}}},
-    LabelCase{"year left, month right", 3, 3, 1, {{"2026", 100, 50}, {"Jan", 280, 50}}},
-    LabelCase{"no year: the month alone at the right", 3, 0, 2, {{"January", 240, 50}}},
-    LabelCase{"no month: the year alone at the left", 3, 3, 0, {{"2026", 100, 50}}},
-    LabelCase{"split at the slash", 3, 1, 3, {{"26", 100, 50}, {"1", 300, 50}}},
-    LabelCase{"nothing shown takes no line", 3, 0, 0, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, SevenColumnLabel,
+    ::testing::Values(LabelCase{"centred", 0, 0, 1, {{"Jan", 190, 50}}}, LabelCase{"left", 1, 0, 1, {{"Jan", 100, 50}}},
+                      LabelCase{"right", 2, 0, 1, {{"Jan", 280, 50}}},
+                      LabelCase{"unknown placement centres", 7, 0, 1, {{"Jan", 190, 50}}},
+                      LabelCase{"year left, month right", 3, 3, 1, {{"2026", 100, 50}, {"Jan", 280, 50}}},
+                      LabelCase{"no year: the month alone at the right", 3, 0, 2, {{"January", 240, 50}}},
+                      LabelCase{"no month: the year alone at the left", 3, 3, 0, {{"2026", 100, 50}}},
+                      LabelCase{"split at the slash", 3, 1, 3, {{"26", 100, 50}, {"1", 300, 50}}},
+                      LabelCase{"nothing shown takes no line", 3, 0, 0, {}}),
     test::CaseName{});
 
 TEST(BlockFonts, ByCommonFontAndSmallNames)

@@ -60,7 +60,10 @@ struct HolidayCase {
     bool holiday;
 };
 
-void PrintTo(const HolidayCase& c, std::ostream* os) { *os << c.description; }
+void PrintTo(const HolidayCase& c, std::ostream* os)
+{
+    *os << c.description;
+}
 
 class HolidayRules : public ::testing::TestWithParam<HolidayCase> {};
 
@@ -73,16 +76,17 @@ TEST_P(HolidayRules, IsHolidayDate)
 }
 
 // In April 2026 the 5th is a Sunday; 1 June 2026 is a Monday.
-INSTANTIATE_TEST_SUITE_P(Table, HolidayRules, ::testing::Values(
-    HolidayCase{"listed", {3, 4, 5}, {2026, 4, 4}, true},
-    HolidayCase{"Monday after a listed Sunday", {3, 4, 5}, {2026, 4, 6}, true},
-    HolidayCase{"Tuesday after it is not", {3, 4, 5}, {2026, 4, 7}, false},
-    HolidayCase{"day after a listed weekday is not", {3}, {2026, 4, 4}, false},
-    HolidayCase{"between two adjacent entries", {3, 5}, {2026, 4, 4}, true},
-    HolidayCase{"between entries not adjacent in the list", {3, 20, 5}, {2026, 4, 4}, false},
-    HolidayCase{"descending list: no day between", {5, 3}, {2026, 4, 4}, false},
-    HolidayCase{"unlisted", {3, 5}, {2026, 4, 10}, false},
-    HolidayCase{"the 1st never follows a listed day", {}, {2026, 6, 1}, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, HolidayRules,
+    ::testing::Values(HolidayCase{"listed", {3, 4, 5}, {2026, 4, 4}, true},
+                      HolidayCase{"Monday after a listed Sunday", {3, 4, 5}, {2026, 4, 6}, true},
+                      HolidayCase{"Tuesday after it is not", {3, 4, 5}, {2026, 4, 7}, false},
+                      HolidayCase{"day after a listed weekday is not", {3}, {2026, 4, 4}, false},
+                      HolidayCase{"between two adjacent entries", {3, 5}, {2026, 4, 4}, true},
+                      HolidayCase{"between entries not adjacent in the list", {3, 20, 5}, {2026, 4, 4}, false},
+                      HolidayCase{"descending list: no day between", {5, 3}, {2026, 4, 4}, false},
+                      HolidayCase{"unlisted", {3, 5}, {2026, 4, 10}, false},
+                      HolidayCase{"the 1st never follows a listed day", {}, {2026, 6, 1}, false}),
     test::CaseName{});
 
 TEST(HolidayRules, OnlyTheDatesOwnMonthCounts)
@@ -129,10 +133,10 @@ TEST_F(BlockTest, WritesTheFourteenSettingsFirst)
     settings.YearMonthDrawStyle = 3;
     drawAll(Jan2026);
     const std::vector<std::pair<std::string, std::string>> expected{
-        {"PositionX", "12"}, {"PositionY", "0"}, {"CharStep", "30"}, {"CharStep2", "30"},
-        {"YearDraw", "0"}, {"MonthDraw", "0"}, {"DayDraw", "0"}, {"TilePattern", "0"},
-        {"TodayDrawMethod", "0"}, {"MondayStart", "1"}, {"CalendarStyle", "7"}, {"SlashLean", "-4"},
-        {"SameFont", "1"}, {"YearMonthDrawStyle", "3"}};
+        {"PositionX", "12"},      {"PositionY", "0"},         {"CharStep", "30"},     {"CharStep2", "30"},
+        {"YearDraw", "0"},        {"MonthDraw", "0"},         {"DayDraw", "0"},       {"TilePattern", "0"},
+        {"TodayDrawMethod", "0"}, {"MondayStart", "1"},       {"CalendarStyle", "7"}, {"SlashLean", "-4"},
+        {"SameFont", "1"},        {"YearMonthDrawStyle", "3"}};
     ASSERT_EQ(sink.written.size(), 2 * expected.size()); // once per block
     EXPECT_EQ(std::vector(sink.written.begin(), sink.written.begin() + 14), expected);
     EXPECT_EQ(std::vector(sink.written.begin() + 14, sink.written.end()), expected);
@@ -220,7 +224,10 @@ struct MarkCase {
     int x1, y1, x2, y2;
 };
 
-void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.description; }
+void PrintTo(const MarkCase& c, std::ostream* os)
+{
+    *os << c.description;
+}
 
 class TodayMark : public BlockTest, public ::testing::WithParamInterface<MarkCase> {};
 
@@ -248,21 +255,23 @@ TEST_P(TodayMark, PlaceAndShape)
         if (call.kind == Kind::SetBrush)
             brush = call.brush;
     }
-    EXPECT_EQ(brush, std::nullopt); // left clear
+    EXPECT_EQ(brush, std::nullopt);                 // left clear
     EXPECT_EQ(canvas.drawn().front().kind, c.kind); // before any text
 }
 
 // Layout 1: " 7" at (10, 200 + 6 * 30); layout 0: "7" at (230 + 6 * 20, 10).
-INSTANTIATE_TEST_SUITE_P(Table, TodayMark, ::testing::Values(
-    MarkCase{"disc after the blank", 1, 2, false, Kind::Ellipse, Today, 20, 381, 32, 400},
-    MarkCase{"circle after the blank", 1, 3, false, Kind::Ellipse, std::nullopt, 20, 381, 32, 400},
-    MarkCase{"block after the blank", 1, 4, false, Kind::Rectangle, Today, 20, 381, 32, 400},
-    MarkCase{"frame after the blank", 1, 5, false, Kind::Rectangle, std::nullopt, 20, 381, 32, 400},
-    MarkCase{"underline after the blank", 1, 6, false, Kind::Line, std::nullopt, 20, 400, 30, 400},
-    MarkCase{"italic widens and overhangs", 1, 5, true, Kind::Rectangle, std::nullopt, 19, 381, 34, 400},
-    MarkCase{"row layout: at the number", 0, 5, false, Kind::Rectangle, std::nullopt, 350, 10, 361, 30},
-    MarkCase{"row layout, italic", 0, 4, true, Kind::Rectangle, Today, 349, 10, 363, 30},
-    MarkCase{"row layout underline", 0, 6, false, Kind::Line, std::nullopt, 350, 30, 360, 30}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, TodayMark,
+    ::testing::Values(
+        MarkCase{"disc after the blank", 1, 2, false, Kind::Ellipse, Today, 20, 381, 32, 400},
+        MarkCase{"circle after the blank", 1, 3, false, Kind::Ellipse, std::nullopt, 20, 381, 32, 400},
+        MarkCase{"block after the blank", 1, 4, false, Kind::Rectangle, Today, 20, 381, 32, 400},
+        MarkCase{"frame after the blank", 1, 5, false, Kind::Rectangle, std::nullopt, 20, 381, 32, 400},
+        MarkCase{"underline after the blank", 1, 6, false, Kind::Line, std::nullopt, 20, 400, 30, 400},
+        MarkCase{"italic widens and overhangs", 1, 5, true, Kind::Rectangle, std::nullopt, 19, 381, 34, 400},
+        MarkCase{"row layout: at the number", 0, 5, false, Kind::Rectangle, std::nullopt, 350, 10, 361, 30},
+        MarkCase{"row layout, italic", 0, 4, true, Kind::Rectangle, Today, 349, 10, 363, 30},
+        MarkCase{"row layout underline", 0, 6, false, Kind::Line, std::nullopt, 350, 30, 360, 30}),
     test::CaseName{});
 
 TEST_F(BlockTest, TodayMarkOnlyOnTheCurrentBlock)
@@ -324,7 +333,10 @@ struct SlashCase {
     int x1, y1, x2, y2;
 };
 
-void PrintTo(const SlashCase& c, std::ostream* os) { *os << c.description; }
+void PrintTo(const SlashCase& c, std::ostream* os)
+{
+    *os << c.description;
+}
 
 class SlashLean : public BlockTest, public ::testing::WithParamInterface<SlashCase> {};
 
@@ -343,14 +355,15 @@ TEST_P(SlashLean, Direction)
     EXPECT_EQ(std::tuple(lines[0].x1, lines[0].y1, lines[0].x2, lines[0].y2), std::tuple(c.x1, c.y1, c.x2, c.y2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SlashLean, ::testing::Values(
-    SlashCase{"row, leaning like /", 0, 6, 186, 0, 174, 20},
-    SlashCase{"row, negative lean the other way", 0, -6, 174, 0, 186, 20},
-    SlashCase{"row, upright", 0, 0, 180, 0, 180, 20},
-    SlashCase{"column, rising to the right", 1, 6, 0, 156, 20, 144},
-    SlashCase{"column, negative lean falls", 1, -6, 0, 144, 20, 156},
-    SlashCase{"seven columns: first column of the next row", 4, 6, 6, 30, -6, 50}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, SlashLean,
+                         ::testing::Values(SlashCase{"row, leaning like /", 0, 6, 186, 0, 174, 20},
+                                           SlashCase{"row, negative lean the other way", 0, -6, 174, 0, 186, 20},
+                                           SlashCase{"row, upright", 0, 0, 180, 0, 180, 20},
+                                           SlashCase{"column, rising to the right", 1, 6, 0, 156, 20, 144},
+                                           SlashCase{"column, negative lean falls", 1, -6, 0, 144, 20, 156},
+                                           SlashCase{"seven columns: first column of the next row", 4, 6, 6, 30, -6,
+                                                     50}),
+                         test::CaseName{});
 
 struct BoxCase {
     const char* description;
@@ -359,7 +372,10 @@ struct BoxCase {
     int x1, y1, x2, y2;
 };
 
-void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.description; }
+void PrintTo(const BoxCase& c, std::ostream* os)
+{
+    *os << c.description;
+}
 
 class DayBox : public BlockTest, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -381,12 +397,12 @@ TEST_P(DayBox, AroundTheFirstDay)
     EXPECT_EQ(boxes[0].brush, std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DayBox, ::testing::Values(
-    BoxCase{"row: the day's cell", 0, false, 22, -1, 43, 21},
-    BoxCase{"column: \"28\" with the extras", 1, false, -2, -2, 23, 29},
-    BoxCase{"column, italic", 1, true, -2, -2, 26, 29},
-    BoxCase{"seven columns: the grid cell", 4, false, 118, -2, 149, 23}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, DayBox,
+                         ::testing::Values(BoxCase{"row: the day's cell", 0, false, 22, -1, 43, 21},
+                                           BoxCase{"column: \"28\" with the extras", 1, false, -2, -2, 23, 29},
+                                           BoxCase{"column, italic", 1, true, -2, -2, 26, 29},
+                                           BoxCase{"seven columns: the grid cell", 4, false, 118, -2, 149, 23}),
+                         test::CaseName{});
 
 } // namespace
 } // namespace morvent::test

@@ -61,7 +61,10 @@ struct ShowCase {
     const char* storedCheckAfter;
 };
 
-std::ostream& operator<<(std::ostream& out, const ShowCase& c) { return out << c.description; }
+std::ostream& operator<<(std::ostream& out, const ShowCase& c)
+{
+    return out << c.description;
+}
 
 class FormShowTest : public LifecycleTest, public ::testing::WithParamInterface<ShowCase> {};
 
@@ -188,11 +191,10 @@ TEST_F(LifecycleTest, HelpShowsThePagesTopicAndTheRightButtonTheContents)
     session.HelpButtonClick(2);
     session.HelpButtonMouseDown(MouseButton::Left);
     session.HelpButtonMouseDown(MouseButton::Right);
-    EXPECT_EQ(help, (std::vector<std::pair<HelpCommand, int>>{
-                        {HelpCommand::Context, 10},
-                        {HelpCommand::Context, 11},
-                        {HelpCommand::Context, 12},
-                        {HelpCommand::Finder, 0}}));
+    EXPECT_EQ(help, (std::vector<std::pair<HelpCommand, int>>{{HelpCommand::Context, 10},
+                                                              {HelpCommand::Context, 11},
+                                                              {HelpCommand::Context, 12},
+                                                              {HelpCommand::Finder, 0}}));
 }
 
 // --- Closing ----------------------------------------------------------------

@@ -16,8 +16,7 @@ using ::testing::ElementsAre;
 TSpecialDay Record(std::string name, std::string date, std::string choice = "0", std::string color = "$00FFFF",
                    std::string comment = "", std::string flag = "0")
 {
-    return {std::move(name), std::move(date), std::move(choice), std::move(color), std::move(comment),
-            std::move(flag)};
+    return {std::move(name), std::move(date), std::move(choice), std::move(color), std::move(comment), std::move(flag)};
 }
 
 TSpecialDayTable Table(const std::vector<TSpecialDay>& records)

@@ -59,8 +59,8 @@ TEST_F(SessionTest, DrawingByClickStartsFromAFreshBaseWhileRightButtonDrawingsAc
     ASSERT_TRUE(created_ok);
     const QColor base = QColor(Qt::darkBlue);
 
-    s.settings.PositionX = 10;  // from the top
-    s.settings.PositionY = 10;  // from the left
+    s.settings.PositionX = 10; // from the top
+    s.settings.PositionY = 10; // from the left
     ASSERT_TRUE(s.DrawButtonClick(false));
     EXPECT_GT(Changed(s.workingBitmap, {10, 10, 100, 20}, base), 0);
 
@@ -155,10 +155,12 @@ TEST_P(RestoreTest, WritesTheUsersWallpaperBack)
     EXPECT_EQ(wroteY, c.form == RestoreForm::Closing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RestoreTest, ::testing::Values(
-    RestoreCase{"closing_with_profile", true, false, RestoreForm::Closing, "<user>", "<user>"},
-    RestoreCase{"closing_without_profile", false, false, RestoreForm::Closing, std::nullopt, "<user>"},
-    RestoreCase{"closing_no_wallpaper", true, true, RestoreForm::Closing, "", ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, RestoreTest,
+    ::testing::Values(RestoreCase{"closing_with_profile", true, false, RestoreForm::Closing, "<user>", "<user>"},
+                      RestoreCase{"closing_without_profile", false, false, RestoreForm::Closing, std::nullopt,
+                                  "<user>"},
+                      RestoreCase{"closing_no_wallpaper", true, true, RestoreForm::Closing, "", ""}),
     test::CaseName{});
 
 TEST_F(SessionTest, UnattendedRunAppliesTheCalendarAndPutsTheUsersWallpaperBack)
@@ -258,9 +260,9 @@ TEST_F(SessionTest, ConversionErrorStopsTheLoadingAtThatKey)
     EXPECT_FALSE(created_ok);
     ASSERT_EQ(prompts.errors().size(), 1u);
     EXPECT_NE(prompts.errors()[0].find("abc"), std::string::npos);
-    EXPECT_EQ(s.settings.CharStep, 44);    // before PositionX
-    EXPECT_EQ(s.settings.PositionY, 0);    // after it
-    EXPECT_EQ(s.settings.Font.Size, 20);   // the fonts too
+    EXPECT_EQ(s.settings.CharStep, 44);  // before PositionX
+    EXPECT_EQ(s.settings.PositionY, 0);  // after it
+    EXPECT_EQ(s.settings.Font.Size, 20); // the fonts too
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "settings/calendarstore.h"
 
-#include "support/casename.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
+#include "support/casename.h"
 #include "support/memorystore.h"
 #include "support/scriptedprompts.h"
 
@@ -43,8 +43,7 @@ protected:
     void Load()
     {
         LoadHolidays(
-            store, prompts, table, [this] { events.push_back("reinitialise"); },
-            [this] { events.push_back("quit"); });
+            store, prompts, table, [this] { events.push_back("reinitialise"); }, [this] { events.push_back("quit"); });
     }
 
     test::MemoryStore store;
@@ -117,8 +116,7 @@ TEST_P(BadHolidayListTest, RaisesConversionError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Holidays, BadHolidayListTest,
-                         ::testing::Values(BadListCase{"two blanks in a row", "3  5"},
-                                           BadListCase{"letters", "3 May"},
+                         ::testing::Values(BadListCase{"two blanks in a row", "3  5"}, BadListCase{"letters", "3 May"},
                                            BadListCase{"tab between numbers", "3\t5"},
                                            BadListCase{"too large for a slot", "3 65536"},
                                            BadListCase{"negative", "-1"}),
@@ -165,7 +163,8 @@ TEST_F(LoadHolidaysTest, MissingListOkResetsTheStoreAndQuits)
 TEST_F(LoadHolidaysTest, ResetThroughInitialisationRestoresTheLists)
 {
     store.removeValue("Holiday6");
-    LoadHolidays(store, prompts, table, [&] { InitialiseSettings(store, prompts); }, [] {});
+    LoadHolidays(
+        store, prompts, table, [&] { InitialiseSettings(store, prompts); }, [] {});
     EXPECT_EQ(prompts.shown.size(), 3u) << "damaged store, restart, acknowledgement";
     EXPECT_EQ(ReadSetting(store, "CharStep"), "30");
     EXPECT_EQ(ReadSetting(store, "Holiday6"), "");
@@ -190,8 +189,7 @@ TEST_F(LoadHolidaysTest, MissingListCancelOnlyQuits)
 TSpecialDay Record(std::string name, std::string date, std::string choice = "0", std::string color = "$00FFFF",
                    std::string comment = "", std::string flag = "0")
 {
-    return {std::move(name), std::move(date), std::move(choice), std::move(color), std::move(comment),
-            std::move(flag)};
+    return {std::move(name), std::move(date), std::move(choice), std::move(color), std::move(comment), std::move(flag)};
 }
 
 TSpecialDayTable Table(const std::vector<TSpecialDay>& records)
@@ -210,10 +208,9 @@ protected:
 
 TEST_F(SpecialDayStoreTest, SavingFewerRecordsEndsTheTable)
 {
-    SaveSpecialDays(store, Table({Record("a", "1/1"), Record("b", "1/2"), Record("c", "1/3"),
-                                  Record("d", "1/4"), Record("e", "1/5")}));
-    const auto three = Table({Record("a", "1/1"), Record("b", "1/2", "1", "clRed", "note", "1"),
-                              Record("c", "1/3")});
+    SaveSpecialDays(store, Table({Record("a", "1/1"), Record("b", "1/2"), Record("c", "1/3"), Record("d", "1/4"),
+                                  Record("e", "1/5")}));
+    const auto three = Table({Record("a", "1/1"), Record("b", "1/2", "1", "clRed", "note", "1"), Record("c", "1/3")});
     SaveSpecialDays(store, three);
 
     EXPECT_EQ(ReadSetting(store, "Special1"), "b\\1/2\\1\\clRed\\note\\1");

@@ -39,21 +39,44 @@ TEST(InitialiseSettings, NewStore)
     EXPECT_EQ(shown.caption, "謝辭");
     EXPECT_EQ(shown.icon, MessageIcon::Information);
     EXPECT_EQ(shown.buttons, MessageButtons::Ok);
-    EXPECT_EQ(shown.text,
-              "謝謝您抓下此軟體。\n從現在開始將初期狀態設定於REGISTORY上。\n"
-              "請永遠愛護它，並請多多指教。 Morvent 開發團隊");
+    EXPECT_EQ(shown.text, "謝謝您抓下此軟體。\n從現在開始將初期狀態設定於REGISTORY上。\n"
+                          "請永遠愛護它，並請多多指教。 Morvent 開發團隊");
 
-    const std::map<std::string, std::string> expected{
-        {"CalendarType", "4"}, {"CharStep", "30"}, {"CharStep2", "30"}, {"PositionX", "0"},
-        {"PositionY", "0"}, {"SundayColor", "clRed"}, {"SaturdayColor", "clBlue"},
-        {"WeekdayColor", "clGray"}, {"TodayColor", "clLime"}, {"YearMonthColor", "clAqua"},
-        {"HolidayColor", "clFuchsia"}, {"ShadowColor", "clBlack"}, {"Shadow", "1"}, {"YearDraw", "0"},
-        {"MonthDraw", "0"}, {"DayDraw", "0"}, {"TilePattern", "0"}, {"TodayDrawMethod", "1"},
-        {"SmallDayName", "0"}, {"SameFont", "1"}, {"SlashLean", "6"}, {"VersionInfo", "121"},
-        {"StartupFileName", "Morvent       StartUp.desktop"},
-        {"Holiday1", "1 15"}, {"Holiday2", "11"}, {"Holiday3", "20"}, {"Holiday4", "29"},
-        {"Holiday5", "3 5"}, {"Holiday6", ""}, {"Holiday7", "20"}, {"Holiday8", ""},
-        {"Holiday9", "15 23"}, {"Holiday10", "10"}, {"Holiday11", "3 23"}, {"Holiday12", "23"}};
+    const std::map<std::string, std::string> expected{{"CalendarType", "4"},
+                                                      {"CharStep", "30"},
+                                                      {"CharStep2", "30"},
+                                                      {"PositionX", "0"},
+                                                      {"PositionY", "0"},
+                                                      {"SundayColor", "clRed"},
+                                                      {"SaturdayColor", "clBlue"},
+                                                      {"WeekdayColor", "clGray"},
+                                                      {"TodayColor", "clLime"},
+                                                      {"YearMonthColor", "clAqua"},
+                                                      {"HolidayColor", "clFuchsia"},
+                                                      {"ShadowColor", "clBlack"},
+                                                      {"Shadow", "1"},
+                                                      {"YearDraw", "0"},
+                                                      {"MonthDraw", "0"},
+                                                      {"DayDraw", "0"},
+                                                      {"TilePattern", "0"},
+                                                      {"TodayDrawMethod", "1"},
+                                                      {"SmallDayName", "0"},
+                                                      {"SameFont", "1"},
+                                                      {"SlashLean", "6"},
+                                                      {"VersionInfo", "121"},
+                                                      {"StartupFileName", "Morvent       StartUp.desktop"},
+                                                      {"Holiday1", "1 15"},
+                                                      {"Holiday2", "11"},
+                                                      {"Holiday3", "20"},
+                                                      {"Holiday4", "29"},
+                                                      {"Holiday5", "3 5"},
+                                                      {"Holiday6", ""},
+                                                      {"Holiday7", "20"},
+                                                      {"Holiday8", ""},
+                                                      {"Holiday9", "15 23"},
+                                                      {"Holiday10", "10"},
+                                                      {"Holiday11", "3 23"},
+                                                      {"Holiday12", "23"}};
     for (const auto& [key, text] : expected)
         EXPECT_EQ(store.value(key), std::optional<std::string>(text)) << key;
     for (const char* prefix : {"Font", "Font0", "Font1", "Font2"})
@@ -63,16 +86,14 @@ TEST(InitialiseSettings, NewStore)
         EXPECT_FALSE(store.has(key)) << key;
 
     const std::vector<std::string> order{
-        "CalendarType", "FontName", "FontSize", "FontStyleItalic", "FontStyleBold", "CharStep",
-        "PositionX", "PositionY", "SundayColor", "SaturdayColor", "WeekdayColor", "TodayColor",
-        "YearMonthColor", "HolidayColor", "ShadowColor", "Shadow", "YearDraw", "MonthDraw",
-        "DayDraw", "TilePattern", "TodayDrawMethod", "SmallDayName", "Holiday1", "Holiday2",
-        "Holiday3", "Holiday4", "Holiday5", "Holiday6", "Holiday7", "Holiday8", "Holiday9",
+        "CalendarType", "FontName", "FontSize", "FontStyleItalic", "FontStyleBold", "CharStep", "PositionX",
+        "PositionY", "SundayColor", "SaturdayColor", "WeekdayColor", "TodayColor", "YearMonthColor", "HolidayColor",
+        "ShadowColor", "Shadow", "YearDraw", "MonthDraw", "DayDraw", "TilePattern", "TodayDrawMethod", "SmallDayName",
+        "Holiday1", "Holiday2", "Holiday3", "Holiday4", "Holiday5", "Holiday6", "Holiday7", "Holiday8", "Holiday9",
         "Holiday10", "Holiday11", "Holiday12",
         // the migration
-        "CharStep2", "VersionInfo", "StartupFileName", "SlashLean", "SameFont",
-        "Font0Name", "Font0Size", "Font0StyleItalic", "Font0StyleBold",
-        "Font1Name", "Font1Size", "Font1StyleItalic", "Font1StyleBold",
+        "CharStep2", "VersionInfo", "StartupFileName", "SlashLean", "SameFont", "Font0Name", "Font0Size",
+        "Font0StyleItalic", "Font0StyleBold", "Font1Name", "Font1Size", "Font1StyleItalic", "Font1StyleBold",
         "Font2Name", "Font2Size", "Font2StyleItalic", "Font2StyleBold"};
     EXPECT_EQ(store.written, order);
 }
@@ -114,38 +135,47 @@ TEST_P(Migration, BringsOldValuesUpToDate)
 
 const std::optional<std::string> kAbsent;
 
-INSTANTIATE_TEST_SUITE_P(Cases, Migration, ::testing::Values(
-    MigrationCase{"OldTypeTakenOver", {{"CalenderType", "2"}},
-                  {{"CalendarType", "2"}, {"CalenderType", kAbsent}}},
-    MigrationCase{"OldStyleTakenOverLeniently", {{"CalenderStyle", "0x0A"}},
-                  {{"CalendarStyle", "10"}, {"CalenderStyle", kAbsent}}},
-    MigrationCase{"OldStyleMinusOneOnlyRemoved", {{"CalenderStyle", "-1"}},
-                  {{"CalendarStyle", kAbsent}, {"CalenderStyle", kAbsent}}},
-    MigrationCase{"OldStyleNotANumberOnlyRemoved", {{"CalenderStyle", "abc"}, {"CalendarStyle", "3"}},
-                  {{"CalendarStyle", "3"}, {"CalenderStyle", kAbsent}}},
-    MigrationCase{"OldKeysInOtherCase", {{"calendertype", "1"}},
-                  {{"CalendarType", "1"}, {"CalenderType", kAbsent}}},
-    MigrationCase{"SecondPitchCopiesTheFirst", {{"CharStep", "45"}}, {{"CharStep2", "45"}}},
-    MigrationCase{"SecondPitchKept", {{"CharStep2", "12"}}, {{"CharStep2", "12"}}},
-    MigrationCase{"SlashLean100Replaced", {{"SlashLean", "100"}}, {{"SlashLean", "6"}}},
-    MigrationCase{"SlashLean99Kept", {{"SlashLean", "99"}}, {{"SlashLean", "99"}}},
-    MigrationCase{"NewerVersionKept", {{"VersionInfo", "200"}}, {{"VersionInfo", "200"}}},
-    MigrationCase{"OlderVersionRaised", {{"VersionInfo", "120"}}, {{"VersionInfo", "121"}}},
-    MigrationCase{"EmptyStartupNameFilledIn", {{"StartupFileName", ""}},
-                  {{"StartupFileName", "Morvent       StartUp.desktop"}}},
-    MigrationCase{"OwnStartupNameKept", {{"StartupFileName", "Mine.desktop"}},
-                  {{"StartupFileName", "Mine.desktop"}}},
-    MigrationCase{"CommonFontCopied",
-                  {{"FontName", "Noto Sans CJK TC"}, {"FontSize", "24"}, {"FontStyleBold", "1"}},
-                  {{"SameFont", "1"}, {"Font0Name", "Noto Sans CJK TC"}, {"Font1Size", "24"},
-                   {"Font2StyleBold", "1"}, {"Font2StyleItalic", "0"}}},
-    MigrationCase{"FontsLeftWhenSameFontIsSet", {{"SameFont", "0"}, {"Font0Name", "Own"}},
-                  {{"SameFont", "0"}, {"Font0Name", "Own"}, {"Font1Name", kAbsent}}},
-    MigrationCase{"NegativePitchStartsAfresh",
-                  {{"CharStep", "-5"}, {"Holiday1", "2"}, {"SundayColor", "clWhite"}, {"SlashLean", "3"}},
-                  {{"CharStep", "30"}, {"Holiday1", "1 15"}, {"SundayColor", "clRed"}, {"SlashLean", "3"}},
-                  true},
-    MigrationCase{"PitchNotANumberStartsAfresh", {{"CharStep", "wide"}}, {{"CharStep", "30"}}, true}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Migration,
+    ::testing::Values(
+        MigrationCase{"OldTypeTakenOver", {{"CalenderType", "2"}}, {{"CalendarType", "2"}, {"CalenderType", kAbsent}}},
+        MigrationCase{"OldStyleTakenOverLeniently",
+                      {{"CalenderStyle", "0x0A"}},
+                      {{"CalendarStyle", "10"}, {"CalenderStyle", kAbsent}}},
+        MigrationCase{"OldStyleMinusOneOnlyRemoved",
+                      {{"CalenderStyle", "-1"}},
+                      {{"CalendarStyle", kAbsent}, {"CalenderStyle", kAbsent}}},
+        MigrationCase{"OldStyleNotANumberOnlyRemoved",
+                      {{"CalenderStyle", "abc"}, {"CalendarStyle", "3"}},
+                      {{"CalendarStyle", "3"}, {"CalenderStyle", kAbsent}}},
+        MigrationCase{
+            "OldKeysInOtherCase", {{"calendertype", "1"}}, {{"CalendarType", "1"}, {"CalenderType", kAbsent}}},
+        MigrationCase{"SecondPitchCopiesTheFirst", {{"CharStep", "45"}}, {{"CharStep2", "45"}}},
+        MigrationCase{"SecondPitchKept", {{"CharStep2", "12"}}, {{"CharStep2", "12"}}},
+        MigrationCase{"SlashLean100Replaced", {{"SlashLean", "100"}}, {{"SlashLean", "6"}}},
+        MigrationCase{"SlashLean99Kept", {{"SlashLean", "99"}}, {{"SlashLean", "99"}}},
+        MigrationCase{"NewerVersionKept", {{"VersionInfo", "200"}}, {{"VersionInfo", "200"}}},
+        MigrationCase{"OlderVersionRaised", {{"VersionInfo", "120"}}, {{"VersionInfo", "121"}}},
+        MigrationCase{"EmptyStartupNameFilledIn",
+                      {{"StartupFileName", ""}},
+                      {{"StartupFileName", "Morvent       StartUp.desktop"}}},
+        MigrationCase{
+            "OwnStartupNameKept", {{"StartupFileName", "Mine.desktop"}}, {{"StartupFileName", "Mine.desktop"}}},
+        MigrationCase{"CommonFontCopied",
+                      {{"FontName", "Noto Sans CJK TC"}, {"FontSize", "24"}, {"FontStyleBold", "1"}},
+                      {{"SameFont", "1"},
+                       {"Font0Name", "Noto Sans CJK TC"},
+                       {"Font1Size", "24"},
+                       {"Font2StyleBold", "1"},
+                       {"Font2StyleItalic", "0"}}},
+        MigrationCase{"FontsLeftWhenSameFontIsSet",
+                      {{"SameFont", "0"}, {"Font0Name", "Own"}},
+                      {{"SameFont", "0"}, {"Font0Name", "Own"}, {"Font1Name", kAbsent}}},
+        MigrationCase{"NegativePitchStartsAfresh",
+                      {{"CharStep", "-5"}, {"Holiday1", "2"}, {"SundayColor", "clWhite"}, {"SlashLean", "3"}},
+                      {{"CharStep", "30"}, {"Holiday1", "1 15"}, {"SundayColor", "clRed"}, {"SlashLean", "3"}},
+                      true},
+        MigrationCase{"PitchNotANumberStartsAfresh", {{"CharStep", "wide"}}, {{"CharStep", "30"}}, true}),
     test::CaseName{});
 
 TEST(InitialiseSettings, OnTheSettingsFile)

@@ -147,21 +147,16 @@ TEST_P(IniStoreRoundTrip, TextComesBackUnchanged)
     EXPECT_EQ(ReadSetting(store, "After"), "x");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, IniStoreRoundTrip, ::testing::Values(
-    TextCase{"InnerBlanks", "Morvent       StartUp.desktop"},
-    TextCase{"OuterBlanks", "  x  "},
-    TextCase{"Comma", "1, 2"},
-    TextCase{"LeadingAt", "@Variant(abc)"},
-    TextCase{"Semicolon", ";not a comment"},
-    TextCase{"Hash", "#1"},
-    TextCase{"Equals", "a=b"},
-    TextCase{"Quotes", "\"quoted\""},
-    TextCase{"Brackets", "[General]"},
-    TextCase{"Chinese", "謝謝您抓下此軟體。"},
-    TextCase{"Japanese", "ＭＳ Ｐゴシック"},
-    TextCase{"Newline", "line one\nline two"},
-    TextCase{"Tab", "a\tb"}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Texts, IniStoreRoundTrip,
+                         ::testing::Values(TextCase{"InnerBlanks", "Morvent       StartUp.desktop"},
+                                           TextCase{"OuterBlanks", "  x  "}, TextCase{"Comma", "1, 2"},
+                                           TextCase{"LeadingAt", "@Variant(abc)"},
+                                           TextCase{"Semicolon", ";not a comment"}, TextCase{"Hash", "#1"},
+                                           TextCase{"Equals", "a=b"}, TextCase{"Quotes", "\"quoted\""},
+                                           TextCase{"Brackets", "[General]"}, TextCase{"Chinese", "謝謝您抓下此軟體。"},
+                                           TextCase{"Japanese", "ＭＳ Ｐゴシック"},
+                                           TextCase{"Newline", "line one\nline two"}, TextCase{"Tab", "a\tb"}),
+                         test::CaseName{});
 
 struct HandWritten {
     const char* description;
@@ -182,12 +177,12 @@ TEST_P(IniStoreNotText, ReadFailsNamingTheValue)
     EXPECT_EQ(ReadSetting(store, "Other"), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, IniStoreNotText, ::testing::Values(
-    HandWritten{"List", "CharStep=1, 2"},
-    HandWritten{"TypedNumber", "CharStep=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"},
-    HandWritten{"ByteArray", "CharStep=@ByteArray(30)"},
-    HandWritten{"Invalid", "charstep=@Invalid()"}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Values, IniStoreNotText,
+                         ::testing::Values(HandWritten{"List", "CharStep=1, 2"},
+                                           HandWritten{"TypedNumber", "CharStep=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"},
+                                           HandWritten{"ByteArray", "CharStep=@ByteArray(30)"},
+                                           HandWritten{"Invalid", "charstep=@Invalid()"}),
+                         test::CaseName{});
 
 class IniStoreCorrupt : public IniStoreTest, public ::testing::WithParamInterface<HandWritten> {};
 
@@ -207,10 +202,10 @@ TEST_P(IniStoreCorrupt, ReportedAndNeverOverwritten)
     EXPECT_TRUE(Leftovers().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, IniStoreCorrupt, ::testing::Values(
-    HandWritten{"LineWithoutEquals", "this line means nothing"},
-    HandWritten{"UnclosedSection", "[Other"}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Files, IniStoreCorrupt,
+                         ::testing::Values(HandWritten{"LineWithoutEquals", "this line means nothing"},
+                                           HandWritten{"UnclosedSection", "[Other"}),
+                         test::CaseName{});
 
 TEST_F(IniStoreTest, FailedWriteLeavesTheOldFileAndNoTrace)
 {
@@ -247,8 +242,9 @@ TEST_F(IniStoreTest, ReadOnlyFolderKeepsEverything)
     WriteSetting(store, "CharStep", "30");
     const std::string before = ReadFileText(file());
     fs::permissions(file(), fs::perms(0644), fs::perm_options::replace);
-    fs::permissions(file().parent_path(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
-                        | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+    fs::permissions(file().parent_path(),
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
                     fs::perm_options::replace);
     ShareTemporaryFolder();
     const fs::path path = file();

@@ -18,8 +18,8 @@ TEST(Install, PutsProgramMenuEntryIconWallpaperAndManualInTheUsualPlaces)
 {
     test::TempHome home;
     const fs::path prefix = home.root() / "prefix";
-    const auto [status, output] = RunCommand("'" MORVENT_CMAKE_COMMAND "' --install '" MORVENT_BUILD_DIR "' --prefix '"
-                                      + prefix.string() + "'");
+    const auto [status, output] = RunCommand(
+        "'" MORVENT_CMAKE_COMMAND "' --install '" MORVENT_BUILD_DIR "' --prefix '" + prefix.string() + "'");
     ASSERT_EQ(status, 0) << output;
 
     EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / "morvent"));

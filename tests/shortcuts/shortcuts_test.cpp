@@ -105,9 +105,9 @@ TEST_F(ShortcutsTest, DesktopThenStartupKeepEachTheirOwnArguments)
     shortcuts.DesktopButtonClick();
     shortcuts.StartUpButtonClick();
 
-    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"作這軟體的捷徑到桌面上。\n好嗎？", "在桌面已做好捷徑！",
-                                                         "將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？",
-                                                         "已登錄到Startup！"}));
+    EXPECT_EQ(prompts.texts(),
+              (std::vector<std::string>{"作這軟體的捷徑到桌面上。\n好嗎？", "在桌面已做好捷徑！",
+                                        "將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？", "已登錄到Startup！"}));
     EXPECT_EQ(prompts.shown[0].request.caption, "登錄到桌面");
     EXPECT_EQ(prompts.shown[0].request.buttons, MessageButtons::YesNo);
     EXPECT_EQ(prompts.shown[1].request.caption, "登錄到桌面");

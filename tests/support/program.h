@@ -4,12 +4,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <string>
-#include <fcntl.h>
 #include <stdexcept>
+#include <string>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
@@ -21,14 +21,15 @@ namespace morvent::test {
 // Environment changes for a child: a value to set, or nullopt to unset.
 using Environment = std::map<std::string, std::optional<std::string>>;
 
-inline const Environment kHeadless{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
-                            {"QT_QPA_PLATFORM", std::nullopt}};
+inline const Environment kHeadless{
+    {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
 
 // The built program (MORVENT_BINARY) run as a real process, its output kept in
 // files in folder; killed when it goes away unless it has ended.
 class Program {
 public:
-    Program(const std::filesystem::path& folder, const std::vector<std::string>& arguments, const Environment& environment)
+    Program(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+            const Environment& environment)
         : m_out(folder / ("out-" + std::to_string(++s_count))), m_err(folder / ("err-" + std::to_string(s_count)))
     {
         const char* binary = std::getenv("MORVENT_BINARY");
@@ -95,6 +96,5 @@ private:
     bool m_done = false;
     int m_status = -1;
 };
-
 
 } // namespace morvent::test

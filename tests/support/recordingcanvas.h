@@ -20,10 +20,10 @@ struct CanvasCall {
     int x2 = 0;
     int y2 = 0;
     std::string text;
-    Color color = 0;                 // text colour; the pen's colour for shapes
-    int penWidth = 0;                // shapes
-    std::optional<Color> brush;      // shapes; nullopt is the clear brush
-    TFontSetting font;               // the font selected when the call was made
+    Color color = 0;            // text colour; the pen's colour for shapes
+    int penWidth = 0;           // shapes
+    std::optional<Color> brush; // shapes; nullopt is the clear brush
+    TFontSetting font;          // the font selected when the call was made
 };
 
 // A canvas with simple metrics that records every call, so that tests can check

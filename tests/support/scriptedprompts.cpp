@@ -42,12 +42,12 @@ std::optional<TFontSetting> ScriptedPrompts::pickFont(const TFontSetting& initia
     return font;
 }
 
-CheckDialogResult ScriptedPrompts::showCheckDialog(bool yesNo, const std::string& title,
-                                                   const std::string& message)
+CheckDialogResult ScriptedPrompts::showCheckDialog(bool yesNo, const std::string& title, const std::string& message)
 {
-    shown.push_back({"check", MessageRequest{title, message, MessageIcon::Question,
-                                             yesNo ? MessageButtons::YesNo : MessageButtons::Ok},
-                     yesNo});
+    shown.push_back(
+        {"check",
+         MessageRequest{title, message, MessageIcon::Question, yesNo ? MessageButtons::YesNo : MessageButtons::Ok},
+         yesNo});
     if (checkAnswers.empty())
         return {};
     const auto answer = checkAnswers.front();

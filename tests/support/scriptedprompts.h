@@ -25,8 +25,7 @@ public:
     void beep() override { ++beeps; }
     std::optional<Color> pickColor(Color initial) override;
     std::optional<TFontSetting> pickFont(const TFontSetting& initial) override;
-    CheckDialogResult showCheckDialog(bool yesNo, const std::string& title,
-                                      const std::string& message) override;
+    CheckDialogResult showCheckDialog(bool yesNo, const std::string& title, const std::string& message) override;
 
     std::deque<Answer> answers;
     std::deque<std::optional<Color>> colors;

@@ -4,8 +4,8 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTextBrowser>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -21,7 +21,10 @@ struct TopicCase {
     QString mentions;
 };
 
-std::ostream& operator<<(std::ostream& out, const TopicCase& c) { return out << c.context; }
+std::ostream& operator<<(std::ostream& out, const TopicCase& c)
+{
+    return out << c.context;
+}
 
 class HelpTopics : public ::testing::TestWithParam<TopicCase> {};
 
@@ -44,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TopicCase{"main page", 10, QStringLiteral("主畫面"), QStringLiteral("全部是同樣字形")},
                       TopicCase{"options page", 11, QStringLiteral("附加項目"), QStringLiteral("星期變小點")},
                       TopicCase{"other page", 12, QStringLiteral("其他"), QStringLiteral("不進行春分，秋分的自動計算")},
-                      TopicCase{"special days", 14, QStringLiteral("特別日的設定"), QStringLiteral("在特別日當日顯示對話方塊")},
+                      TopicCase{"special days", 14, QStringLiteral("特別日的設定"),
+                                QStringLiteral("在特別日當日顯示對話方塊")},
                       TopicCase{"holidays", 16, QStringLiteral("假日的設定"), QStringLiteral("將今天設為假日")}),
     test::CaseName{});
 
@@ -55,9 +59,9 @@ TEST(HelpViewer, EveryContextHasATopicAndTheContentsListThemAll)
     help.showContents();
     EXPECT_TRUE(help.contentsShown());
     EXPECT_EQ(help.currentContext(), 0);
-    EXPECT_EQ(help.listedTitles(), (QStringList{QStringLiteral("主畫面"), QStringLiteral("附加項目"),
-                                               QStringLiteral("其他"), QStringLiteral("特別日的設定"),
-                                               QStringLiteral("假日的設定")}));
+    EXPECT_EQ(help.listedTitles(),
+              (QStringList{QStringLiteral("主畫面"), QStringLiteral("附加項目"), QStringLiteral("其他"),
+                           QStringLiteral("特別日的設定"), QStringLiteral("假日的設定")}));
 }
 
 TEST(HelpViewer, SearchFiltersByTitleAndText)

@@ -63,14 +63,13 @@ TEST_P(AddHolidayDateTest, EnterAcceptsOnlyADayOfALeapYear)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dates, AddHolidayDateTest,
-    ::testing::Values(DateCase{"February29", 2, 29, true}, DateCase{"February30", 2, 30, false},
-                      DateCase{"April31", 4, 31, false}, DateCase{"June31", 6, 31, false},
-                      DateCase{"September31", 9, 31, false}, DateCase{"November31", 11, 31, false},
-                      DateCase{"DayZero", 1, 0, false}, DateCase{"December31", 12, 31, true},
-                      DateCase{"January1", 1, 1, true}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Dates, AddHolidayDateTest,
+                         ::testing::Values(DateCase{"February29", 2, 29, true}, DateCase{"February30", 2, 30, false},
+                                           DateCase{"April31", 4, 31, false}, DateCase{"June31", 6, 31, false},
+                                           DateCase{"September31", 9, 31, false}, DateCase{"November31", 11, 31, false},
+                                           DateCase{"DayZero", 1, 0, false}, DateCase{"December31", 12, 31, true},
+                                           DateCase{"January1", 1, 1, true}),
+                         test::CaseName{});
 
 TEST(AddHolidayForm, EscapeAddsNothingAndTheDayIsKeptForTheNextShowing)
 {
@@ -138,8 +137,8 @@ void ExpectTextsFit(QWidget& dialog)
             continue;
         QStyleOptionComboBox option;
         option.initFrom(combo);
-        const QRect field =
-            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                           combo);
         const QFontMetrics fm(combo->font());
         QStringList texts{QStringLiteral("31")};
         for (int i = 0; i < combo->count(); ++i)
@@ -153,8 +152,8 @@ void ExpectTextsFit(QWidget& dialog)
         option.initFrom(spin);
         option.subControls = QStyle::SC_All;
         option.buttonSymbols = spin->buttonSymbols();
-        const QRect field =
-            spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, spin);
+        const QRect field = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField,
+                                                          spin);
         const QFontMetrics fm(spin->font());
         EXPECT_LE(fm.horizontalAdvance(QStringLiteral("31")), field.width());
         EXPECT_LE(fm.height(), field.height() + 2);

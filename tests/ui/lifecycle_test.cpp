@@ -124,9 +124,9 @@ TEST_F(LifecycleWindowTest, ShortcutButtonsAskAndWrite)
     form.Notebook->setCurrentIndex(2);
     form.OtherPage->StartUpButton->click();
     form.OtherPage->DesktopButton->click();
-    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？",
-                                                         "已登錄到Startup！", "作這軟體的捷徑到桌面上。\n好嗎？",
-                                                         "在桌面已做好捷徑！"}));
+    EXPECT_EQ(prompts.texts(),
+              (std::vector<std::string>{"將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？", "已登錄到Startup！",
+                                        "作這軟體的捷徑到桌面上。\n好嗎？", "在桌面已做好捷徑！"}));
     EXPECT_TRUE(fs::exists(startupFile()));
     EXPECT_TRUE(fs::exists(home.root() / "Desktop" / "Morvent.desktop"));
 }

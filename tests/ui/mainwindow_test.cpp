@@ -63,18 +63,19 @@ TEST_P(PaletteTest, SetsAllEightColoursStoresThemAtOnceAndColoursTheButtons)
         const Color expected = c.colors[i];
         EXPECT_EQ(session().ColorOf(which), expected) << key;
         EXPECT_EQ(stored(key), ColorToText(expected)) << key;
-        EXPECT_EQ(TextColor(button, QPalette::ButtonText),
-                  QColor(RedOf(expected), GreenOf(expected), BlueOf(expected)))
+        EXPECT_EQ(TextColor(button, QPalette::ButtonText), QColor(RedOf(expected), GreenOf(expected), BlueOf(expected)))
             << key;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Palettes, PaletteTest,
-    ::testing::Values(PaletteCase{"bright", &TOptionsPage::LightDefaultColorButtonClick,
-                                  {Rgb(255, 0, 0), Rgb(128, 128, 128), Rgb(0, 0, 255), Rgb(255, 0, 255),
-                                   Rgb(0, 255, 0), Rgb(0, 255, 255), Rgb(0, 0, 0), Rgb(255, 255, 255)}},
-                      PaletteCase{"dark", &TOptionsPage::DarkDefaultColorButtonClick,
+    ::testing::Values(PaletteCase{"bright",
+                                  &TOptionsPage::LightDefaultColorButtonClick,
+                                  {Rgb(255, 0, 0), Rgb(128, 128, 128), Rgb(0, 0, 255), Rgb(255, 0, 255), Rgb(0, 255, 0),
+                                   Rgb(0, 255, 255), Rgb(0, 0, 0), Rgb(255, 255, 255)}},
+                      PaletteCase{"dark",
+                                  &TOptionsPage::DarkDefaultColorButtonClick,
                                   {Rgb(128, 0, 0), Rgb(0, 0, 0), Rgb(0, 0, 128), Rgb(128, 0, 128), Rgb(0, 128, 0),
                                    Rgb(0, 128, 128), Rgb(192, 192, 192), Rgb(128, 128, 128)}}),
     test::CaseName{});
@@ -190,7 +191,8 @@ TEST_F(WindowTest, PartPanelsCoverTheFontButtonOutsideSameFontMode)
     EXPECT_FALSE(session().settings.SameFont);
     EXPECT_FALSE(samples.FontTestPanel->isVisible());
     for (QWidget* panel :
-         {static_cast<QWidget*>(samples.FontYearMonthPanel), static_cast<QWidget*>(samples.FontDayPanel), static_cast<QWidget*>(samples.FontDayofWeekPanel)})
+         {static_cast<QWidget*>(samples.FontYearMonthPanel), static_cast<QWidget*>(samples.FontDayPanel),
+          static_cast<QWidget*>(samples.FontDayofWeekPanel)})
         EXPECT_TRUE(panel->isVisible());
     QApplication::processEvents(); // the layout places the panels just shown
     EXPECT_TRUE(samples.FontDayofWeekPanel->geometry().contains(samples.FontButton->geometry()));

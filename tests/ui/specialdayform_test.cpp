@@ -34,11 +34,10 @@ using test::ScriptedPrompts;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-TSpecialDay Record(std::string name, std::string date = "1/1", std::string choice = "0",
-                   std::string color = "$00FFFF", std::string comment = "", std::string flag = "0")
+TSpecialDay Record(std::string name, std::string date = "1/1", std::string choice = "0", std::string color = "$00FFFF",
+                   std::string comment = "", std::string flag = "0")
 {
-    return {std::move(name), std::move(date),    std::move(choice),
-            std::move(color), std::move(comment), std::move(flag)};
+    return {std::move(name), std::move(date), std::move(choice), std::move(color), std::move(comment), std::move(flag)};
 }
 
 TSpecialDayTable Table(const std::vector<TSpecialDay>& records)
@@ -151,8 +150,7 @@ TEST_P(ProposedNameTest, ProposesTheSmallestFreeNumber)
 INSTANTIATE_TEST_SUITE_P(
     SpecialdayForm, ProposedNameTest,
     ::testing::Values(ProposalCase{"gap after one", {"新的1", "新的3"}, "新的2"},
-                      ProposalCase{"no gap", {"新的1", "新的2"}, "新的3"},
-                      ProposalCase{"empty table", {}, "新的1"},
+                      ProposalCase{"no gap", {"新的1", "新的2"}, "新的3"}, ProposalCase{"empty table", {}, "新的1"},
                       ProposalCase{"other names do not count", {"新的", "新的01", "新的 1"}, "新的1"}),
     test::CaseName());
 
@@ -182,7 +180,7 @@ TEST_F(SpecialdayFormTest, NewRecordTakesTodayAndTheDefaults)
 
 struct NameRuleCase {
     const char* description;
-    bool rename;             // rename the selected record, else add one
+    bool rename; // rename the selected record, else add one
     std::vector<std::string> existing;
     int selected;
     std::string typed;
@@ -229,9 +227,13 @@ INSTANTIATE_TEST_SUITE_P(
         NameRuleCase{"rename Abc to abc", true, {"Abc", "x"}, 0, "abc", {"Abc", "x"}, {"已經有相同的登錄名！"}},
         NameRuleCase{"rename to itself", true, {"Abc", "x"}, 0, "Abc", {"Abc", "x"}, {}},
         NameRuleCase{"rename to a new name", true, {"Abc", "x"}, 1, "生日", {"Abc", "生日"}, {}},
-        NameRuleCase{"rename to a name that differs in the case of a non ASCII letter", true, {"Ärger", "x"}, 1,
+        NameRuleCase{"rename to a name that differs in the case of a non ASCII letter",
+                     true,
+                     {"Ärger", "x"},
+                     1,
                      "ärger",
-                     {"Ärger", "x"}, {"已經有相同的登錄名！"}},
+                     {"Ärger", "x"},
+                     {"已經有相同的登錄名！"}},
         NameRuleCase{"rename to an empty name", true, {"Abc", "x"}, 0, "", {"Abc", "x"}, {"請輸入名字！"}}),
     test::CaseName());
 

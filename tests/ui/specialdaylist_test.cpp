@@ -92,23 +92,23 @@ TEST_P(CancelTest, LeavesTheTableAndTheStoreUntouched)
     EXPECT_THAT(storedNames(), ElementsAre("abc", "新的1", "b"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SpecialDayList, CancelTest,
-    ::testing::Values(CancelCase{"after adding", [](TSpecialdayForm& f) { f.AddButtonClick(); }},
-                      CancelCase{"after renaming",
-                                 [](TSpecialdayForm& f) {
-                                     f.AddSpecialdayForm->setModalHook([](TAddSpecialdayForm& d) {
-                                         d.NameEdit->setText(QStringLiteral("renamed"));
-                                         d.OKButtonClick();
-                                     });
-                                     f.NameChangeButtonClick();
-                                 }},
-                      CancelCase{"after deleting", [](TSpecialdayForm& f) { f.DelButtonClick(); }},
-                      CancelCase{"after editing", [](TSpecialdayForm& f) {
-                                     f.DayEdit->setValue(3);
-                                     f.SpecialComboBoxEnter();
-                                 }}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(SpecialDayList, CancelTest,
+                         ::testing::Values(CancelCase{"after adding", [](TSpecialdayForm& f) { f.AddButtonClick(); }},
+                                           CancelCase{"after renaming",
+                                                      [](TSpecialdayForm& f) {
+                                                          f.AddSpecialdayForm->setModalHook([](TAddSpecialdayForm& d) {
+                                                              d.NameEdit->setText(QStringLiteral("renamed"));
+                                                              d.OKButtonClick();
+                                                          });
+                                                          f.NameChangeButtonClick();
+                                                      }},
+                                           CancelCase{"after deleting", [](TSpecialdayForm& f) { f.DelButtonClick(); }},
+                                           CancelCase{"after editing",
+                                                      [](TSpecialdayForm& f) {
+                                                          f.DayEdit->setValue(3);
+                                                          f.SpecialComboBoxEnter();
+                                                      }}),
+                         test::CaseName());
 
 TEST_F(SpecialDayListTest, OkSavesTheEditedTable)
 {

@@ -17,7 +17,8 @@ class CaptureTest : public test::TempHomeTest {
 protected:
     TWallpaperState capture()
     {
-        return CaptureWallpaperState(desktop, prompts, [this] { ++quits; }, home.tmpDir());
+        return CaptureWallpaperState(
+            desktop, prompts, [this] { ++quits; }, home.tmpDir());
     }
     FakeDesktop desktop;
     ScriptedPrompts prompts;

@@ -7,24 +7,28 @@
 
 namespace morvent {
 
-const GSettingsKeys kGnomeKeys{"gnome", "org.gnome.desktop.background", "picture-uri", "picture-uri-dark",
-                               true, true, "picture-options", "primary-color"};
-const GSettingsKeys kCinnamonKeys{"cinnamon", "org.cinnamon.desktop.background", "picture-uri", nullptr,
-                                  true, true, "picture-options", "primary-color"};
-const GSettingsKeys kMateKeys{"mate", "org.mate.background", "picture-filename", nullptr,
-                              false, false, "picture-options", "primary-color"};
+const GSettingsKeys kGnomeKeys{
+    "gnome",        "org.gnome.desktop.background", "picture-uri", "picture-uri-dark", true, true, "picture-options",
+    "primary-color"};
+const GSettingsKeys kCinnamonKeys{
+    "cinnamon",     "org.cinnamon.desktop.background", "picture-uri", nullptr, true, true, "picture-options",
+    "primary-color"};
+const GSettingsKeys kMateKeys{"mate", "org.mate.background", "picture-filename", nullptr, false,
+                              false,  "picture-options",     "primary-color"};
 
 namespace {
 
 std::string Lower(std::string_view text)
 {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return lower;
 }
 
-bool IsSet(const char* value) { return value && *value; }
+bool IsSet(const char* value)
+{
+    return value && *value;
+}
 
 struct SessionName {
     const char* name;
@@ -34,9 +38,8 @@ struct SessionName {
 // Desktops that draw their background from these keys. Ubuntu's "ubuntu:GNOME",
 // Budgie's "Budgie:GNOME" and the GNOME variants all end up on GNOME's keys.
 constexpr SessionName kSessions[] = {
-    {"gnome", &kGnomeKeys},          {"gnome-classic", &kGnomeKeys}, {"gnome-flashback", &kGnomeKeys},
-    {"unity", &kGnomeKeys},          {"budgie", &kGnomeKeys},        {"cinnamon", &kCinnamonKeys},
-    {"x-cinnamon", &kCinnamonKeys}, {"mate", &kMateKeys},
+    {"gnome", &kGnomeKeys},  {"gnome-classic", &kGnomeKeys}, {"gnome-flashback", &kGnomeKeys}, {"unity", &kGnomeKeys},
+    {"budgie", &kGnomeKeys}, {"cinnamon", &kCinnamonKeys},   {"x-cinnamon", &kCinnamonKeys},   {"mate", &kMateKeys},
 };
 
 } // namespace

@@ -6,7 +6,7 @@ namespace morvent {
 
 // The wallpaper keys of one GSettings desktop.
 struct GSettingsKeys {
-    const char* name;           // short name used in file names: "gnome", "cinnamon", "mate"
+    const char* name; // short name used in file names: "gnome", "cinnamon", "mate"
     const char* schema;
     const char* pictureKey;
     const char* darkPictureKey; // nullptr where the desktop has no dark variant

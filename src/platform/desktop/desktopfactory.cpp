@@ -12,8 +12,8 @@ namespace morvent {
 std::unique_ptr<Desktop> CreateDesktop()
 {
     const char* display = std::getenv("DISPLAY");
-    const DesktopChoice choice =
-        ChooseDesktop(std::getenv("MORVENT_DESKTOP"), std::getenv("XDG_CURRENT_DESKTOP"), display);
+    const DesktopChoice choice = ChooseDesktop(std::getenv("MORVENT_DESKTOP"), std::getenv("XDG_CURRENT_DESKTOP"),
+                                               display);
     switch (choice.kind) {
     case DesktopKind::X11:
         return std::make_unique<X11Desktop>(display ? display : "", EmulatedDesktop::DefaultFolder());

@@ -37,7 +37,10 @@ struct SlideRow {
     const char* expected; // relative names are in the XML file's folder
 };
 
-void PrintTo(const SlideRow& row, std::ostream* out) { *out << row.description; }
+void PrintTo(const SlideRow& row, std::ostream* out)
+{
+    *out << row.description;
+}
 
 class BackgroundXmlTable : public test::TempHomeTest, public ::testing::WithParamInterface<SlideRow> {};
 
@@ -48,24 +51,24 @@ TEST_P(BackgroundXmlTable, ResolvesThePictureShownNow)
     WriteFileText(file, kShow);
     const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
     const auto shown = ResolveBackgroundXml(file, start.addSecs(row.secondsAfterStart), row.screen);
-    const fs::path expected = fs::path(row.expected).is_absolute() ? fs::path(row.expected) : file.parent_path() / row.expected;
+    const fs::path expected = fs::path(row.expected).is_absolute() ? fs::path(row.expected)
+                                                                   : file.parent_path() / row.expected;
     EXPECT_EQ(shown, expected.string());
 }
 
 const QSize kHd(1920, 1080);
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BackgroundXmlTable,
-    ::testing::Values(SlideRow{"first picture, HD screen", 10, kHd, "day-1080.jpg"},
-                      SlideRow{"first picture, small screen", 10, QSize(1366, 768), "day-720.jpg"},
-                      SlideRow{"first picture, 4K screen", 10, QSize(3840, 2160), "day-2160.jpg"},
-                      SlideRow{"first half of a transition", 1030, kHd, "day-1080.jpg"},
-                      SlideRow{"second half of a transition", 1080, kHd, "/pictures/night.jpg"},
-                      SlideRow{"second picture", 1500, kHd, "/pictures/night.jpg"},
-                      SlideRow{"last transition, second half", 2090, kHd, "day-1080.jpg"},
-                      SlideRow{"a later round", 2100 * 30 + 10, kHd, "day-1080.jpg"},
-                      SlideRow{"before the start", -100, kHd, "/pictures/night.jpg"}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, BackgroundXmlTable,
+                         ::testing::Values(SlideRow{"first picture, HD screen", 10, kHd, "day-1080.jpg"},
+                                           SlideRow{"first picture, small screen", 10, QSize(1366, 768), "day-720.jpg"},
+                                           SlideRow{"first picture, 4K screen", 10, QSize(3840, 2160), "day-2160.jpg"},
+                                           SlideRow{"first half of a transition", 1030, kHd, "day-1080.jpg"},
+                                           SlideRow{"second half of a transition", 1080, kHd, "/pictures/night.jpg"},
+                                           SlideRow{"second picture", 1500, kHd, "/pictures/night.jpg"},
+                                           SlideRow{"last transition, second half", 2090, kHd, "day-1080.jpg"},
+                                           SlideRow{"a later round", 2100 * 30 + 10, kHd, "day-1080.jpg"},
+                                           SlideRow{"before the start", -100, kHd, "/pictures/night.jpg"}),
+                         test::CaseName{});
 
 class BackgroundXmlTest : public test::TempHomeTest {};
 

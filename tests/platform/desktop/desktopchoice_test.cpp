@@ -1,5 +1,5 @@
-#include "platform/desktop/desktopchoice.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/desktopchoice.h"
 #include "platform/desktop/emulated/emulateddesktop.h"
 #include "support/casename.h"
 #include "support/temphome.h"
@@ -20,7 +20,10 @@ struct ChoiceRow {
     const GSettingsKeys* keys;
 };
 
-void PrintTo(const ChoiceRow& row, std::ostream* out) { *out << row.description; }
+void PrintTo(const ChoiceRow& row, std::ostream* out)
+{
+    *out << row.description;
+}
 
 class DesktopChoiceTable : public ::testing::TestWithParam<ChoiceRow> {};
 

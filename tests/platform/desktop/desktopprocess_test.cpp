@@ -28,8 +28,8 @@ using test::ReadFileText;
 using Environment = std::map<std::string, std::optional<std::string>>;
 
 // No display: the program's messages go to standard error and take their default answer.
-const Environment kHeadless{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
-                            {"QT_QPA_PLATFORM", std::nullopt}};
+const Environment kHeadless{
+    {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
 
 Environment With(Environment base, const Environment& more)
 {
@@ -173,8 +173,7 @@ TEST_F(DesktopProcessTest, UnattendedRunPutsTheCalendarOnTheX11Root)
     test::XClient client(server.display());
     // A real session on the X server; the first run above has answered the
     // first-start message, so no window waits for an answer.
-    const Environment x11 =
-        With(kHeadless, {{"MORVENT_DESKTOP", "x11"}, {"DISPLAY", server.display()}});
+    const Environment x11 = With(kHeadless, {{"MORVENT_DESKTOP", "x11"}, {"DISPLAY", server.display()}});
     const Ran first = morvent(x11);
     ASSERT_EQ(first.status, 0) << first.err;
     const auto firstPixmap = client.pixmapIn("_XROOTPMAP_ID");
@@ -200,12 +199,13 @@ TEST_F(DesktopProcessTest, UnattendedRunsOnGnomeDrawOnTheUsersWallpaperEachTime)
 {
     const fs::path schemas = home.root() / "schemas";
     fs::create_directories(schemas);
-    const Ran compiled = run("glib-compile-schemas", {"--targetdir=" + schemas.string(), "/usr/share/glib-2.0/schemas"}, {});
+    const Ran compiled = run("glib-compile-schemas", {"--targetdir=" + schemas.string(), "/usr/share/glib-2.0/schemas"},
+                             {});
     if (compiled.status != 0 || !fs::exists("/usr/share/glib-2.0/schemas/org.gnome.desktop.background.gschema.xml"))
         GTEST_SKIP() << "the GNOME schemas cannot be compiled here: " << compiled.err;
-    const Environment gnome = With(kHeadless, {{"MORVENT_DESKTOP", "gnome"},
-                                               {"GSETTINGS_BACKEND", "keyfile"},
-                                               {"GSETTINGS_SCHEMA_DIR", schemas.string()}});
+    const Environment gnome = With(
+        kHeadless,
+        {{"MORVENT_DESKTOP", "gnome"}, {"GSETTINGS_BACKEND", "keyfile"}, {"GSETTINGS_SCHEMA_DIR", schemas.string()}});
     auto get = [&](const char* key) {
         std::string text = run("gsettings", {"get", "org.gnome.desktop.background", key}, gnome).out;
         while (!text.empty() && (text.back() == '\n' || text.back() == '\''))

@@ -73,13 +73,12 @@ TEST_P(EmulatedDesktopBadScreen, FallsBackToFullHd)
     EXPECT_EQ(desktop.backgroundColor(), Rgb(0, 128, 128));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EmulatedDesktopBadScreen, ::testing::Values(
-    BadScreen{"width no number", "abc", "768"},
-    BadScreen{"negative height", "1024", "-5"},
-    BadScreen{"zero", "0", "0"},
-    BadScreen{"beyond the largest side", "100000", "100000"},
-    BadScreen{"empty", "", ""}),
-    test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Table, EmulatedDesktopBadScreen,
+                         ::testing::Values(BadScreen{"width no number", "abc", "768"},
+                                           BadScreen{"negative height", "1024", "-5"}, BadScreen{"zero", "0", "0"},
+                                           BadScreen{"beyond the largest side", "100000", "100000"},
+                                           BadScreen{"empty", "", ""}),
+                         test::CaseName{});
 
 TEST_F(EmulatedDesktopTest, ApplyShowsThePictureAndPersistsOnlyWhenAsked)
 {

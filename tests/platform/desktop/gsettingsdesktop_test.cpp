@@ -31,8 +31,9 @@ constexpr char kNarrowSchema[] = R"(<schemalist>
 </schemalist>
 )";
 
-const GSettingsKeys kNarrowKeys{"narrow", "org.morvent.test.background", "picture-uri", "picture-uri-dark",
-                                true, true, "picture-options", "primary-color"};
+const GSettingsKeys kNarrowKeys{
+    "narrow",       "org.morvent.test.background", "picture-uri", "picture-uri-dark", true, true, "picture-options",
+    "primary-color"};
 
 // GLib reads the settings backend and the schema folders once per process, so
 // the whole test binary shares one keyfile in its own config folder, and the
@@ -195,8 +196,9 @@ protected:
 
     std::unique_ptr<GSettingsDesktop> open(const GSettingsKeys& keys = kGnomeKeys)
     {
-        return std::make_unique<GSettingsDesktop>(keys, copies(), dir / "state" / "record.ini",
-                                                  [] { return Rect{0, 0, 1920, 1080}; });
+        return std::make_unique<GSettingsDesktop>(keys, copies(), dir / "state" / "record.ini", [] {
+            return Rect{0, 0, 1920, 1080};
+        });
     }
 
     fs::path copies() const { return dir / "wallpapers"; }
@@ -248,7 +250,10 @@ struct ReadingRow {
     const char* style;
 };
 
-void PrintTo(const ReadingRow& row, std::ostream* out) { *out << row.description; }
+void PrintTo(const ReadingRow& row, std::ostream* out)
+{
+    *out << row.description;
+}
 
 std::string Expand(std::string text, const fs::path& dir)
 {
@@ -386,8 +391,7 @@ TEST_P(GSettingsDesktopRoundTrip, WritingTheWallpaperWhileACopyIsShownChangesThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, GSettingsDesktopRoundTrip,
-                         ::testing::Values(&kGnomeKeys, &kCinnamonKeys, &kMateKeys),
-                         test::CaseName{});
+                         ::testing::Values(&kGnomeKeys, &kCinnamonKeys, &kMateKeys), test::CaseName{});
 
 TEST_F(GSettingsDesktopTest, AWallpaperChosenInTheDesktopMeanwhileWins)
 {
@@ -465,9 +469,9 @@ TEST_F(GSettingsDesktopTest, ASlideshowReadsAsThePictureShownNowAndStaysASlidesh
     const auto start = QDateTime::currentDateTime().addSecs(-100);
     const std::string xml =
         "<background><starttime><year>" + std::to_string(start.date().year()) + "</year><month>" +
-        std::to_string(start.date().month()) + "</month><day>" + std::to_string(start.date().day()) +
-        "</day><hour>" + std::to_string(start.time().hour()) + "</hour><minute>" +
-        std::to_string(start.time().minute()) + "</minute><second>" + std::to_string(start.time().second()) +
+        std::to_string(start.date().month()) + "</month><day>" + std::to_string(start.date().day()) + "</day><hour>" +
+        std::to_string(start.time().hour()) + "</hour><minute>" + std::to_string(start.time().minute()) +
+        "</minute><second>" + std::to_string(start.time().second()) +
         "</second></starttime>"
         "<static><duration>3600</duration><file>"
         "<size width=\"1280\" height=\"720\">day-720.png</size>"

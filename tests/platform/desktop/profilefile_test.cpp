@@ -18,7 +18,8 @@ class ProfileFileTest : public test::TempHomeTest {};
 TEST_F(ProfileFileTest, ReadsSectionsAndKeysIgnoringCase)
 {
     const auto path = home.root() / "win.ini";
-    WriteFileText(path, "[windows]\r\nWallpaper=wrong\r\n[DESKTOP]\r\n  wallpaper = C:\\sky.bmp \r\nTileWallpaper=1\r\n");
+    WriteFileText(path,
+                  "[windows]\r\nWallpaper=wrong\r\n[DESKTOP]\r\n  wallpaper = C:\\sky.bmp \r\nTileWallpaper=1\r\n");
     ProfileFile file(path);
     EXPECT_EQ(file.read("Desktop", "Wallpaper"), "C:\\sky.bmp");
     EXPECT_EQ(file.read("desktop", "TILEWALLPAPER"), "1");

@@ -115,7 +115,10 @@ struct EarlierSetter {
     bool freed;
 };
 
-void PrintTo(const EarlierSetter& row, std::ostream* out) { *out << row.description; }
+void PrintTo(const EarlierSetter& row, std::ostream* out)
+{
+    *out << row.description;
+}
 
 class X11DesktopEarlierSetter : public X11DesktopTest, public ::testing::WithParamInterface<EarlierSetter> {};
 
@@ -144,7 +147,10 @@ struct Arrangement {
     bool pictureExpected; // else the background colour
 };
 
-void PrintTo(const Arrangement& row, std::ostream* out) { *out << row.description; }
+void PrintTo(const Arrangement& row, std::ostream* out)
+{
+    *out << row.description;
+}
 
 class X11DesktopArrangement : public X11DesktopTest, public ::testing::WithParamInterface<Arrangement> {};
 
@@ -167,13 +173,14 @@ TEST_P(X11DesktopArrangement, FollowsTheSavedValues)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, X11DesktopArrangement,
-    ::testing::Values(Arrangement{"no picture: background colour", "0", "0", "0", QSize(), QPoint(500, 400), false},
-                      Arrangement{"centred: picture in the middle", "0", "0", "0", QSize(100, 60), QPoint(512, 384), true},
-                      Arrangement{"centred: colour around it", "0", "0", "0", QSize(100, 60), QPoint(5, 5), false},
-                      Arrangement{"centred at origin 10: left edge", "0", "0", "10", QSize(100, 60), QPoint(10, 384), true},
-                      Arrangement{"centred at origin 10: left of it", "0", "0", "10", QSize(100, 60), QPoint(9, 384), false},
-                      Arrangement{"tiled: corner", "1", "0", "0", QSize(100, 60), QPoint(1023, 767), true},
-                      Arrangement{"stretched: corner", "0", "2", "0", QSize(100, 60), QPoint(0, 0), true}),
+    ::testing::Values(
+        Arrangement{"no picture: background colour", "0", "0", "0", QSize(), QPoint(500, 400), false},
+        Arrangement{"centred: picture in the middle", "0", "0", "0", QSize(100, 60), QPoint(512, 384), true},
+        Arrangement{"centred: colour around it", "0", "0", "0", QSize(100, 60), QPoint(5, 5), false},
+        Arrangement{"centred at origin 10: left edge", "0", "0", "10", QSize(100, 60), QPoint(10, 384), true},
+        Arrangement{"centred at origin 10: left of it", "0", "0", "10", QSize(100, 60), QPoint(9, 384), false},
+        Arrangement{"tiled: corner", "1", "0", "0", QSize(100, 60), QPoint(1023, 767), true},
+        Arrangement{"stretched: corner", "0", "2", "0", QSize(100, 60), QPoint(0, 0), true}),
     test::CaseName{});
 
 TEST_F(X11DesktopTest, AnUnreadablePictureChangesNothing)

@@ -47,9 +47,10 @@ Xvfb::Xvfb(int width, int height)
     if (pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
     const std::string program = FindProgram("Xvfb");
-    std::vector<std::string> args{program, "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                  std::to_string(width) + "x" + std::to_string(height) + "x24",
-                                  "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> args{
+        program,     "-displayfd", std::to_string(fds[1]),
+        "-screen",   "0",          std::to_string(width) + "x" + std::to_string(height) + "x24",
+        "-nolisten", "tcp",        "-noreset"};
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());

@@ -25,7 +25,10 @@ constexpr int kMaxScreenSide = 16384;
 constexpr Color kDefaultBackground = Rgb(0, 128, 128);
 constexpr const char kSampleName[] = "morvent/wallpapers/morvent-sample.png";
 
-QString ToQ(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString ToQ(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 std::optional<int> PositiveNumber(const std::optional<std::string>& text)
 {

@@ -73,8 +73,8 @@ QDateTime ReadStartTime(QXmlStreamReader& xml)
             if (xml.name() == QLatin1String(names[i])) {
                 const double value = xml.readElementText().trimmed().toDouble();
                 // A number no int can hold makes no time (and converting it would be undefined).
-                if (std::isfinite(value) && value > std::numeric_limits<int>::min() - 1.0
-                    && value < std::numeric_limits<int>::max() + 1.0)
+                if (std::isfinite(value) && value > std::numeric_limits<int>::min() - 1.0 &&
+                    value < std::numeric_limits<int>::max() + 1.0)
                     parts[i] = int(value);
                 else
                     inRange = false;
@@ -94,7 +94,8 @@ std::string ClosestSize(const std::vector<SizedFile>& files, QSize screen)
     const SizedFile* best = &files.front();
     long bestDistance = std::numeric_limits<long>::max();
     for (const auto& file : files) {
-        const long distance = std::labs(long(file.width) - screen.width()) + std::labs(long(file.height) - screen.height());
+        const long distance = std::labs(long(file.width) - screen.width()) +
+                              std::labs(long(file.height) - screen.height());
         if (distance < bestDistance) {
             bestDistance = distance;
             best = &file;

@@ -1,9 +1,9 @@
 // GLib's headers come before Qt's: Qt's "signals" macro would break them.
 #include <gio/gio.h>
 
-#include "platform/desktop/gnome/gsettingsdesktop.h"
 #include "platform/atomicfile.h"
 #include "platform/desktop/gnome/backgroundxml.h"
+#include "platform/desktop/gnome/gsettingsdesktop.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -370,7 +370,10 @@ void GSettingsDesktop::writeSavedValue(std::string_view name, std::string_view t
         writeLive(after);
 }
 
-std::optional<std::string> GSettingsDesktop::profileWallpaper() const { return std::nullopt; }
+std::optional<std::string> GSettingsDesktop::profileWallpaper() const
+{
+    return std::nullopt;
+}
 
 void GSettingsDesktop::writeProfileWallpaper(std::string_view) {}
 

@@ -37,8 +37,9 @@ std::uint32_t Channel(int value, std::uint32_t mask)
         return 0;
     const int shift = std::countr_zero(mask);
     const int bits = std::popcount(mask);
-    const std::uint32_t scaled = bits <= 8 ? std::uint32_t(value) >> (8 - bits)
-                                           : (std::uint32_t(value) << (bits - 8)) | (std::uint32_t(value) >> (16 - bits));
+    const std::uint32_t scaled = bits <= 8
+                                     ? std::uint32_t(value) >> (8 - bits)
+                                     : (std::uint32_t(value) << (bits - 8)) | (std::uint32_t(value) >> (16 - bits));
     return (scaled << shift) & mask;
 }
 
@@ -124,11 +125,13 @@ void RootWindow::setBackground(const QImage& picture)
     }
     const int bytesPerPixel = layout.bitsPerPixel / 8;
     if (!found || layout.bitsPerPixel % 8 != 0 || bytesPerPixel < 1 || bytesPerPixel > 4 || layout.scanlinePad <= 0)
-        throw DesktopError("The root window of the X display '" + m_name + "' has a pixel format this program cannot draw");
+        throw DesktopError("The root window of the X display '" + m_name +
+                           "' has a pixel format this program cannot draw");
 
     // The properties as the earlier setter left them.
     auto internAtom = [&](const char* atomName) {
-        auto reply = Own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(atomName)), atomName), nullptr));
+        auto reply = Own(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(atomName)), atomName), nullptr));
         if (!reply)
             throw DesktopError(lost);
         return reply->atom;
@@ -180,7 +183,8 @@ void RootWindow::setBackground(const QImage& picture)
             std::uint8_t* out = chunk.data() + stride * std::size_t(y);
             for (int x = 0; x < width; ++x, out += bytesPerPixel) {
                 const QRgb rgb = in[x];
-                const std::uint32_t value = Channel(qRed(rgb), layout.masks[0]) | Channel(qGreen(rgb), layout.masks[1]) |
+                const std::uint32_t value = Channel(qRed(rgb), layout.masks[0]) |
+                                            Channel(qGreen(rgb), layout.masks[1]) |
                                             Channel(qBlue(rgb), layout.masks[2]);
                 for (int b = 0; b < bytesPerPixel; ++b) {
                     const int byte = layout.msbFirst ? bytesPerPixel - 1 - b : b;
@@ -188,13 +192,15 @@ void RootWindow::setBackground(const QImage& picture)
                 }
             }
         }
-        check(xcb_put_image_checked(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, std::uint16_t(width), std::uint16_t(rows), 0,
-                                    std::int16_t(top), 0, m_screen->root_depth, std::uint32_t(chunk.size()), chunk.data()),
+        check(xcb_put_image_checked(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, std::uint16_t(width), std::uint16_t(rows),
+                                    0, std::int16_t(top), 0, m_screen->root_depth, std::uint32_t(chunk.size()),
+                                    chunk.data()),
               "take the picture");
     }
     xcb_free_gc(c, gc);
 
-    check(xcb_change_window_attributes_checked(c, root, XCB_CW_BACK_PIXMAP, &pixmap), "set the root window's background");
+    check(xcb_change_window_attributes_checked(c, root, XCB_CW_BACK_PIXMAP, &pixmap),
+          "set the root window's background");
     xcb_clear_area(c, 0, root, 0, 0, 0, 0);
     check(xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root, rootAtom, XCB_ATOM_PIXMAP, 32, 1, &pixmap),
           "set _XROOTPMAP_ID");

@@ -16,7 +16,7 @@ int Origin(const std::optional<std::string>& text)
     const QString value = QString::fromStdString(*text).trimmed();
     bool ok = false;
     const int number = value.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? value.mid(2).toInt(&ok, 16)
-                                                                                    : value.toInt(&ok, 10);
+                                                                                  : value.toInt(&ok, 10);
     return ok ? number : 0;
 }
 
@@ -27,17 +27,35 @@ X11Desktop::X11Desktop(std::string display, std::filesystem::path folder)
 {
 }
 
-std::optional<std::string> X11Desktop::savedValue(std::string_view name) const { return m_files.savedValue(name); }
+std::optional<std::string> X11Desktop::savedValue(std::string_view name) const
+{
+    return m_files.savedValue(name);
+}
 
-void X11Desktop::writeSavedValue(std::string_view name, std::string_view text) { m_files.writeSavedValue(name, text); }
+void X11Desktop::writeSavedValue(std::string_view name, std::string_view text)
+{
+    m_files.writeSavedValue(name, text);
+}
 
-std::optional<std::string> X11Desktop::profileWallpaper() const { return m_files.profileWallpaper(); }
+std::optional<std::string> X11Desktop::profileWallpaper() const
+{
+    return m_files.profileWallpaper();
+}
 
-void X11Desktop::writeProfileWallpaper(std::string_view path) { m_files.writeProfileWallpaper(path); }
+void X11Desktop::writeProfileWallpaper(std::string_view path)
+{
+    m_files.writeProfileWallpaper(path);
+}
 
-Color X11Desktop::backgroundColor() const { return m_files.backgroundColor(); }
+Color X11Desktop::backgroundColor() const
+{
+    return m_files.backgroundColor();
+}
 
-std::string X11Desktop::wallpaperFolder() const { return m_files.wallpaperFolder(); }
+std::string X11Desktop::wallpaperFolder() const
+{
+    return m_files.wallpaperFolder();
+}
 
 Rect X11Desktop::desktopRect() const
 {
