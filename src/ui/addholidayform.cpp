@@ -1,6 +1,7 @@
 #include "ui/addholidayform.h"
 
 #include "calendar/styles.h"
+#include "platform/keycodes.h"
 #include "platform/prompts.h"
 #include "ui/dialoglayout.h"
 
@@ -89,7 +90,7 @@ void TAddHolidayForm::CancelButtonClick()
 
 void TAddHolidayForm::FormKeyDown(int key)
 {
-    if (key == 13)
+    if (key == KeyEnter)
         OKButtonClick();
 }
 

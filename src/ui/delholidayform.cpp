@@ -1,5 +1,6 @@
 #include "ui/delholidayform.h"
 
+#include "platform/keycodes.h"
 #include "platform/prompts.h"
 #include "platform/qtconvert.h"
 #include "ui/dialoglayout.h"
@@ -78,7 +79,7 @@ void TDelHolidayForm::CancelButtonClick()
 
 void TDelHolidayForm::FormKeyDown(int key)
 {
-    if (key == 13)
+    if (key == KeyEnter)
         OKButtonClick();
 }
 
