@@ -76,6 +76,8 @@ Answer QtPrompts::showMessage(const MessageRequest& request)
         }
     }
     switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:

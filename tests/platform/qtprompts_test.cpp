@@ -1,9 +1,11 @@
 #include "platform/qtprompts.h"
 #include "platform/systemclock.h"
+#include "support/casename.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -12,6 +14,7 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 
 namespace morvent {
 namespace {
@@ -72,6 +75,56 @@ TEST(QtPrompts, ChosenDefaultButtonIsWhatEnterPresses)
     request.defaultAnswer = Answer::Cancel;
     EXPECT_EQ(prompts.showMessage(request), Answer::Cancel);
 }
+
+// A real message box, pressed by mouse or keyboard, answers the button pressed.
+struct PressCase {
+    const char* description;
+    MessageButtons buttons;
+    std::optional<Answer> defaultAnswer;
+    // The button clicked, or a key sent to the box when there is none.
+    QMessageBox::StandardButton click;
+    int key;
+    Answer expected;
+};
+
+class MessageBoxPressTest : public ::testing::TestWithParam<PressCase> {};
+
+TEST_P(MessageBoxPressTest, AnswerIsTheButtonPressed)
+{
+    const auto& c = GetParam();
+    QtPrompts prompts;
+    WhenBoxShows([&c](QMessageBox* box) {
+        if (c.click != QMessageBox::NoButton) {
+            box->button(c.click)->click();
+            return;
+        }
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+    });
+    MessageRequest request{"確認", "?", MessageIcon::Question, c.buttons};
+    request.defaultAnswer = c.defaultAnswer;
+    EXPECT_EQ(prompts.showMessage(request), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, MessageBoxPressTest,
+    ::testing::Values(
+        PressCase{"ok alone clicked", MessageButtons::Ok, {}, QMessageBox::Ok, 0, Answer::Ok},
+        PressCase{"ok alone escape", MessageButtons::Ok, {}, QMessageBox::NoButton, Qt::Key_Escape, Answer::Ok},
+        PressCase{"ok of ok cancel clicked", MessageButtons::OkCancel, {}, QMessageBox::Ok, 0, Answer::Ok},
+        PressCase{"ok of ok cancel by enter", MessageButtons::OkCancel, Answer::Ok, QMessageBox::NoButton,
+                  Qt::Key_Return, Answer::Ok},
+        PressCase{"cancel clicked", MessageButtons::OkCancel, {}, QMessageBox::Cancel, 0, Answer::Cancel},
+        PressCase{"cancel by enter", MessageButtons::OkCancel, Answer::Cancel, QMessageBox::NoButton, Qt::Key_Return,
+                  Answer::Cancel},
+        PressCase{
+            "ok cancel escape", MessageButtons::OkCancel, {}, QMessageBox::NoButton, Qt::Key_Escape, Answer::Cancel},
+        PressCase{"yes clicked", MessageButtons::YesNo, {}, QMessageBox::Yes, 0, Answer::Yes},
+        PressCase{"no clicked", MessageButtons::YesNo, {}, QMessageBox::No, 0, Answer::No},
+        PressCase{"yes by enter", MessageButtons::YesNo, Answer::Yes, QMessageBox::NoButton, Qt::Key_Return,
+                  Answer::Yes},
+        PressCase{"yes no escape", MessageButtons::YesNo, {}, QMessageBox::NoButton, Qt::Key_Escape, Answer::No}),
+    test::CaseName{});
 
 TEST(QtPrompts, PlainCheckDialog)
 {
