@@ -64,7 +64,10 @@ QImage ComposeBaseImage(const TWallpaperState& state, int tilePattern, Color bac
         return base;
 
     QPainter painter(&base);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // A desktop shows a transparent area of its picture in the background colour.
+    // An opaque picture is copied as it is, which is also the fast path.
+    painter.setCompositionMode(wallpaper.hasAlphaChannel() ? QPainter::CompositionMode_SourceOver
+                                                           : QPainter::CompositionMode_Source);
     if (state.Tiled) {
         for (const auto& p :
              TilePositions(tilePattern, wallpaper.width(), wallpaper.height(), state.ScreenWidth, state.ScreenHeight))

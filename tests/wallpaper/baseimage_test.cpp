@@ -1,6 +1,7 @@
 #include "wallpaper/baseimage.h"
 
 #include "platform/atomicfile.h"
+#include "support/casename.h"
 #include "support/temphome.h"
 
 #include <QImage>
@@ -132,6 +133,44 @@ TEST_F(BaseImageTest, TiledCopiesThePictureUnchanged)
     EXPECT_EQ(image.pixelColor(20, 5), QColor(Qt::blue)); // second column, shifted up by 5
     EXPECT_EQ(image.pixelColor(20, 0), QColor(Qt::red));
 }
+
+// A PNG whose left half is transparent and right half half-transparent red.
+struct TransparentCase {
+    const char* description;
+    bool tiled;
+    bool stretched;
+};
+
+class TransparentWallpaperTest : public BaseImageTest, public ::testing::WithParamInterface<TransparentCase> {};
+
+TEST_P(TransparentWallpaperTest, TransparencyShowsTheBackgroundColour)
+{
+    const auto& c = GetParam();
+    QImage picture(20, 10, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 10; x < 20; ++x)
+            picture.setPixelColor(x, y, QColor(255, 0, 0, 128));
+    }
+    const auto path = (home.root() / "clear.png").string();
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "PNG"));
+    auto s = state(20, 10, path);
+    s.Tiled = c.tiled;
+    s.Stretched = c.stretched;
+
+    const auto image = ComposeBaseImage(s, 0, kTeal);
+    EXPECT_EQ(image.pixelColor(2, 5), QColor(0, 128, 128));
+    const QColor blended = image.pixelColor(17, 5);
+    EXPECT_NEAR(blended.red(), 128, 2);
+    EXPECT_NEAR(blended.green(), 64, 2);
+    EXPECT_NEAR(blended.blue(), 64, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrangements, TransparentWallpaperTest,
+                         ::testing::Values(TransparentCase{"centred", false, false},
+                                           TransparentCase{"tiled", true, false},
+                                           TransparentCase{"stretched", false, true}),
+                         test::CaseName{});
 
 TEST_F(BaseImageTest, NoWallpaperIsTheBackgroundColour)
 {
