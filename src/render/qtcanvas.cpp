@@ -38,7 +38,8 @@ QtCanvas::~QtCanvas()
 QFont QtCanvas::FontOf(const TFontSetting& font)
 {
     QFont result = ToQFont(font);
-    result.setPointSize(std::max(font.Size, 1));
+    // A size below 1 would draw invisible 1-point text: it is taken as unset.
+    result.setPointSize(font.Size < 1 ? kFirstRunFontSize : std::min(font.Size, kLargestFontSize));
     result.setStyleStrategy(QFont::PreferAntialias);
     return result;
 }

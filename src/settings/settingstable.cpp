@@ -78,7 +78,7 @@ std::vector<SettingRow> MakeRows()
         {"AutoCalcEquinox", K::Flag, std::nullopt, 0, R::Any, 0, 0, &S::AutoCalcEquinox},
         // The common font's record as a new store gets it: "Arial" 18, bold italic.
         {"FontName", K::Text, "Arial", 2},
-        {"FontSize", K::Integer, "18", 3},
+        {"FontSize", K::Integer, std::to_string(kFirstRunFontSize), 3},
         {"FontStyleItalic", K::Flag, "1", 4},
         {"FontStyleBold", K::Flag, "1", 5},
         // The fixed-date national holidays of Japan, the equinox days at their

@@ -1,5 +1,6 @@
 #include "render/monthblock.h"
 #include "render/qtcanvas.h"
+#include "support/casename.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,36 @@ TEST(QtCanvasText, ResolutionOfTheImageDoesNotChangeTheSize)
     b.selectFont(font);
     EXPECT_EQ(a.textExtent("1997年"), b.textExtent("1997年"));
 }
+
+// Stored sizes out of reason draw at a size that can be seen on a screen.
+struct SizeCase {
+    const char* description;
+    int stored;
+    int drawnAs;
+};
+
+class FontSizeTest : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(FontSizeTest, DrawsAtASizeThatCanBeSeen)
+{
+    const auto& c = GetParam();
+    QImage a = Blank(4000, 2000);
+    QImage b = Blank(4000, 2000);
+    QtCanvas stored(a);
+    QtCanvas expected(b);
+    stored.selectFont(TFontSetting{"Arial", c.stored, false, false});
+    expected.selectFont(TFontSetting{"Arial", c.drawnAs, false, false});
+    EXPECT_EQ(stored.textExtent("28"), expected.textExtent("28"));
+    stored.textOut(0, 0, "28", Red);
+    expected.textOut(0, 0, "28", Red);
+    EXPECT_EQ(a, b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FontSizeTest,
+                         ::testing::Values(SizeCase{"zero", 0, kFirstRunFontSize},
+                                           SizeCase{"negative", -12, kFirstRunFontSize},
+                                           SizeCase{"far too large", 5000, kLargestFontSize}),
+                         test::CaseName{});
 
 TEST(QtCanvasText, NoPictureIsAnError)
 {
