@@ -1,5 +1,6 @@
 #include "calendar/specialdaymodel.h"
 #include "support/casename.h"
+#include "support/specialdayrecords.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,19 +13,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-TSpecialDay Record(std::string name, std::string date = "1/1", std::string choice = "0", std::string color = "$00FFFF",
-                   std::string comment = "", std::string flag = "0")
-{
-    return {std::move(name), std::move(date), std::move(choice), std::move(color), std::move(comment), std::move(flag)};
-}
-
-TSpecialDayTable Table(const std::vector<TSpecialDay>& records)
-{
-    TSpecialDayTable table;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        table[i] = records[i];
-    return table;
-}
+using test::Record;
+using test::Table;
 
 TSpecialDayTable Full()
 {

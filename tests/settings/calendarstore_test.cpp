@@ -5,6 +5,7 @@
 #include "support/casename.h"
 #include "support/memorystore.h"
 #include "support/scriptedprompts.h"
+#include "support/specialdayrecords.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -186,19 +187,8 @@ TEST_F(LoadHolidaysTest, MissingListCancelOnlyQuits)
     EXPECT_EQ(table, THolidayTable{});
 }
 
-TSpecialDay Record(std::string name, std::string date, std::string choice = "0", std::string color = "$00FFFF",
-                   std::string comment = "", std::string flag = "0")
-{
-    return {std::move(name), std::move(date), std::move(choice), std::move(color), std::move(comment), std::move(flag)};
-}
-
-TSpecialDayTable Table(const std::vector<TSpecialDay>& records)
-{
-    TSpecialDayTable table;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        table[i] = records[i];
-    return table;
-}
+using test::Record;
+using test::Table;
 
 class SpecialDayStoreTest : public ::testing::Test {
 protected:
