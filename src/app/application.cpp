@@ -34,6 +34,31 @@ MessageRequest AlreadyRunningMessage()
     return MessageRequest{"錯誤", "Morvent已被啟動！", MessageIcon::Warning, MessageButtons::Ok};
 }
 
+// The platforms Qt tries in turn: the session's own, then the offscreen one, so
+// that a display that is gone (a stale DISPLAY, a missing Wayland plugin) is an
+// answer to act on rather than an abort.
+QByteArray PlatformsToTry()
+{
+    QByteArray wanted = qgetenv("QT_QPA_PLATFORM");
+    if (wanted.isEmpty()) {
+        const bool wayland = IsSet("WAYLAND_DISPLAY");
+        const bool x11 = IsSet("DISPLAY");
+        if (wayland && (!x11 || qgetenv("XDG_SESSION_TYPE") == "wayland"))
+            wanted = x11 ? "wayland;xcb" : "wayland";
+        else
+            wanted = "xcb";
+    }
+    if (!wanted.split(';').contains("offscreen"))
+        wanted += ";offscreen";
+    return wanted;
+}
+
+bool AskedForOffscreen()
+{
+    const QByteArray wanted = qgetenv("QT_QPA_PLATFORM");
+    return wanted == "offscreen" || wanted == "minimal";
+}
+
 } // namespace
 
 bool IsHeadless()
@@ -69,8 +94,8 @@ int RunApplication(int argc, char** argv)
     }
 
     const bool headless = IsHeadless();
-    if (headless)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool offscreenAsked = headless || AskedForOffscreen();
+    qputenv("QT_QPA_PLATFORM", headless ? QByteArray("offscreen") : PlatformsToTry());
     QApplication::setApplicationName(QStringLiteral("Morvent"));
     QApplication::setOrganizationName(QStringLiteral("Ostrelin"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
@@ -99,6 +124,14 @@ int RunApplication(int argc, char** argv)
         return 0;
     }
 
+    if (!offscreenAsked && invisible && !options.OnlyDrawMode) {
+        // The unattended run draws offscreen and reaches the desktop through its
+        // own connection; a window has nowhere to go.
+        prompts->showError("The display cannot be opened (DISPLAY=" + qEnvironmentVariable("DISPLAY").toStdString() +
+                           ", WAYLAND_DISPLAY=" + qEnvironmentVariable("WAYLAND_DISPLAY").toStdString() +
+                           "), so the settings window cannot be shown.");
+        return 1;
+    }
     if (headless && !options.OnlyDrawMode) {
         // An offscreen settings window could never be seen or closed.
         prompts->showError("No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the "

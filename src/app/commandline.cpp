@@ -40,7 +40,10 @@ StartupOptions ParseCommandLine(const std::vector<std::string>& arguments)
     }
     if (!first.empty() && IsExistingFile(first)) {
         options.OnlyDrawMode = true;
-        options.FileArgument = first;
+        // Stored as typed, a relative name would later mean a file in another folder.
+        std::error_code error;
+        const auto absolute = std::filesystem::absolute(first, error);
+        options.FileArgument = error ? first : absolute.lexically_normal().string();
     }
     if (LowerAscii(first) == "-onlydraw")
         options.OnlyDrawMode = true;

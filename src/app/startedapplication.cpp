@@ -1,8 +1,11 @@
 #include "app/startedapplication.h"
 
+#include "app/stoppableprompts.h"
+
 #include "platform/desktop/desktop.h"
 #include "platform/erroredge.h"
 #include "platform/qtprompts.h"
+#include "platform/stopsignals.h"
 #include "platform/systemclock.h"
 #include "session/session.h"
 #include "ui/checkform.h"
@@ -11,19 +14,22 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QSessionManager>
 
 #include <memory>
 
 namespace morvent {
 
-int RunStartedApplication(const StartupOptions& options, Prompts& prompts, SettingsStore& store,
+int RunStartedApplication(const StartupOptions& options, Prompts& shownPrompts, SettingsStore& store,
                           const std::filesystem::path& runtimeFolder)
 {
+    StoppablePrompts prompts(shownPrompts);
     std::unique_ptr<Desktop> desktop;
     if (!RunGuarded(prompts, [&] { desktop = CreateDesktop(); }))
         return 1;
     SystemClock clock;
-    if (auto* qtPrompts = dynamic_cast<QtPrompts*>(&prompts))
+    auto* qtPrompts = dynamic_cast<QtPrompts*>(&shownPrompts);
+    if (qtPrompts)
         qtPrompts->setCheckDialog(ShowCheckForm);
 
     // A quit asked for during start-up takes effect once the event loop runs.
@@ -42,8 +48,23 @@ int RunStartedApplication(const StartupOptions& options, Prompts& prompts, Setti
                              [&window](bool on) {
                                  if (window)
                                      window->setHintsEnabled(on);
-                             }};
+                             },
+                             DefaultWallpaperRecordPath(desktop->storageKey()),
+                             StopRequested};
     MorventSession session(std::move(services));
+
+    // A logout ends the program through the window's own closing, so that the
+    // user's wallpaper is written back; the unattended run finishes its steps
+    // and skips what is left. Open boxes are dismissed.
+    StopSignals stopSignals([&](int) {
+        if (window)
+            session.SessionEnding();
+        QApplication::closeAllWindows();
+    });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [&](QSessionManager&) {
+        if (window)
+            session.SessionEnding();
+    });
     session.OnlyDrawMode = options.OnlyDrawMode;
     session.fileArgument = options.FileArgument.value_or(std::string());
 
@@ -52,7 +73,7 @@ int RunStartedApplication(const StartupOptions& options, Prompts& prompts, Setti
     const bool created = session.FormCreate();
     if (options.OnlyDrawMode)
         return created ? 0 : 1;
-    if (quitRequested)
+    if (quitRequested || StopRequested())
         return 0;
 
     // The help outlives the window, which asks it to close when it closes.
@@ -60,7 +81,7 @@ int RunStartedApplication(const StartupOptions& options, Prompts& prompts, Setti
     session.helpCall = [&help](HelpCommand command, int number) { help.call(command, number); };
     TMorventForm form(session);
     window = &form;
-    if (auto* qtPrompts = dynamic_cast<QtPrompts*>(&prompts))
+    if (qtPrompts)
         qtPrompts->setOwner(&form);
     form.show();
     const int code = QApplication::exec();

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/desktop/desktop.h"
 #include "platform/erroredge.h"
+#include "platform/faultpoint.h"
 #include "platform/keycodes.h"
 #include "platform/prompts.h"
 #include "platform/waitcursor.h"
@@ -44,7 +45,13 @@ void MorventSession::requestQuit()
 
 DrawingServices MorventSession::drawingServices()
 {
-    return {store(), prompts(), desktop(), clock(), [this] { requestQuit(); }};
+    return {store(),
+            prompts(),
+            desktop(),
+            clock(),
+            [this] { requestQuit(); },
+            WallpaperRecordFile(m_services.wallpaperRecord),
+            m_services.stopRequested};
 }
 
 bool MorventSession::FormCreate()
@@ -56,6 +63,9 @@ bool MorventSession::FormCreate()
 
     const auto quit = [this] { requestQuit(); };
     const bool created = Guard([&] {
+        // A run that ended before writing the user's wallpaper back left it
+        // recorded; it goes back before anything reads the saved values.
+        RecoverUserWallpaper(desktop(), WallpaperRecordFile(m_services.wallpaperRecord));
         InitialiseSettings(store(), prompts());
         wallpaper = CaptureWallpaperState(desktop(), prompts(), quit, m_services.bitmapFolder);
         LoadHolidays(
@@ -105,6 +115,7 @@ bool MorventSession::DrawButtonClick(bool senderIsWindow)
     return Guard([&] {
         const bool composeFirst = !senderIsWindow && (!FileExists(wallpaper.CalendarBitmapPath) || !SuppressPrompts);
         DrawCalendar(drawingServices(), *this, composeFirst);
+        FaultPoint("after-drawing");
     });
 }
 
@@ -173,7 +184,7 @@ void MorventSession::DefaultReturnButtonMouseDown(MouseButton button)
 
 void MorventSession::RestoreWallpaperSetting(RestoreForm form)
 {
-    morvent::RestoreWallpaperSetting(desktop(), *this, form);
+    morvent::RestoreWallpaperSetting(drawingServices(), *this, form);
 }
 
 void MorventSession::DeleteCalendarBitmap()
@@ -278,12 +289,20 @@ bool MorventSession::FormCloseQuery()
     return true;
 }
 
+void MorventSession::SessionEnding()
+{
+    m_ending = true;
+    DeleteCalendarBitmap();
+    Guard([this] { RestoreWallpaperSetting(RestoreForm::Closing); });
+}
+
 void MorventSession::FormClose(int page)
 {
     // A failing step must not keep the user's wallpaper from being written back.
     if (helpCall)
         Guard([this] { helpCall(HelpCommand::Quit, 0); });
-    Guard([this] { ShowSpecialDayReminders(specialDays, prompts(), clock()); });
+    if (!m_ending)
+        Guard([this] { ShowSpecialDayReminders(specialDays, prompts(), clock()); });
     Guard([this] { RestoreWallpaperSetting(RestoreForm::Closing); });
     Guard([&] { WriteSetting(store(), "LastModifiedPage", std::to_string(page)); });
 }

@@ -38,6 +38,11 @@ struct SessionServices {
     std::function<void()> processEvents;
     // Switches the settings window's hints off and on around a drawing.
     std::function<void(bool)> setHintsEnabled;
+    // Where the user's wallpaper values are kept while the calendar is the saved
+    // wallpaper; empty keeps no record.
+    std::filesystem::path wallpaperRecord{};
+    // The program has been asked to end (a logout, a stop signal).
+    std::function<bool()> stopRequested{};
 };
 
 // The state of the settings window (the settings as the window's controls hold
@@ -132,7 +137,12 @@ public:
     bool FormCloseQuery();
     // The help closes, today's reminders show, the user's wallpaper is written
     // back and the open page stored. Each step runs even when one before failed.
+    // When the session is ending the reminders are skipped: nobody could answer.
     void FormClose(int page);
+    // The desktop session ends (a logout, a stop signal): the bitmap goes and the
+    // user's wallpaper is written back now, and the closing asks nothing, since
+    // no one could answer.
+    void SessionEnding();
 
     SettingsStore& store() { return m_services.store; }
     Prompts& prompts() { return m_services.prompts; }
@@ -144,6 +154,7 @@ private:
     DrawingServices drawingServices();
 
     SessionServices m_services;
+    bool m_ending = false;
     std::function<bool()> m_holidayEditor;
     SpecialDayEditor m_specialDayEditor;
 };

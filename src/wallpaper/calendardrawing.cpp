@@ -4,6 +4,7 @@
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/desktop/desktop.h"
+#include "platform/faultpoint.h"
 #include "platform/prompts.h"
 #include "render/blocklayout.h"
 #include "render/monthblock.h"
@@ -20,26 +21,72 @@
 namespace morvent {
 namespace {
 
-// The settings each block writes go straight to the store.
+// The settings a drawing stores on its way (the fonts, what the blocks settle
+// on). A store that cannot take them (read-only, full) costs the next start
+// those values, not this drawing: the failure is said once and the drawing
+// goes on.
 class StoreSink : public BlockSettingsSink {
 public:
-    explicit StoreSink(SettingsStore& store) : m_store(store) {}
-    void writeSetting(std::string_view key, std::string_view text) override { WriteSetting(m_store, key, text); }
+    StoreSink(SettingsStore& store, Prompts& prompts) : m_store(store), m_prompts(prompts) {}
+    void writeSetting(std::string_view key, std::string_view text) override
+    {
+        tolerate([&] { WriteSetting(m_store, key, text); });
+    }
+    void writeFont(std::string_view prefix, const TFontSetting& font)
+    {
+        tolerate([&] { WriteFontSetting(m_store, prefix, font); });
+    }
 
 private:
+    template <typename Write>
+    void tolerate(Write&& write)
+    {
+        try {
+            write();
+        } catch (const SettingsError& error) {
+            if (m_reported)
+                return;
+            m_reported = true;
+            m_prompts.showError(std::string(error.what()) + "\n月曆照樣繪製，但這些設定沒有被儲存。");
+        }
+    }
+
     SettingsStore& m_store;
+    Prompts& m_prompts;
+    bool m_reported = false;
 };
 
-void DrawBlocks(const DrawingServices& services, TCalendarState& state)
+void DrawBlocks(const DrawingServices& services, TCalendarState& state, StoreSink& sink)
 {
     const DateTime now = services.clock.now();
     const TBlockContext context{state.settings, state.holidays, state.specialDays, state.wallpaper.desktopRect};
     TBlockPlacement placement;
-    StoreSink sink(services.store);
     QtCanvas canvas(state.workingBitmap);
     canvas.setBrush(std::nullopt);
     for (const auto& block : MonthBlocksForStyle(CalendarStyleItem(state.settings), now.date))
         DrawMonthBlock(canvas, context, placement, sink, block);
+}
+
+void WriteOrigins(Desktop& desktop, const TWallpaperState& wallpaper, bool zeroed)
+{
+    if (wallpaper.OriginX != 0)
+        desktop.writeSavedValue("WallpaperOriginX", zeroed ? "0" : std::to_string(wallpaper.OriginX));
+    if (wallpaper.OriginY != 0)
+        desktop.writeSavedValue("WallpaperOriginY", zeroed ? "0" : std::to_string(wallpaper.OriginY));
+}
+
+// The record is written before anything of the user's is changed, once per
+// run: later drawings of the same run find the calendar already saved.
+void RecordUserWallpaper(const DrawingServices& services, TWallpaperState& wallpaper)
+{
+    if (wallpaper.Recorded)
+        return;
+    try {
+        services.record.save({wallpaper.saved, wallpaper.CalendarBitmapPath});
+    } catch (const FileError& error) {
+        throw std::runtime_error(std::string(error.what()) + "\n桌布的原設定無法保存，所以月曆沒有設定為桌布。");
+    }
+    wallpaper.Recorded = true;
 }
 
 } // namespace
@@ -69,43 +116,58 @@ void DrawCalendar(const DrawingServices& services, TCalendarState& state, bool c
     if (state.workingBitmap.isNull())
         throw std::runtime_error("There is no picture to draw the calendar on");
 
-    auto& store = services.store;
+    if (!state.wallpaper.Captured)
+        throw std::runtime_error("桌布的設定沒有被讀取，所以月曆不能設定為桌布。請重新啟動Morvent。");
+
+    StoreSink sink(services.store, services.prompts);
     const auto& s = state.settings;
-    WriteFontSetting(store, "Font", s.Font);
-    WriteFontSetting(store, "Font0", s.Font0);
-    WriteFontSetting(store, "Font1", s.Font1);
-    WriteFontSetting(store, "Font2", s.Font2);
+    sink.writeFont("Font", s.Font);
+    sink.writeFont("Font0", s.Font0);
+    sink.writeFont("Font1", s.Font1);
+    sink.writeFont("Font2", s.Font2);
 
-    DrawBlocks(services, state);
+    DrawBlocks(services, state, sink);
 
-    const auto& wallpaper = state.wallpaper;
+    auto& wallpaper = state.wallpaper;
     WriteBitmapFile(state.workingBitmap, wallpaper.CalendarBitmapPath);
 
     auto& desktop = services.desktop;
-    if (wallpaper.OriginX != 0)
-        desktop.writeSavedValue("WallpaperOriginX", "0");
-    if (wallpaper.OriginY != 0)
-        desktop.writeSavedValue("WallpaperOriginY", "0");
-    desktop.apply(wallpaper.CalendarBitmapPath, true);
-    if (wallpaper.OriginX != 0)
-        desktop.writeSavedValue("WallpaperOriginX", std::to_string(wallpaper.OriginX));
-    if (wallpaper.OriginY != 0)
-        desktop.writeSavedValue("WallpaperOriginY", std::to_string(wallpaper.OriginY));
+    RecordUserWallpaper(services, wallpaper);
+    try {
+        WriteOrigins(desktop, wallpaper, true);
+        desktop.apply(wallpaper.CalendarBitmapPath, true);
+        FaultPoint("after-apply");
+    } catch (...) {
+        // The apply's own error is the one to report.
+        try {
+            WriteOrigins(desktop, wallpaper, false);
+        } catch (...) {
+        }
+        throw;
+    }
+    WriteOrigins(desktop, wallpaper, false);
 }
 
-void RestoreWallpaperSetting(Desktop& desktop, const TCalendarState& state, RestoreForm form)
+void RestoreWallpaperSetting(const DrawingServices& services, TCalendarState& state, RestoreForm form)
 {
     const auto& wallpaper = state.wallpaper;
+    // Values never read would write an empty wallpaper over the user's own.
+    if (!wallpaper.Captured)
+        return;
+    auto& desktop = services.desktop;
     const std::string user = wallpaper.NoWallpaper ? std::string() : wallpaper.UserWallpaperPath;
     if (desktop.profileWallpaper())
         desktop.writeProfileWallpaper(form == RestoreForm::Unattended ? state.RememberedWallpaper : user);
     desktop.writeSavedValue("Wallpaper", user);
+    FaultPoint("during-restore");
     if (form == RestoreForm::Closing) {
         if (wallpaper.OriginX > 0)
             desktop.writeSavedValue("WallpaperOriginX", std::to_string(wallpaper.OriginX));
         if (wallpaper.OriginY > 0)
             desktop.writeSavedValue("WallpaperOriginY", std::to_string(wallpaper.OriginY));
     }
+    services.record.remove();
+    state.wallpaper.Recorded = false;
 }
 
 void DeleteCalendarBitmap(const TWallpaperState& wallpaper)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "wallpaper/calendarstate.h"
+#include "wallpaper/wallpaperrecord.h"
 
 #include <functional>
 #include <string>
@@ -20,6 +21,11 @@ struct DrawingServices {
     const Clock& clock;
     // Ends the program once control is back in the event loop.
     std::function<void()> requestQuit;
+    // Keeps the user's values while the calendar is the saved wallpaper.
+    WallpaperRecordFile record{};
+    // The program has been asked to end (a logout): work not begun is skipped,
+    // and what was changed is put back.
+    std::function<bool()> stopRequested{};
 };
 
 // How the user's wallpaper is written back: after an unattended run, or when the
@@ -34,12 +40,16 @@ void ComposeWorkingBitmap(const DrawingServices& services, TCalendarState& state
                           bool writeFile = true);
 
 // Draws the month blocks on the working bitmap, writes the calendar bitmap and
-// makes it the desktop's wallpaper, the origins zeroed around the apply.
-// composeFirst rebuilds the base image before drawing. Errors propagate.
+// makes it the desktop's wallpaper, the origins zeroed around the apply and
+// written back however it ends. Before the calendar first becomes the saved
+// wallpaper the user's values are recorded. composeFirst rebuilds the base image
+// before drawing. Settings the drawing stores on the way that the store cannot
+// take are reported once and do not stop it; other errors propagate.
 void DrawCalendar(const DrawingServices& services, TCalendarState& state, bool composeFirst);
 
-// Writes the user's wallpaper back into the saved values.
-void RestoreWallpaperSetting(Desktop& desktop, const TCalendarState& state, RestoreForm form);
+// Writes the user's wallpaper back into the saved values and drops the record;
+// nothing when the values were never captured.
+void RestoreWallpaperSetting(const DrawingServices& services, TCalendarState& state, RestoreForm form);
 
 // Deletes the calendar bitmap; a missing file is no error.
 void DeleteCalendarBitmap(const TWallpaperState& wallpaper);

@@ -1,6 +1,7 @@
 #include "wallpaper/unattendedrun.h"
 
 #include "platform/erroredge.h"
+#include "platform/faultpoint.h"
 #include "platform/waitcursor.h"
 
 #include <filesystem>
@@ -16,6 +17,8 @@ bool RunUnattended(const DrawingServices& services, TCalendarState& state, const
             services.requestQuit();
     };
     const auto guarded = [&services](auto&& work) { return RunGuarded(services.prompts, work); };
+    const auto stopping = [&services] { return services.stopRequested && services.stopRequested(); };
+    FaultPoint("after-capture");
     // The drawing below writes the finished calendar; the bare base image on its
     // way there needs no file of its own.
     const auto composeBase = [&] { ComposeWorkingBitmap(services, state, state.settings.TilePattern, false); };
@@ -33,6 +36,13 @@ bool RunUnattended(const DrawingServices& services, TCalendarState& state, const
         }
     }
 
+    FaultPoint("after-compose");
+    if (stopping()) {
+        // Nothing of the user's has changed yet.
+        quit();
+        return false;
+    }
+
     bool drawn = false;
     {
         WaitCursor wait;
@@ -42,13 +52,12 @@ bool RunUnattended(const DrawingServices& services, TCalendarState& state, const
         });
     }
     DeleteCalendarBitmap(state.wallpaper);
-    if (drawn) {
-        guarded([&] {
-            RestoreWallpaperSetting(services.desktop, state, RestoreForm::Unattended);
-            if (showReminders)
-                showReminders();
-        });
-    }
+    // A failed apply may have left the calendar saved all the same.
+    const bool restored = (drawn || state.wallpaper.Recorded) &&
+                          guarded([&] { RestoreWallpaperSetting(services, state, RestoreForm::Unattended); });
+    FaultPoint("after-write-back");
+    if (drawn && restored && showReminders && !stopping())
+        guarded(showReminders);
     quit();
     return drawn;
 }

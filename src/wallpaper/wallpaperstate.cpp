@@ -16,9 +16,8 @@ bool FileExists(const fs::path& path)
     return !path.empty() && fs::is_regular_file(path, ec);
 }
 
-std::int32_t Origin(const Desktop& desktop, const char* name)
+std::int32_t Origin(const std::optional<std::string>& text)
 {
-    const auto text = desktop.savedValue(name);
     return text ? ParseIntegerLenient(*text, 0) : 0;
 }
 
@@ -28,8 +27,9 @@ TWallpaperState CaptureWallpaperState(const Desktop& desktop, Prompts& prompts,
                                       const std::function<void()>& requestQuit, const fs::path& bitmapFolder)
 {
     TWallpaperState state;
+    state.saved = ReadSavedWallpaperValues(desktop);
 
-    const std::string wallpaper = desktop.savedValue("Wallpaper").value_or("Error");
+    const std::string wallpaper = state.saved.Wallpaper.value_or("Error");
     if (wallpaper == "Error") {
         prompts.beep();
         prompts.showMessage(
@@ -53,10 +53,12 @@ TWallpaperState CaptureWallpaperState(const Desktop& desktop, Prompts& prompts,
         state.NoWallpaper = !FileExists(wallpaper);
     }
 
-    state.Tiled = desktop.savedValue("TileWallPaper").value_or("Error") == "1" && !state.NoWallpaper;
-    state.Stretched = desktop.savedValue("WallpaperStyle").value_or("0") != "0";
-    state.OriginX = Origin(desktop, "WallpaperOriginX");
-    state.OriginY = Origin(desktop, "WallpaperOriginY");
+    state.Tiled = state.saved.TileWallPaper.value_or("Error") == "1" && !state.NoWallpaper;
+    state.Stretched = state.saved.WallpaperStyle.value_or("0") != "0";
+    state.OriginX = Origin(state.saved.WallpaperOriginX);
+    state.OriginY = Origin(state.saved.WallpaperOriginY);
+    // Without a saved wallpaper there is nothing of the user's to write back.
+    state.Captured = state.saved.Wallpaper.has_value();
     return state;
 }
 

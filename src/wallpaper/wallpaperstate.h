@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/desktop.h"
+#include "wallpaper/wallpaperrecord.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +24,13 @@ struct TWallpaperState {
     Rect desktopRect;
     int ScreenWidth = 0;
     int ScreenHeight = 0;
+    // The values were read: only then is anything written back.
+    bool Captured = false;
+    // The saved values as read, for the record kept while the calendar is the
+    // saved wallpaper.
+    SavedWallpaperValues saved;
+    // That record has been written in this run.
+    bool Recorded = false;
 };
 
 // Reads the saved wallpaper values once. A missing "Wallpaper" value is reported

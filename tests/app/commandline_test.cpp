@@ -26,6 +26,7 @@ protected:
         const fs::path work = home.root() / "work";
         fs::create_directories(work / "folder");
         test::WriteFileText(work / "picture.bmp", "BM");
+        test::WriteFileText(work / "my pic.bmp", "BM");
         test::WriteFileText(work / "onlydraw", "");
         m_previous = fs::current_path();
         fs::current_path(work);
@@ -42,7 +43,12 @@ TEST_P(CommandLine, ChoosesTheRun)
     const StartupOptions options = ParseCommandLine(c.arguments);
     EXPECT_EQ(options.action, c.action);
     EXPECT_EQ(options.OnlyDrawMode, c.onlyDraw);
-    EXPECT_EQ(options.FileArgument, c.file);
+    // A picture named on the command line is kept by its full path, since the
+    // name as typed would mean another file once stored.
+    std::optional<std::string> expected;
+    if (c.file)
+        expected = (fs::current_path() / *c.file).lexically_normal().string();
+    EXPECT_EQ(options.FileArgument, expected);
 }
 
 const std::optional<std::string> kNoFile;
@@ -62,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "SecondArgumentIgnored", {"nothing-here", "-onlydraw"}, Action::Run, false, kNoFile},
                       CommandLineCase{"ExistingFile", {"picture.bmp"}, Action::Run, true, "picture.bmp"},
                       CommandLineCase{"ExistingFileThenMore", {"picture.bmp", "-x"}, Action::Run, true, "picture.bmp"},
+                      CommandLineCase{"RelativeWithDots", {"./folder/../my pic.bmp"}, Action::Run, true, "my pic.bmp"},
                       CommandLineCase{"ExistingFolder", {"folder"}, Action::Run, false, kNoFile},
                       CommandLineCase{"EmptyArgument", {""}, Action::Run, false, kNoFile},
                       CommandLineCase{"Help", {"--help"}, Action::ShowHelp, false, kNoFile},

@@ -17,7 +17,9 @@ void SessionFixture::firstRun()
 
 SessionServices SessionFixture::services(SettingsStore& otherStore, Prompts& otherPrompts, Desktop& otherDesktop)
 {
-    return SessionServices{otherStore, otherPrompts, otherDesktop, clock, bitmapFolder, [this] { ++quits; }, {}, {}};
+    return SessionServices{
+        otherStore,          otherPrompts, otherDesktop, clock,        bitmapFolder,
+        [this] { ++quits; }, {},           {},           recordFile(), [this] { return stopRequested; }};
 }
 
 MorventSession& SessionFixture::makeSession(Desktop* otherDesktop)

@@ -47,6 +47,8 @@ protected:
     bool create(bool onlyDraw = false, std::string fileArgument = {}, Desktop* otherDesktop = nullptr);
 
     std::filesystem::path bitmapPath() const { return bitmapFolder / "morvent.bmp"; }
+    // Where the session keeps the user's wallpaper values while the calendar is saved.
+    std::filesystem::path recordFile() const { return home.stateHome() / "morvent" / "saved-wallpaper-test.conf"; }
     std::string stored(std::string_view key) const;
     // A plain picture of this size made the user's stretched wallpaper; its path.
     std::string userWallpaper(QSize size, QColor color = Qt::darkBlue);
@@ -56,6 +58,7 @@ protected:
     FakeDesktop desktop;
     FixedClock clock{kSessionNow};
     int quits = 0;
+    bool stopRequested = false;
     std::filesystem::path bitmapFolder = home.tmpDir();
 
 private:

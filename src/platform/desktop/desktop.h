@@ -41,7 +41,14 @@ public:
     // The desktop window's rectangle; left and top are 0.
     virtual Rect desktopRect() const = 0;
     virtual std::string wallpaperFolder() const = 0;
+
+    // A short name, safe in a file name, for where this desktop keeps its saved
+    // values; files the program keeps about them carry it.
+    virtual std::string storageKey() const { return "desktop"; }
 };
+
+// A short, stable name for a folder: the FNV-1a hash of its bytes in hex.
+std::string FolderKey(const std::string& folder);
 
 // The backend named by MORVENT_DESKTOP, else the one the session runs, else the
 // emulated desktop. DesktopError for an unknown name.

@@ -5,9 +5,24 @@
 #include "platform/desktop/gnome/screensize.h"
 #include "platform/desktop/x11/x11desktop.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace morvent {
+
+std::string FolderKey(const std::string& folder)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : folder) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string key;
+    for (int shift = 60; shift >= 0; shift -= 4)
+        key += kHex[(hash >> shift) & 15];
+    return key;
+}
 
 std::unique_ptr<Desktop> CreateDesktop()
 {

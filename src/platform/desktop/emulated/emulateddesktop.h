@@ -26,6 +26,7 @@ public:
     Color backgroundColor() const override;
     Rect desktopRect() const override;
     std::string wallpaperFolder() const override;
+    std::string storageKey() const override { return "files-" + FolderKey(m_folder.string()); }
 
     const std::filesystem::path& folder() const { return m_folder; }
     std::filesystem::path configFile() const { return m_folder / "desktop.conf"; }

@@ -56,6 +56,7 @@ public:
     Color backgroundColor() const override;
     Rect desktopRect() const override;
     std::string wallpaperFolder() const override;
+    std::string storageKey() const override { return std::string("gsettings-") + m_keys.name; }
 
     // The state of the wallpaper keys, as the desktop or the record holds them.
     struct Background {

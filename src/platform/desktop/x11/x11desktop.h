@@ -30,6 +30,8 @@ public:
     // The root window's size.
     Rect desktopRect() const override;
     std::string wallpaperFolder() const override;
+    // The saved values live in the emulated desktop's files.
+    std::string storageKey() const override { return m_files.storageKey(); }
 
 private:
     QImage arrange(const QImage& picture, QSize screen) const;
