@@ -13,6 +13,7 @@ packages=(
   gsettings-desktop-schemas cinnamon-desktop-data mate-desktop-common
   clang clang-14 libclang-rt-14-dev clang-format clang-tidy
   time
+  xdotool
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #include "platform/instancelock.h"
 #include "settings/catalogue.h"
 #include "settings/inisettingsstore.h"
+#include "support/casename.h"
 #include "support/program.h"
 #include "support/scriptedprompts.h"
 #include "support/temphome.h"
@@ -78,6 +79,39 @@ TEST_F(ProgramTest, SettingsWindowWithoutDisplayEndsAtOnce)
     EXPECT_NE(program.err().find("-OnlyDraw"), std::string::npos) << program.err();
     EXPECT_FALSE(fs::exists(home.settingsFile()));
 }
+
+struct GoneDisplayCase {
+    const char* description;
+    Environment environment;
+};
+
+class GoneDisplay : public ProgramTest, public ::testing::WithParamInterface<GoneDisplayCase> {};
+
+// A display that is gone is no reason to abort: the unattended run draws
+// offscreen, and the window says why it cannot open.
+TEST_P(GoneDisplay, UnattendedRunDrawsAndTheWindowEndsWithAMessage)
+{
+    Environment environment = GetParam().environment;
+    environment["MORVENT_DESKTOP"] = "emulated";
+    Program unattended(logs(), {"-OnlyDraw"}, environment);
+    EXPECT_EQ(unattended.wait(), 0) << unattended.err();
+    EXPECT_TRUE(fs::exists(home.stateHome() / "morvent" / "desktop" / "shown.bmp"));
+
+    Program window(logs(), {}, environment);
+    EXPECT_EQ(window.wait(), 1) << window.err();
+    EXPECT_NE(window.err().find("The display cannot be opened"), std::string::npos) << window.err();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GoneDisplay,
+                         ::testing::Values(GoneDisplayCase{"StaleX11Display",
+                                                           {{"DISPLAY", ":987"},
+                                                            {"WAYLAND_DISPLAY", std::nullopt},
+                                                            {"QT_QPA_PLATFORM", std::nullopt}}},
+                                           GoneDisplayCase{"WaylandWithoutItsPlugin",
+                                                           {{"DISPLAY", std::nullopt},
+                                                            {"WAYLAND_DISPLAY", "wayland-gone"},
+                                                            {"QT_QPA_PLATFORM", "wayland"}}}),
+                         test::CaseName{});
 
 TEST_F(ProgramTest, SecondCopyIsRefusedAndTouchesNothing)
 {
