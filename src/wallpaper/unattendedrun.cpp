@@ -3,10 +3,25 @@
 #include "platform/erroredge.h"
 #include "platform/waitcursor.h"
 
-#include <filesystem>
-#include <system_error>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include <future>
 
 namespace morvent {
+namespace {
+
+// The font database reads the system's font configuration on its first use,
+// which the drawing would wait for once the wallpaper is decoded: it starts at
+// once, beside the decoding. The database serves every thread.
+std::future<void> StartFontDatabase()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return {};
+    return std::async(std::launch::async, [] { QFontDatabase::families(); });
+}
+
+} // namespace
 
 bool RunUnattended(const DrawingServices& services, TCalendarState& state, const std::string& fileArgument,
                    const std::function<void()>& showReminders)
@@ -15,6 +30,7 @@ bool RunUnattended(const DrawingServices& services, TCalendarState& state, const
         if (services.requestQuit)
             services.requestQuit();
     };
+    const std::future<void> fonts = StartFontDatabase();
     const auto guarded = [&services](auto&& work) { return RunGuarded(services.prompts, work); };
     // The drawing below writes the finished calendar; the bare base image on its
     // way there needs no file of its own.
@@ -36,10 +52,8 @@ bool RunUnattended(const DrawingServices& services, TCalendarState& state, const
     bool drawn = false;
     {
         WaitCursor wait;
-        drawn = guarded([&] {
-            std::error_code ec;
-            DrawCalendar(services, state, !std::filesystem::is_regular_file(state.wallpaper.CalendarBitmapPath, ec));
-        });
+        // The program asks for this drawing: it goes on the base image composed above.
+        drawn = guarded([&] { DrawCalendar(services, state, ComposesFirst(state.wallpaper, true, true)); });
     }
     DeleteCalendarBitmap(state.wallpaper);
     if (drawn) {
