@@ -57,13 +57,14 @@ void DrawAt(QImage& base, const QImage& picture, const std::vector<QPoint>& plac
 }
 
 // The stretched picture fills the screen from the origin; a picture larger than
-// the screen on either side is decoded at the screen's size.
+// the screen on either side is decoded at the screen's size, a smaller one is
+// stretched smoothly when drawn.
 QImage Stretched(WallpaperReader& reader, const TWallpaperState& state, Color background)
 {
     const QSize screen(state.ScreenWidth, state.ScreenHeight);
     const QPoint origin(state.OriginX, state.OriginY);
     const QSize size = reader.size();
-    if (size.isValid() && size.width() <= screen.width() && size.height() <= screen.height()) {
+    if (size.isValid() && size != screen && size.width() <= screen.width() && size.height() <= screen.height()) {
         const QImage picture = reader.read();
         QImage base = Background(screen, background);
         QPainter painter(&base);
