@@ -12,12 +12,13 @@
 # stretched pictures decoded at the size shown are from the whole picture
 # stretched smoothly.
 # Usage: scripts/bench-unattended.sh [pairs]   (at least 5, default 5; after
-# scripts/build.sh build)
+# scripts/build.sh build). MORVENT_BIN names another build of the program to
+# measure, an earlier version for instance; a case it refuses shows as such.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pairs=${1:-5}
 ((pairs >= 5)) || { echo "at least 5 pairs" >&2; exit 2; }
-bin=build/src/morvent
+bin=${MORVENT_BIN:-build/src/morvent}
 composed=build/bench/wallpaper/bench_wallpaper_floor
 qtfloor=build/bench/wallpaper/bench_floor_decode
 look=build/bench/wallpaper/bench_wallpaper_look
@@ -27,14 +28,19 @@ done
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/morvent-bench.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
-"$composed" make-inputs "$scratch"
+"$composed" make-inputs "$scratch" 2>/dev/null
 
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
-# timed COMMAND...: runs it once, prints "wall cpu peakKB".
+# timed COMMAND...: runs it once, prints "wall cpu peakKB", or "failed" with
+# the command's messages on standard error.
 timed() {
-  /usr/bin/time -f "%e %U %S %M" -o "$scratch/time" "$@" >/dev/null 2>"$scratch/err" || { cat "$scratch/err" >&2; exit 1; }
-  read -r t u s m <"$scratch/time"
+  if ! /usr/bin/time -f "%e %U %S %M" -o "$scratch/time" "$@" >/dev/null 2>"$scratch/err"; then
+    echo failed
+    tail -n 3 "$scratch/err" >&2
+    return
+  fi
+  read -r t u s m < <(tail -n 1 "$scratch/time")
   echo "$t $(echo "$u + $s" | bc -l) $m"
 }
 
@@ -57,17 +63,19 @@ Background=0 128 128
 Width=$w
 Height=$h
 CONF
-  unattended "$home" >/dev/null 2>&1
+  unattended "$home"
+  "${cmd[@]}" >/dev/null 2>&1
   python3 scripts/set-setting.py "$home/config/Ostrelin/Morvent.conf" CalendarStyle=11 CalendarType=4 \
     PositionX=$((w / 2)) PositionY=100 YearDraw=6 MonthDraw=4 DayDraw=5 Shadow=1 DayBox=1 TodayDrawMethod=2
   echo "$home"
 }
 
+# unattended HOME: sets cmd to the unattended run on that home's desktop.
 unattended() {
   local home=$1
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/config" \
-    XDG_STATE_HOME="$home/state" XDG_RUNTIME_DIR="$home/runtime" MORVENT_DESKTOP=emulated \
-    MORVENT_DESKTOP_DIR="$home/desktop" "$bin" -onlydraw
+  cmd=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$home" XDG_CONFIG_HOME="$home/config"
+    XDG_STATE_HOME="$home/state" XDG_RUNTIME_DIR="$home/runtime" MORVENT_DESKTOP=emulated
+    MORVENT_DESKTOP_DIR="$home/desktop" "$bin" -onlydraw)
 }
 
 echo "| Case | Floor | Run: wall, cpu, peak | Floor: wall, cpu, peak | Ratio wall | Ratio cpu | Ratio peak | Target |"
@@ -79,10 +87,16 @@ run_case() {
   shift 8
   local home a b
   home=$(home "$w" "$h" "$wallpaper" "$tile" "$style")
+  unattended "$home"
   : >"$scratch/pairs"
   for ((i = 0; i < pairs; i++)); do
-    a=$(timed unattended "$home")
+    a=$(timed "${cmd[@]}")
     b=$(timed "$@")
+    if [ "$a" = failed ] || [ "$b" = failed ]; then
+      printf '| %s | %s | %s | %s | | | | %s |\n' "$label" "$floorname" \
+        "$([ "$a" = failed ] && echo failed || echo ok)" "$([ "$b" = failed ] && echo failed || echo ok)" "$target"
+      return
+    fi
     echo "$a $b" >>"$scratch/pairs"
   done
   col() { awk "{print $1}" "$scratch/pairs" | median; }
@@ -113,12 +127,15 @@ for size in "1920 1080" "3840 2160"; do
 done
 
 echo
-echo "| Picture decoded at the size shown, against the whole picture stretched by QPainter | Largest channel difference, mean |"
-echo "|---|---|"
+echo "| Picture, screen | Decoded at the size shown vs QPainter's stretch | Decoded at the size shown vs average | QPainter's stretch vs average |"
+echo "|---|---|---|---|"
 for picture in photo24 photo45 wallpaper; do
   for size in "1920 1080" "3840 2160"; do
     set -- $size
     [ "$picture" = wallpaper ] && [ "$1" = 3840 ] && continue
-    echo "| $picture.jpg on $1x$2 | $("$look" "$scratch/$picture.jpg" "$1" "$2" 2>/dev/null) |"
+    "$look" "$scratch/$picture.jpg" "$1" "$2" 2>/dev/null >"$scratch/look"
+    printf '| %s.jpg on %sx%s |' "$picture" "$1" "$2"
+    sed 's/.*: largest \([0-9]*\), mean \(.*\)/ largest \1, mean \2 |/' "$scratch/look" | tr -d '\n'
+    echo
   done
 done

@@ -74,11 +74,8 @@ QImage Stretched(WallpaperReader& reader, const TWallpaperState& state, Color ba
         return base;
     }
     QImage picture = reader.readScaled(screen);
-    if (origin.isNull() && !picture.hasAlphaChannel()) {
-        // The picture is the base image: no second screen-sized picture.
-        picture.convertTo(QImage::Format_RGB32);
-        return picture;
-    }
+    if (origin.isNull() && picture.format() == QImage::Format_RGB32)
+        return picture; // the base image itself: no second screen-sized picture
     QImage base = Background(screen, background);
     DrawAt(base, picture, {origin});
     return base;

@@ -42,6 +42,9 @@ bool RunUnattended(const DrawingServices& services, TCalendarState& state, const
     state.RememberedWallpaper = state.wallpaper.UserWallpaperPath;
     if (!fileArgument.empty()) {
         state.wallpaper.UserWallpaperPath = fileArgument;
+        // Should the picture fail, the run ends without drawing: the first base
+        // image need not stay beside the second.
+        state.workingBitmap = QImage();
         if (!guarded(composeBase)) {
             DeleteCalendarBitmap(state.wallpaper);
             quit();

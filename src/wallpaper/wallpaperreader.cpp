@@ -1,7 +1,5 @@
 #include "wallpaper/wallpaperreader.h"
 
-#include <QPixelFormat>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -39,14 +37,9 @@ QSize JpegDecodedSize(QSize stored, QSize wanted)
     return {(stored.width() * eighths + 7) / 8, (stored.height() * eighths + 7) / 8};
 }
 
-// Pictures a decoder makes that Qt cannot name beforehand are counted at the
-// widest pixel Qt's own decoders make (16 bits a channel).
-qint64 BytesPerPixel(QImage::Format format)
-{
-    if (format == QImage::Format_Invalid)
-        return 8;
-    return std::max<qint64>(1, QImage::toPixelFormat(format).bitsPerPixel() / 8);
-}
+// Bytes a decoded pixel may take: Qt's decoders make at most 16 bits a channel
+// (a 16-bit PNG), and what they report beforehand is not always what they make.
+constexpr qint64 kBytesPerPixel = 8;
 
 // Qt's allocation limit holds for every reader of the process: set around one
 // read and put back after it.
@@ -54,7 +47,7 @@ class AllocationLimit {
 public:
     explicit AllocationLimit(qint64 bytes) : m_previous(QImageReader::allocationLimit())
     {
-        QImageReader::setAllocationLimit(int(bytes >> 20) + 1);
+        QImageReader::setAllocationLimit(int((bytes >> 20) + 1));
     }
     ~AllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
     AllocationLimit(const AllocationLimit&) = delete;
@@ -103,8 +96,7 @@ QImage WallpaperReader::readScaled(QSize size)
         return read().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QSize stored = Turned(m_reader.transformation()) ? size.transposed() : size;
     m_reader.setScaledSize(stored);
-    const bool inDecoder = m_reader.supportsOption(QImageIOHandler::ScaledSize);
-    return decode(inDecoder ? JpegDecodedSize(m_fileSize, stored) : m_fileSize);
+    return decode(decodesOnlyWhatIsAsked() ? JpegDecodedSize(m_fileSize, stored) : m_fileSize);
 }
 
 QImage WallpaperReader::readPart(QRect part)
@@ -116,8 +108,14 @@ QImage WallpaperReader::readPart(QRect part)
         return {};
     if (part.size() != m_size)
         m_reader.setClipRect(StoredPart(part, m_fileSize, m_reader.transformation()));
-    const bool inDecoder = m_reader.supportsOption(QImageIOHandler::ClipRect);
-    return decode(inDecoder ? part.size() : m_fileSize);
+    return decode(decodesOnlyWhatIsAsked() ? part.size() : m_fileSize);
+}
+
+bool WallpaperReader::decodesOnlyWhatIsAsked()
+{
+    // Other decoders that take a size or a part (PNG among them) decode the whole
+    // picture first and scale or cut it after.
+    return m_reader.format() == "jpeg";
 }
 
 QImage WallpaperReader::decode(QSize decodedSize)
@@ -125,14 +123,18 @@ QImage WallpaperReader::decode(QSize decodedSize)
     QImage image;
     {
         // What the decoder may allocate is what it is asked for, not a fixed limit.
-        const AllocationLimit limit(qint64(decodedSize.width()) * decodedSize.height() *
-                                    BytesPerPixel(m_reader.imageFormat()));
+        const AllocationLimit limit(qint64(decodedSize.width()) * decodedSize.height() * kBytesPerPixel);
         image = m_reader.read();
     }
     if (image.isNull())
         fail(m_reader.errorString().toStdString());
     if (image.width() > kMaxPictureSide || image.height() > kMaxPictureSide)
         fail("it is larger than " + std::to_string(kMaxPictureSide) + " pixels on a side");
+    // The two formats the painter draws from as they are; any other it would
+    // copy for every drawing.
+    const QImage::Format drawn = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (image.format() != drawn)
+        image.convertTo(drawn);
     return image;
 }
 

@@ -39,6 +39,8 @@ public:
     QImage read() { return readPart(QRect(QPoint(), m_size)); }
 
 private:
+    // JPEG decodes at the size asked for or only the part asked for.
+    bool decodesOnlyWhatIsAsked();
     QImage decode(QSize decodedSize);
     [[noreturn]] void fail(const std::string& why) const;
 

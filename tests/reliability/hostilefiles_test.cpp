@@ -10,6 +10,7 @@
 #include "settings/calendarstore.h"
 #include "settings/inisettingsstore.h"
 #include "support/casename.h"
+#include "support/pictures.h"
 #include "unattendedfixture.h"
 
 #include <QImageReader>
@@ -114,7 +115,7 @@ std::string BmpHeader(std::int32_t width, std::int32_t height)
 
 enum class Outcome {
     Error,        // the program's error; nothing drawn or applied
-    Drawn,        // the calendar drawn on the background colour
+    Drawn,        // the calendar drawn and applied
     ErrorOrDrawn, // either, as the picture library decides
 };
 
@@ -169,6 +170,16 @@ fs::path Write(const fs::path& path, const std::string& bytes)
     return path;
 }
 
+QImage Gradient(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 128));
+    }
+    return image;
+}
+
 fs::path Fifo(const fs::path& folder)
 {
     const fs::path path = folder / "pipe.bmp";
@@ -204,6 +215,43 @@ INSTANTIATE_TEST_SUITE_P(
             "bmp_of_negative_width",
             [](const fs::path& f) { return Write(f / "negative.bmp", BmpHeader(-64, 64) + std::string(4096, 'x')); },
             true, Outcome::Error},
+        // Pictures as cameras, editors and cut-off downloads leave them.
+        HostilePicture{"jpeg_cut_off_in_its_pixels",
+                       [](const fs::path& f) {
+                           const std::string whole = test::JpegBytes(Gradient(640, 400), 50);
+                           return Write(f / "cut.jpg", whole.substr(0, whole.size() / 2));
+                       },
+                       true, Outcome::Drawn},
+        HostilePicture{
+            "jpeg_cut_off_in_its_header",
+            [](const fs::path& f) { return Write(f / "cut.jpg", test::JpegBytes(Gradient(64, 64)).substr(0, 100)); },
+            true, Outcome::Error},
+        HostilePicture{"jpeg_header_claiming_20000_by_20000_over_small_data",
+                       [](const fs::path& f) {
+                           return Write(f / "bomb.jpg",
+                                        test::WithClaimedSize(test::JpegBytes(Gradient(64, 64)), 20000, 20000));
+                       },
+                       true, Outcome::Error},
+        HostilePicture{"progressive_jpeg",
+                       [](const fs::path& f) {
+                           return Write(f / "progressive.jpg", test::JpegBytes(Gradient(640, 400), 80, true));
+                       },
+                       true, Outcome::Drawn},
+        HostilePicture{"camera_jpeg_turned_by_its_orientation_tag",
+                       [](const fs::path& f) {
+                           return Write(f / "camera.jpg",
+                                        test::WithOrientation(test::JpegBytes(Gradient(640, 400)), 6));
+                       },
+                       true, Outcome::Drawn},
+        HostilePicture{"png_of_16_bits_a_channel",
+                       [](const fs::path& f) {
+                           const fs::path path = f / "deep.png";
+                           EXPECT_TRUE(Gradient(640, 400)
+                                           .convertToFormat(QImage::Format_RGBA64)
+                                           .save(QString::fromStdString(path.string()), "PNG"));
+                           return path;
+                       },
+                       true, Outcome::Drawn},
         HostilePicture{"named_pipe_as_file_argument", Fifo, true, Outcome::Error},
         HostilePicture{"endless_device_as_file_argument", [](const fs::path&) { return fs::path("/dev/zero"); }, true,
                        Outcome::Error},
