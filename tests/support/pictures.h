@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace morvent::test {
 
@@ -55,6 +56,68 @@ inline std::string WithClaimedSize(std::string jpeg, std::uint16_t width, std::u
             break;
         }
     }
+    return jpeg;
+}
+
+// A w by h picture of soft colour ramps.
+inline QImage Gradient(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 128));
+    }
+    return image;
+}
+
+inline void PutBigEndian(std::string& out, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += char((value >> shift) & 0xFF);
+}
+
+inline std::uint32_t Crc32(std::string_view bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+inline void PutPngChunk(std::string& out, std::string_view type, std::string_view data)
+{
+    PutBigEndian(out, std::uint32_t(data.size()));
+    const std::string body = std::string(type) + std::string(data);
+    out += body;
+    PutBigEndian(out, Crc32(body));
+}
+
+// A PNG whose header (with a correct checksum) claims width by height pixels.
+inline std::string PngClaiming(std::uint32_t width, std::uint32_t height)
+{
+    std::string png = "\x89PNG\r\n\x1a\n";
+    std::string header;
+    PutBigEndian(header, width);
+    PutBigEndian(header, height);
+    header += std::string("\x08\x02\x00\x00\x00", 5); // 8-bit RGB
+    PutPngChunk(png, "IHDR", header);
+    PutPngChunk(png, "IEND", "");
+    return png;
+}
+
+// A JPEG frame header claiming width by height pixels, and nothing after it.
+inline std::string JpegClaiming(std::uint16_t width, std::uint16_t height)
+{
+    std::string jpeg = "\xFF\xD8\xFF\xC0";
+    jpeg += std::string("\x00\x11\x08", 3);
+    jpeg += char(height >> 8);
+    jpeg += char(height & 0xFF);
+    jpeg += char(width >> 8);
+    jpeg += char(width & 0xFF);
+    jpeg += std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01\xFF\xD9", 12);
     return jpeg;
 }
 
