@@ -1,6 +1,7 @@
 // bench_wallpaper_floor make-inputs FOLDER
 //     writes the benchmark's wallpapers: a 3840x2160 JPEG, a 1280x720 PNG and a
-//     64x64 BMP, drawn from gradients.
+//     64x64 BMP, drawn from gradients, and camera-sized JPEGs with the detail of
+//     a photo: photo24.jpg (6000x4000) and photo45.jpg (8256x5504).
 // bench_wallpaper_floor WALLPAPER WIDTH HEIGHT OUT.bmp
 //     the least any unattended run must do: decode the wallpaper, put it on a
 //     screen-sized picture and write that as a bitmap.
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,12 +29,33 @@ QImage Gradient(int w, int h)
     return image;
 }
 
+// Soft waves for the sky, fine stripes and sharp edges for leaves and
+// buildings: what makes resampling show.
+QImage Photo(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const double fy = double(y) / h;
+        for (int x = 0; x < w; ++x) {
+            const double fx = double(x) / w;
+            const int red = int(127.5 + 127.5 * std::sin(40 * fx + 13 * fy * fy));
+            const int green = int(127.5 + 127.5 * std::sin(0.9 * x + 3 * fy) * fy);
+            const int blue = (x / 37 + y / 53) % 2 ? 200 : 40;
+            line[x] = qRgb(red, green, blue);
+        }
+    }
+    return image;
+}
+
 int MakeInputs(const std::string& folder)
 {
     const QString base = QString::fromStdString(folder);
     const bool ok = Gradient(3840, 2160).save(base + "/wallpaper.jpg", "JPEG", 90) &&
                     Gradient(1280, 720).save(base + "/wallpaper.png", "PNG") &&
-                    Gradient(64, 64).save(base + "/tile.bmp", "BMP");
+                    Gradient(64, 64).save(base + "/tile.bmp", "BMP") &&
+                    Photo(6000, 4000).save(base + "/photo24.jpg", "JPEG", 90) &&
+                    Photo(8256, 5504).save(base + "/photo45.jpg", "JPEG", 90);
     return ok ? 0 : 1;
 }
 
@@ -48,7 +71,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s WALLPAPER WIDTH HEIGHT OUT.bmp | make-inputs FOLDER\n", argv[0]);
         return 2;
     }
-    const QImage wallpaper = morvent::LoadWallpaper(argv[1]);
+    const QImage wallpaper = morvent::WallpaperReader(argv[1]).read();
     QImage screen(std::atoi(argv[2]), std::atoi(argv[3]), QImage::Format_RGB32);
     screen.fill(Qt::black);
     QPainter painter(&screen);

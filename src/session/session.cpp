@@ -21,16 +21,6 @@
 namespace morvent {
 namespace fs = std::filesystem;
 
-namespace {
-
-bool FileExists(const std::string& path)
-{
-    std::error_code ec;
-    return !path.empty() && fs::is_regular_file(path, ec);
-}
-
-} // namespace
-
 MorventSession::MorventSession(SessionServices services)
     : TSettingsEditor(*this, services.store, services.prompts), shortcuts(services.store, services.prompts),
       m_services(std::move(services))
@@ -113,8 +103,7 @@ bool MorventSession::DrawButtonClick(bool senderIsWindow)
     } hints(m_services);
 
     return Guard([&] {
-        const bool composeFirst = !senderIsWindow && (!FileExists(wallpaper.CalendarBitmapPath) || !SuppressPrompts);
-        DrawCalendar(drawingServices(), *this, composeFirst);
+        DrawCalendar(drawingServices(), *this, ComposesFirst(wallpaper, senderIsWindow, SuppressPrompts));
         FaultPoint("after-drawing");
     });
 }

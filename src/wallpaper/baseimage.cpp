@@ -2,7 +2,6 @@
 
 #include "platform/atomicfile.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 #include <filesystem>
@@ -31,57 +30,112 @@ std::vector<TilePosition> TilePositions(int tilePattern, int w, int h, int scree
     return positions;
 }
 
-QImage LoadWallpaper(const std::string& path)
+namespace {
+
+QImage Background(QSize size, Color background)
 {
-    // A named pipe or a device would keep the reader waiting or reading for ever.
-    std::error_code error;
-    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
-        throw WallpaperLoadError("Cannot load the wallpaper " + path + ": it is not a regular file");
-    QImageReader reader(QString::fromStdString(path));
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        throw WallpaperLoadError("Cannot load the wallpaper " + path + ": " + reader.errorString().toStdString());
-    }
-    return image;
+    QImage base(size, QImage::Format_RGB32);
+    base.fill(QColor(RedOf(background), GreenOf(background), BlueOf(background)));
+    return base;
 }
+
+// A painter on base for picture: the background shows through where the
+// picture is transparent, as on a desktop; an opaque picture is copied as it
+// is, which is also the fast path.
+void Prepare(QPainter& painter, const QImage& picture)
+{
+    painter.setCompositionMode(picture.hasAlphaChannel() ? QPainter::CompositionMode_SourceOver
+                                                         : QPainter::CompositionMode_Source);
+}
+
+void DrawAt(QImage& base, const QImage& picture, const std::vector<QPoint>& places)
+{
+    QPainter painter(&base);
+    Prepare(painter, picture);
+    for (const QPoint& place : places)
+        painter.drawImage(place, picture);
+}
+
+// The stretched picture fills the screen from the origin; a picture larger than
+// the screen on either side is decoded at the screen's size, a smaller one is
+// stretched smoothly when drawn.
+QImage Stretched(WallpaperReader& reader, const TWallpaperState& state, Color background)
+{
+    const QSize screen(state.ScreenWidth, state.ScreenHeight);
+    const QPoint origin(state.OriginX, state.OriginY);
+    const QSize size = reader.size();
+    if (size.isValid() && size != screen && size.width() <= screen.width() && size.height() <= screen.height()) {
+        const QImage picture = reader.read();
+        QImage base = Background(screen, background);
+        QPainter painter(&base);
+        Prepare(painter, picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(origin, screen), picture);
+        return base;
+    }
+    QImage picture = reader.readScaled(screen);
+    if (origin.isNull() && picture.format() == QImage::Format_RGB32)
+        return picture; // the base image itself: no second screen-sized picture
+    QImage base = Background(screen, background);
+    DrawAt(base, picture, {origin});
+    return base;
+}
+
+// Where the copies of a picture of size go: the tiles, or the one centred copy
+// (an origin other than 0 places its side there).
+std::vector<QPoint> Places(const TWallpaperState& state, int tilePattern, QSize size)
+{
+    std::vector<QPoint> places;
+    if (state.Tiled) {
+        for (const auto& p :
+             TilePositions(tilePattern, size.width(), size.height(), state.ScreenWidth, state.ScreenHeight))
+            places.emplace_back(p.x, p.y);
+    } else {
+        places.emplace_back(state.OriginX != 0 ? state.OriginX : (state.ScreenWidth - size.width()) / 2,
+                            state.OriginY != 0 ? state.OriginY : (state.ScreenHeight - size.height()) / 2);
+    }
+    return places;
+}
+
+// Centred and tiled pictures are shown at their own size: of a picture larger
+// than the screen only the part that some copy shows on screen is decoded.
+QImage Placed(WallpaperReader& reader, const TWallpaperState& state, int tilePattern, Color background)
+{
+    const QRect screen(0, 0, state.ScreenWidth, state.ScreenHeight);
+    QImage part;
+    std::vector<QPoint> places;
+    if (reader.size().isValid()) {
+        places = Places(state, tilePattern, reader.size());
+        QRect shown;
+        for (const QPoint& place : places)
+            shown |= (QRect(place, reader.size()) & screen).translated(-place);
+        if (!shown.isEmpty())
+            part = reader.readPart(shown);
+        for (QPoint& place : places)
+            place += shown.topLeft();
+    } else {
+        // Only decoding tells this picture's size.
+        part = reader.read();
+        places = Places(state, tilePattern, part.size());
+    }
+    QImage base = Background(screen.size(), background);
+    if (!part.isNull())
+        DrawAt(base, part, places);
+    return base;
+}
+
+} // namespace
 
 QImage ComposeBaseImage(const TWallpaperState& state, int tilePattern, Color background)
 {
     if (state.ScreenWidth <= 0 || state.ScreenHeight <= 0)
         throw std::runtime_error("The desktop has no size");
-
-    QImage wallpaper;
-    if (!state.NoWallpaper) {
-        wallpaper = LoadWallpaper(state.UserWallpaperPath);
-        if (wallpaper.width() <= 0 || wallpaper.height() <= 0)
-            wallpaper = QImage();
-    }
-
-    QImage base(state.ScreenWidth, state.ScreenHeight, QImage::Format_RGB32);
-    base.fill(QColor(RedOf(background), GreenOf(background), BlueOf(background)));
-    if (wallpaper.isNull())
-        return base;
-
-    QPainter painter(&base);
-    // A desktop shows a transparent area of its picture in the background colour.
-    // An opaque picture is copied as it is, which is also the fast path.
-    painter.setCompositionMode(wallpaper.hasAlphaChannel() ? QPainter::CompositionMode_SourceOver
-                                                           : QPainter::CompositionMode_Source);
-    if (state.Tiled) {
-        for (const auto& p :
-             TilePositions(tilePattern, wallpaper.width(), wallpaper.height(), state.ScreenWidth, state.ScreenHeight))
-            painter.drawImage(p.x, p.y, wallpaper);
-    } else if (!state.Stretched) {
-        const int x = state.OriginX != 0 ? state.OriginX : (state.ScreenWidth - wallpaper.width()) / 2;
-        const int y = state.OriginY != 0 ? state.OriginY : (state.ScreenHeight - wallpaper.height()) / 2;
-        painter.drawImage(x, y, wallpaper);
-    } else {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(state.OriginX, state.OriginY, state.ScreenWidth, state.ScreenHeight), wallpaper);
-    }
-    painter.end();
-    return base;
+    if (state.NoWallpaper)
+        return Background(QSize(state.ScreenWidth, state.ScreenHeight), background);
+    WallpaperReader reader(state.UserWallpaperPath);
+    if (state.Stretched && !state.Tiled)
+        return Stretched(reader, state, background);
+    return Placed(reader, state, tilePattern, background);
 }
 
 namespace {

@@ -1,21 +1,15 @@
 #pragma once
 
 #include "base/encodings.h"
+#include "wallpaper/wallpaperreader.h"
 #include "wallpaper/wallpaperstate.h"
 
 #include <QImage>
 
 #include <filesystem>
-#include <stdexcept>
 #include <vector>
 
 namespace morvent {
-
-// A wallpaper file that cannot be loaded as a picture.
-class WallpaperLoadError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct TilePosition {
     int x = 0;
@@ -28,12 +22,10 @@ struct TilePosition {
 // anything else is the plain grid.
 std::vector<TilePosition> TilePositions(int tilePattern, int w, int h, int screenWidth, int screenHeight);
 
-// Loads a wallpaper in any format Qt reads, within Qt's allocation limit.
-QImage LoadWallpaper(const std::string& path);
-
 // The screen-sized base image: the wallpaper tiled, centred or stretched as the
-// desktop arranges it, or the background colour. WallpaperLoadError when the
-// wallpaper cannot be loaded. A picture of zero width or height counts as none.
+// desktop arranges it, or the background colour. Only what the screen shows is
+// decoded: a shrunk picture at the screen's size, of a larger one the part on
+// screen. WallpaperLoadError when the wallpaper cannot be loaded.
 QImage ComposeBaseImage(const TWallpaperState& state, int tilePattern, Color background);
 
 // Writes a 24-bit Windows bitmap by atomic replace (not flushed to disk: the

@@ -109,6 +109,14 @@ void ComposeWorkingBitmap(const DrawingServices& services, TCalendarState& state
     }
 }
 
+bool ComposesFirst(const TWallpaperState& wallpaper, bool senderIsWindow, bool suppressPrompts)
+{
+    if (senderIsWindow)
+        return false;
+    std::error_code ec;
+    return !suppressPrompts || !std::filesystem::is_regular_file(wallpaper.CalendarBitmapPath, ec);
+}
+
 void DrawCalendar(const DrawingServices& services, TCalendarState& state, bool composeFirst)
 {
     if (composeFirst)

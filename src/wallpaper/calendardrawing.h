@@ -39,6 +39,12 @@ enum class RestoreForm { Unattended, Closing };
 void ComposeWorkingBitmap(const DrawingServices& services, TCalendarState& state, int tilePattern,
                           bool writeFile = true);
 
+// Whether a drawing rebuilds the base image first. A drawing the program asks
+// for (senderIsWindow: the unattended run, the right button, Enter) draws on
+// the working bitmap as it is; a click on Draw starts from a fresh base image,
+// unless prompts are suppressed and the calendar bitmap file is there.
+bool ComposesFirst(const TWallpaperState& wallpaper, bool senderIsWindow, bool suppressPrompts);
+
 // Draws the month blocks on the working bitmap, writes the calendar bitmap and
 // makes it the desktop's wallpaper, the origins zeroed around the apply and
 // written back however it ends. Before the calendar first becomes the saved

@@ -4,10 +4,25 @@
 #include "platform/faultpoint.h"
 #include "platform/waitcursor.h"
 
-#include <filesystem>
-#include <system_error>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include <future>
 
 namespace morvent {
+namespace {
+
+// The font database reads the system's font configuration on its first use,
+// which the drawing would wait for once the wallpaper is decoded: it starts at
+// once, beside the decoding. The database serves every thread.
+std::future<void> StartFontDatabase()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return {};
+    return std::async(std::launch::async, [] { QFontDatabase::families(); });
+}
+
+} // namespace
 
 bool RunUnattended(const DrawingServices& services, TCalendarState& state, const std::string& fileArgument,
                    const std::function<void()>& showReminders)
@@ -16,6 +31,7 @@ bool RunUnattended(const DrawingServices& services, TCalendarState& state, const
         if (services.requestQuit)
             services.requestQuit();
     };
+    const std::future<void> fonts = StartFontDatabase();
     const auto guarded = [&services](auto&& work) { return RunGuarded(services.prompts, work); };
     const auto stopping = [&services] { return services.stopRequested && services.stopRequested(); };
     FaultPoint("after-capture");
@@ -29,6 +45,9 @@ bool RunUnattended(const DrawingServices& services, TCalendarState& state, const
     state.RememberedWallpaper = state.wallpaper.UserWallpaperPath;
     if (!fileArgument.empty()) {
         state.wallpaper.UserWallpaperPath = fileArgument;
+        // Should the picture fail, the run ends without drawing: the first base
+        // image need not stay beside the second.
+        state.workingBitmap = QImage();
         if (!guarded(composeBase)) {
             DeleteCalendarBitmap(state.wallpaper);
             quit();
@@ -46,10 +65,8 @@ bool RunUnattended(const DrawingServices& services, TCalendarState& state, const
     bool drawn = false;
     {
         WaitCursor wait;
-        drawn = guarded([&] {
-            std::error_code ec;
-            DrawCalendar(services, state, !std::filesystem::is_regular_file(state.wallpaper.CalendarBitmapPath, ec));
-        });
+        // The program asks for this drawing: it goes on the base image composed above.
+        drawn = guarded([&] { DrawCalendar(services, state, ComposesFirst(state.wallpaper, true, true)); });
     }
     DeleteCalendarBitmap(state.wallpaper);
     // A failed apply may have left the calendar saved all the same.

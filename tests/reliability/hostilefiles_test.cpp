@@ -10,6 +10,7 @@
 #include "settings/calendarstore.h"
 #include "settings/inisettingsstore.h"
 #include "support/casename.h"
+#include "support/pictures.h"
 #include "unattendedfixture.h"
 
 #include <QImageReader>
@@ -29,61 +30,10 @@ namespace fs = std::filesystem;
 using test::ReadFileText;
 using test::WriteFileText;
 
-void PutBigEndian(std::string& out, std::uint32_t value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out += char((value >> shift) & 0xFF);
-}
-
 void PutLittleEndian(std::string& out, std::uint32_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out += char((value >> (8 * i)) & 0xFF);
-}
-
-std::uint32_t Crc32(std::string_view bytes)
-{
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= static_cast<unsigned char>(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void PutPngChunk(std::string& out, std::string_view type, std::string_view data)
-{
-    PutBigEndian(out, std::uint32_t(data.size()));
-    const std::string body = std::string(type) + std::string(data);
-    out += body;
-    PutBigEndian(out, Crc32(body));
-}
-
-// A PNG whose header (with a correct checksum) claims width by height pixels.
-std::string PngClaiming(std::uint32_t width, std::uint32_t height)
-{
-    std::string png = "\x89PNG\r\n\x1a\n";
-    std::string header;
-    PutBigEndian(header, width);
-    PutBigEndian(header, height);
-    header += std::string("\x08\x02\x00\x00\x00", 5); // 8-bit RGB
-    PutPngChunk(png, "IHDR", header);
-    PutPngChunk(png, "IEND", "");
-    return png;
-}
-
-// A JPEG frame header claiming width by height pixels, and nothing after it.
-std::string JpegClaiming(std::uint16_t width, std::uint16_t height)
-{
-    std::string jpeg = "\xFF\xD8\xFF\xC0";
-    jpeg += std::string("\x00\x11\x08", 3);
-    jpeg += char(height >> 8);
-    jpeg += char(height & 0xFF);
-    jpeg += char(width >> 8);
-    jpeg += char(width & 0xFF);
-    jpeg += std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01\xFF\xD9", 12);
-    return jpeg;
 }
 
 // The 54-byte header of a 24-bit bitmap of width by height pixels.
@@ -114,7 +64,7 @@ std::string BmpHeader(std::int32_t width, std::int32_t height)
 
 enum class Outcome {
     Error,        // the program's error; nothing drawn or applied
-    Drawn,        // the calendar drawn on the background colour
+    Drawn,        // the calendar drawn and applied
     ErrorOrDrawn, // either, as the picture library decides
 };
 
@@ -180,10 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HostilePictureTest,
     ::testing::Values(
         HostilePicture{"png_claiming_100000_by_100000",
-                       [](const fs::path& f) { return Write(f / "huge.png", PngClaiming(100000, 100000)); }, true,
+                       [](const fs::path& f) { return Write(f / "huge.png", test::PngClaiming(100000, 100000)); }, true,
                        Outcome::Error},
         HostilePicture{"jpeg_claiming_65500_by_65500",
-                       [](const fs::path& f) { return Write(f / "huge.jpg", JpegClaiming(65500, 65500)); }, true,
+                       [](const fs::path& f) { return Write(f / "huge.jpg", test::JpegClaiming(65500, 65500)); }, true,
                        Outcome::Error},
         // The file is as long as its header says (sparse, so it costs no disk).
         HostilePicture{"bmp_of_30000_by_30000_as_long_as_it_claims",
@@ -204,6 +154,44 @@ INSTANTIATE_TEST_SUITE_P(
             "bmp_of_negative_width",
             [](const fs::path& f) { return Write(f / "negative.bmp", BmpHeader(-64, 64) + std::string(4096, 'x')); },
             true, Outcome::Error},
+        // Pictures as cameras, editors and cut-off downloads leave them.
+        HostilePicture{"jpeg_cut_off_in_its_pixels",
+                       [](const fs::path& f) {
+                           const std::string whole = test::JpegBytes(test::Gradient(640, 400), 50);
+                           return Write(f / "cut.jpg", whole.substr(0, whole.size() / 2));
+                       },
+                       true, Outcome::Drawn},
+        HostilePicture{"jpeg_cut_off_in_its_header",
+                       [](const fs::path& f) {
+                           return Write(f / "cut.jpg", test::JpegBytes(test::Gradient(64, 64)).substr(0, 100));
+                       },
+                       true, Outcome::Error},
+        HostilePicture{"jpeg_header_claiming_20000_by_20000_over_small_data",
+                       [](const fs::path& f) {
+                           return Write(f / "bomb.jpg",
+                                        test::WithClaimedSize(test::JpegBytes(test::Gradient(64, 64)), 20000, 20000));
+                       },
+                       true, Outcome::Error},
+        HostilePicture{"progressive_jpeg",
+                       [](const fs::path& f) {
+                           return Write(f / "progressive.jpg", test::JpegBytes(test::Gradient(640, 400), 80, true));
+                       },
+                       true, Outcome::Drawn},
+        HostilePicture{"camera_jpeg_turned_by_its_orientation_tag",
+                       [](const fs::path& f) {
+                           return Write(f / "camera.jpg",
+                                        test::WithOrientation(test::JpegBytes(test::Gradient(640, 400)), 6));
+                       },
+                       true, Outcome::Drawn},
+        HostilePicture{"png_of_16_bits_a_channel",
+                       [](const fs::path& f) {
+                           const fs::path path = f / "deep.png";
+                           EXPECT_TRUE(test::Gradient(640, 400)
+                                           .convertToFormat(QImage::Format_RGBA64)
+                                           .save(QString::fromStdString(path.string()), "PNG"));
+                           return path;
+                       },
+                       true, Outcome::Drawn},
         HostilePicture{"named_pipe_as_file_argument", Fifo, true, Outcome::Error},
         HostilePicture{"endless_device_as_file_argument", [](const fs::path&) { return fs::path("/dev/zero"); }, true,
                        Outcome::Error},

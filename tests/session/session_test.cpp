@@ -179,6 +179,33 @@ TEST_F(SessionTest, UnattendedRunAppliesTheCalendarAndPutsTheUsersWallpaperBack)
     EXPECT_TRUE(prompts.errors().empty());
 }
 
+// Counts the base images composed: each reads the background colour once.
+class CountingDesktop : public test::FakeDesktop {
+public:
+    Color backgroundColor() const override
+    {
+        ++reads;
+        return FakeDesktop::backgroundColor();
+    }
+    mutable int reads = 0;
+};
+
+TEST_F(SessionTest, UnattendedRunDrawsOnTheBaseImageItComposedAndWritesOneBitmap)
+{
+    userWallpaper();
+    QImage other(40, 30, QImage::Format_RGB32);
+    other.fill(Qt::darkGreen);
+    const auto file = (home.root() / "other.bmp").string();
+    ASSERT_TRUE(other.save(QString::fromStdString(file), "BMP"));
+    for (const auto& [argument, composed] : {std::pair{std::string(), 1}, std::pair{file, 2}}) {
+        CountingDesktop counting;
+        counting.saved = desktop.saved;
+        ASSERT_TRUE(create(true, argument, &counting));
+        EXPECT_EQ(counting.reads, composed) << "file argument '" << argument << "'";
+        EXPECT_EQ(counting.applied.size(), 1u);
+    }
+}
+
 TEST_F(SessionTest, UnattendedRunWithAFileDrawsOnThatFile)
 {
     const auto user = userWallpaper();
