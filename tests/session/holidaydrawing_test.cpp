@@ -6,6 +6,7 @@
 #include "settings/windowsettings.h"
 #include "support/sessionfixture.h"
 
+#include <QDir>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,10 @@ protected:
         EXPECT_TRUE(create(true));
         const MorventSession& s = session();
         const QImage& picture = s.workingBitmap;
+        // The pictures for a look at them, with MORVENT_SCREENSHOT_DIR set.
+        if (const QString folder = qEnvironmentVariable("MORVENT_SCREENSHOT_DIR"); !folder.isEmpty())
+            picture.save(QDir(folder).filePath(
+                QStringLiteral("holidays-%1-%2-%3.png").arg(today.year).arg(today.month).arg(today.day)));
         const QColor holiday(255, 0, 255);
         EXPECT_EQ(s.settings.HolidayColor, Rgb(255, 0, 255));
 
