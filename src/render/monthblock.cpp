@@ -271,7 +271,9 @@ Color WeekdayTextColor(int weekday, const TCalendarSettings& s)
 Color DayTextColor(const Date& date, const std::optional<Date>& today, const TBlockContext& context)
 {
     const TCalendarSettings& s = context.Settings;
-    Color color = IsHolidayDate(context.Holidays, date) ? s.HolidayColor : WeekdayTextColor(DayOfWeek(date), s);
+    // A block spanning two years takes each day's national holidays from its own year.
+    const bool holiday = IsHolidayDate(context.Holidays, date) || NationalHolidayName(s, date);
+    Color color = holiday ? s.HolidayColor : WeekdayTextColor(DayOfWeek(date), s);
     if (const auto special = SpecialDayColor(context.SpecialDays, date.month, date.day, ChoiceColors(s)))
         color = *special;
     if (today && *today == date && s.TodayDrawMethod == TodayColored)

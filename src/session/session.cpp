@@ -60,7 +60,10 @@ bool MorventSession::FormCreate()
         wallpaper = CaptureWallpaperState(desktop(), prompts(), quit, m_services.bitmapFolder);
         LoadHolidays(
             store(), prompts(), holidays, [this] { InitialiseSettings(store(), prompts()); }, quit);
-        AddEquinoxDays(holidays, clock().now().date.year, ReadSettingFlag(store(), "AutoCalcEquinox"));
+        // The national holidays carry the equinox days of every year drawn; the
+        // lists then hold the user's own days only.
+        if (ReadText(store(), "NationalHolidays", "") != kJapanHolidaysCode)
+            AddEquinoxDays(holidays, clock().now().date.year, ReadSettingFlag(store(), "AutoCalcEquinox"));
         LoadSpecialDays(store(), specialDays);
         LoadWindowSettings();
     });
@@ -123,6 +126,12 @@ std::vector<std::string> MorventSession::HolidayListLines() const
     for (const std::uint16_t day : holidays.list(clock().now().date.month))
         lines.push_back(std::to_string(day));
     return lines;
+}
+
+std::vector<NamedHoliday> MorventSession::NationalHolidayLines() const
+{
+    const Date today = clock().now().date;
+    return NationalHolidaysOfMonth(settings, today.year, today.month);
 }
 
 bool MorventSession::HolidayButtonClick()

@@ -84,6 +84,9 @@ public:
     // The holiday list of the settings window: this month's holidays, in list
     // order, one day number per line.
     std::vector<std::string> HolidayListLines() const;
+    // This month's national holidays, shown beside the user's own days; none
+    // unless the settings draw them.
+    std::vector<NamedHoliday> NationalHolidayLines() const;
     // Shows the holiday dialog modally; true when the user confirmed, the dialog
     // having then replaced `holidays`. Set by the settings window.
     void setHolidayEditor(std::function<bool()> editor) { m_holidayEditor = std::move(editor); }

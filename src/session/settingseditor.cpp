@@ -159,6 +159,16 @@ void TSettingsEditor::EquinoxCheckBoxClick(bool ticked)
     storeFlag("AutoCalcEquinox", ticked);
 }
 
+void TSettingsEditor::NationalHolidaysCheckBoxClick(bool ticked)
+{
+    // The check box showing the stored state writes nothing: a store older than
+    // the setting is left without it until the user chooses.
+    if (ticked == m_state.settings.NationalHolidays)
+        return;
+    m_state.settings.NationalHolidays = ticked;
+    Guard([&] { WriteSetting(m_store, "NationalHolidays", ticked ? kJapanHolidaysCode : ""); });
+}
+
 void TSettingsEditor::CharStepSpinChange(int value)
 {
     m_state.settings.CharStep = value;

@@ -59,6 +59,8 @@ public:
     void DayBoxCheckBoxClick(bool ticked);
     void DayCheckBoxClick(bool ticked);
     void EquinoxCheckBoxClick(bool ticked);
+    // Stores "JP" or an empty text, only when the choice changes.
+    void NationalHolidaysCheckBoxClick(bool ticked);
     void CharStepSpinChange(int value);
     void CharStep2SpinChange(int value);
     void YearDrawGroupBoxClick(int item);

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "base/encodings.h"
+#include "calendar/nationalholidays.h"
 #include "calendar/specialdays.h"
 #include "settings/fontsetting.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace morvent {
 
@@ -52,6 +56,8 @@ struct TCalendarSettings {
     bool MondayStart = false;
     bool SameFont = false;
     bool AutoCalcEquinox = false;
+    // "NationalHolidays" holds "JP": Japan's national holidays are drawn too.
+    bool NationalHolidays = false;
 
     Color SundayColor = 0;
     Color SaturdayColor = 0;
@@ -75,6 +81,33 @@ inline TChoiceColors ChoiceColors(const TCalendarSettings& s)
 {
     return {s.SundayColor, s.WeekdayColor,   s.SaturdayColor, s.HolidayColor,
             s.TodayColor,  s.YearMonthColor, s.ShadowColor,   s.DayboxColor};
+}
+
+// The text of "NationalHolidays" for Japan's national holidays; any other text
+// (an empty one, or none in a store older than the setting) means none.
+inline constexpr std::string_view kJapanHolidaysCode = "JP";
+
+// With Japan's national holidays on, the equinox check box ("do not compute the
+// equinox days") leaves the computed equinox days out of them too.
+inline EquinoxDays NationalEquinoxDays(const TCalendarSettings& s)
+{
+    return s.AutoCalcEquinox ? EquinoxDays::LeftOut : EquinoxDays::Computed;
+}
+
+// The national holiday the settings draw on a date, none when they draw none.
+inline std::optional<std::string_view> NationalHolidayName(const TCalendarSettings& s, const Date& date)
+{
+    if (!s.NationalHolidays)
+        return std::nullopt;
+    return JapaneseHolidayName(date, NationalEquinoxDays(s));
+}
+
+// The national holidays the settings draw in a month.
+inline std::vector<NamedHoliday> NationalHolidaysOfMonth(const TCalendarSettings& s, int year, int month)
+{
+    if (!s.NationalHolidays)
+        return {};
+    return JapaneseHolidaysOfMonth(year, month, NationalEquinoxDays(s));
 }
 
 } // namespace morvent

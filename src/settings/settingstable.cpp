@@ -76,25 +76,27 @@ std::vector<SettingRow> MakeRows()
         {"LastModifiedPage", K::Integer, std::nullopt, 0, R::PageItem, 0, 2, &S::LastModifiedPage},
         {"SlashLean", K::Integer, std::nullopt, 0, R::Any, 0, 0, &S::SlashLean},
         {"AutoCalcEquinox", K::Flag, std::nullopt, 0, R::Any, 0, 0, &S::AutoCalcEquinox},
+        // A new store draws Japan's national holidays by the law; a store without
+        // the value keeps its lists as they are.
+        {"NationalHolidays", K::Country, std::string(kJapanHolidaysCode), 35, R::Any, 0, 0, &S::NationalHolidays},
         // The common font's record as a new store gets it: "Arial" 18, bold italic.
         {"FontName", K::Text, "Arial", 2},
         {"FontSize", K::Integer, std::to_string(kFirstRunFontSize), 3},
         {"FontStyleItalic", K::Flag, "1", 4},
         {"FontStyleBold", K::Flag, "1", 5},
-        // The fixed-date national holidays of Japan, the equinox days at their
-        // usual dates.
-        {"Holiday1", K::Text, "1 15", 23},
-        {"Holiday2", K::Text, "11", 24},
-        {"Holiday3", K::Text, "20", 25},
-        {"Holiday4", K::Text, "29", 26},
-        {"Holiday5", K::Text, "3 5", 27},
+        // The user's own holidays: the national ones come from "NationalHolidays".
+        {"Holiday1", K::Text, "", 23},
+        {"Holiday2", K::Text, "", 24},
+        {"Holiday3", K::Text, "", 25},
+        {"Holiday4", K::Text, "", 26},
+        {"Holiday5", K::Text, "", 27},
         {"Holiday6", K::Text, "", 28},
-        {"Holiday7", K::Text, "20", 29},
+        {"Holiday7", K::Text, "", 29},
         {"Holiday8", K::Text, "", 30},
-        {"Holiday9", K::Text, "15 23", 31},
-        {"Holiday10", K::Text, "10", 32},
-        {"Holiday11", K::Text, "3 23", 33},
-        {"Holiday12", K::Text, "23", 34},
+        {"Holiday9", K::Text, "", 31},
+        {"Holiday10", K::Text, "", 32},
+        {"Holiday11", K::Text, "", 33},
+        {"Holiday12", K::Text, "", 34},
     };
     rows.insert(rows.end(), others.begin(), others.end());
     return rows;

@@ -14,8 +14,9 @@ namespace morvent {
 class SettingsStore;
 
 // How a stored value is read: a number, a "1"/"0" flag, a colour's text, a font record
-// (the key is the record's prefix) or plain text.
-enum class SettingKind { Integer, Flag, ColorText, FontRecord, Text };
+// (the key is the record's prefix), plain text, or a country's code whose national
+// holidays are drawn ("JP" on, anything else off).
+enum class SettingKind { Integer, Flag, ColorText, FontRecord, Text, Country };
 
 // What the window makes of a stored number outside the choices it offers.
 enum class SettingRange {

@@ -47,7 +47,13 @@ struct RowReader {
     {
         s.*field = RangedNumber(row, ReadStrictInteger(store, row.key), s, desktop);
     }
-    void operator()(bool TCalendarSettings::*field) const { s.*field = ReadSettingFlag(store, row.key); }
+    void operator()(bool TCalendarSettings::*field) const
+    {
+        if (row.kind == SettingKind::Country)
+            s.*field = ReadText(store, row.key, "") == kJapanHolidaysCode;
+        else
+            s.*field = ReadSettingFlag(store, row.key);
+    }
     void operator()(Color TCalendarSettings::*field) const { s.*field = ReadColorSetting(store, row.key); }
     void operator()(TFontSetting TCalendarSettings::*field) const { s.*field = ReadFontSetting(store, row.key); }
 };

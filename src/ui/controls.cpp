@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include "calendar/nationalholidays.h"
+
 #include <QButtonGroup>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -58,6 +60,19 @@ void TRadioGroup::setItemIndex(int index)
         return;
     }
     m_items.at(std::size_t(std::min(index, count() - 1)))->setChecked(true);
+}
+
+void AddNationalHolidayItems(QListWidget& list, const std::vector<NamedHoliday>& holidays)
+{
+    for (const NamedHoliday& holiday : holidays) {
+        const QString name = QString::fromUtf8(holiday.name.data(), qsizetype(holiday.name.size()));
+        auto* item = new QListWidgetItem(QString::number(holiday.day) + QLatin1Char(' ') + name, &list);
+        QFont font = item->font();
+        font.setItalic(true);
+        item->setFont(font);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setToolTip(QStringLiteral("日本的國定假日：%1（不能刪除）").arg(name));
+    }
 }
 
 } // namespace morvent

@@ -12,6 +12,8 @@ class QRadioButton;
 
 namespace morvent {
 
+struct NamedHoliday;
+
 // A label or panel that answers a left click on its own area.
 class TClickLabel : public QLabel {
     Q_OBJECT
@@ -60,5 +62,10 @@ private:
     QButtonGroup* m_group;
     std::vector<QRadioButton*> m_items;
 };
+
+// Adds a month's national holidays to a list after the user's own days: each as
+// "day name" in italics, not selectable (there is nothing to delete), its name in
+// the hover text.
+void AddNationalHolidayItems(QListWidget& list, const std::vector<NamedHoliday>& holidays);
 
 } // namespace morvent

@@ -83,6 +83,7 @@ void TDayListControls::FillHolidayList()
     HolidayListBox->clear();
     for (const std::string& line : m_session.HolidayListLines())
         HolidayListBox->addItem(ToQString(line));
+    AddNationalHolidayItems(*HolidayListBox, m_session.NationalHolidayLines());
 }
 
 void TDayListControls::HolidayButtonClick()

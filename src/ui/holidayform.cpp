@@ -4,12 +4,14 @@
 #include "platform/keycodes.h"
 #include "session/session.h"
 #include "ui/addholidayform.h"
+#include "ui/controls.h"
 #include "ui/delholidayform.h"
 #include "ui/dialoglayout.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -21,6 +23,9 @@ namespace morvent {
 namespace {
 
 constexpr std::size_t kMaxEntries = 31;
+constexpr QSize kClientSize{275, 105};
+// With the national holidays' list below the buttons.
+constexpr QSize kNationalClientSize{275, 185};
 
 QString JoinDays(std::span<const std::uint16_t> days)
 {
@@ -79,20 +84,19 @@ THolidayForm::THolidayForm(MorventSession& session, QWidget* parent)
         button->setAutoDefault(false);
     OKButton->setDefault(true);
 
-    DesignLayout layout;
-    layout.add(MonthCaptionLabel, {24, 0, 52, 13});
-    layout.add(HolidaysCaptionLabel, {136, 0, 87, 13});
-    layout.add(MonthComboBox, {8, 16, 90, 21});
-    layout.add(HolidayText, {104, 16, 161, 21});
-    layout.add(TodayButton, {8, 40, 129, 25});
-    layout.add(AddButton, {144, 40, 57, 25});
-    layout.add(DeleteButton, {208, 40, 57, 25});
-    layout.add(OKButton, {8, 72, 89, 25});
-    layout.add(CancelButton, {104, 72, 89, 25});
-    layout.add(HelpButton, {200, 72, 67, 25});
-    layout.apply(*this, {275, 105});
+    m_layout.add(MonthCaptionLabel, {24, 0, 52, 13});
+    m_layout.add(HolidaysCaptionLabel, {136, 0, 87, 13});
+    m_layout.add(MonthComboBox, {8, 16, 90, 21});
+    m_layout.add(HolidayText, {104, 16, 161, 21});
+    m_layout.add(TodayButton, {8, 40, 129, 25});
+    m_layout.add(AddButton, {144, 40, 57, 25});
+    m_layout.add(DeleteButton, {208, 40, 57, 25});
+    m_layout.add(OKButton, {8, 72, 89, 25});
+    m_layout.add(CancelButton, {104, 72, 89, 25});
+    m_layout.add(HelpButton, {200, 72, 67, 25});
+    m_layout.apply(*this, kClientSize);
 
-    new EnterKeyPreview(*this, [this](int key) { FormKeyDown(key); });
+    m_enterKey = new EnterKeyPreview(*this, [this](int key) { FormKeyDown(key); });
 
     // Made after the key preview, which is only for this dialog's own controls.
     m_addForm = new TAddHolidayForm(session.prompts(), this);
@@ -127,6 +131,7 @@ void THolidayForm::showEvent(QShowEvent* event)
 
 void THolidayForm::FormShow()
 {
+    ArrangeNationalHolidays();
     m_working = m_session.holidays;
     const Date today = m_session.clock().now().date;
     MonthComboBox->setCurrentIndex(today.month - 1);
@@ -231,6 +236,40 @@ void THolidayForm::HolidaySeiri(int monthIndex)
     }
     HolidayText->setText(JoinDays(m_working.list(MonthComboBox->currentIndex() + 1)));
     DeleteButton->setEnabled(!HolidayText->text().isEmpty());
+    ShowNationalHolidays(MonthComboBox->currentIndex() + 1);
+}
+
+void THolidayForm::ArrangeNationalHolidays()
+{
+    const bool shown = m_session.settings.NationalHolidays;
+    if (shown && !NationalHolidayListBox) {
+        NationalHolidaysCaptionLabel = new QLabel(QStringLiteral("該月的日本國定假日（不能刪除）"), this);
+        NationalHolidayListBox = new TListBox(this);
+        NationalHolidayListBox->setUniformItemSizes(true);
+        NationalHolidayListBox->setToolTip(QStringLiteral("依照當年法律的國定假日"));
+        NationalHolidayListBox->installEventFilter(m_enterKey);
+        m_nationalLayout = m_layout;
+        m_nationalLayout.add(NationalHolidaysCaptionLabel, {8, 104, 0, 0});
+        m_nationalLayout.add(NationalHolidayListBox, {8, 120, 259, 57});
+    }
+    if (NationalHolidayListBox) {
+        NationalHolidaysCaptionLabel->setVisible(shown);
+        NationalHolidayListBox->setVisible(shown);
+    }
+    if (shown)
+        m_nationalLayout.apply(*this, kNationalClientSize);
+    else
+        m_layout.apply(*this, kClientSize);
+}
+
+void THolidayForm::ShowNationalHolidays(int month)
+{
+    if (!NationalHolidayListBox)
+        return;
+    NationalHolidayListBox->clear();
+    if (m_session.settings.NationalHolidays && month >= 1 && month <= 12)
+        AddNationalHolidayItems(*NationalHolidayListBox,
+                                NationalHolidaysOfMonth(m_session.settings, m_session.clock().now().date.year, month));
 }
 
 } // namespace morvent

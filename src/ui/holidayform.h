@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/holidays.h"
+#include "ui/dialoglayout.h"
 #include "ui/helpviewer.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 namespace morvent {
@@ -38,6 +40,11 @@ public:
     QPushButton* OKButton;
     QPushButton* CancelButton;
     QPushButton* HelpButton;
+    // The chosen month's national holidays of this year, below the rest while the
+    // settings draw them; they are the law's, shown and not edited. Made at the
+    // first showing that needs them, until then null.
+    QLabel* NationalHolidaysCaptionLabel = nullptr;
+    QListWidget* NationalHolidayListBox = nullptr;
 
     TAddHolidayForm& AddHolidayForm() { return *m_addForm; }
     TDelHolidayForm& DelHolidayForm() { return *m_delForm; }
@@ -71,8 +78,14 @@ protected:
 
 private:
     void appendDay(int month, std::uint16_t day);
+    // Shows or leaves out the national holidays, the dialog sized to match.
+    void ArrangeNationalHolidays();
+    void ShowNationalHolidays(int month);
 
     MorventSession& m_session;
+    DesignLayout m_layout;
+    DesignLayout m_nationalLayout;
+    EnterKeyPreview* m_enterKey;
     THolidayTable m_working;
     TAddHolidayForm* m_addForm;
     TDelHolidayForm* m_delForm;

@@ -2,6 +2,7 @@
 
 #include "platform/keycodes.h"
 #include "ui/appicon.h"
+#include "ui/daylistcontrols.h"
 #include "ui/mainpage.h"
 #include "ui/mousebutton.h"
 #include "ui/optionspage.h"
@@ -97,6 +98,7 @@ void TMorventForm::CreateButtonRow(const TPageBuilder& build)
 void TMorventForm::ConnectHandlers()
 {
     connect(MainPage, &TMainPage::enabledStatesChanged, this, &TMorventForm::ShowEnabledStates);
+    connect(OtherPage, &TOtherPage::nationalHolidaysChanged, OptionsPage->DayLists, &TDayListControls::FillHolidayList);
     connect(Notebook, &QTabWidget::currentChanged, this,
             [this](int page) { m_session.settings.LastModifiedPage = page; });
     connect(DrawButton, &QPushButton::clicked, this, [this] { m_session.DrawButtonClick(false); });

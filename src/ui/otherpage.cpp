@@ -43,6 +43,9 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
 
     EquinoxCheckBox = build.Named(new QCheckBox(QStringLiteral("不進行春分，秋分的自動計算"), this), "EquinoxCheckBox",
                                   "打鉤後就不會自動計算春分．秋分");
+    NationalHolidaysCheckBox = build.Named(new QCheckBox(QStringLiteral("顯示日本的國定假日"), this),
+                                           "NationalHolidaysCheckBox",
+                                           "打鉤後依照當年的法律將日本的國定假日（含補假）畫成假日顏色");
     AboutButton = build.Named(new QPushButton(QStringLiteral("版本訊息      (&A)"), this), "AboutButton",
                               "顯示有關此軟體的概要");
     AboutButton->setMinimumSize(build.Scaled(145), build.Scaled(33));
@@ -53,7 +56,12 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
     grid->setVerticalSpacing(build.Scaled(16));
     grid->addWidget(TilePatternGroupBox, 0, 0);
     grid->addWidget(ShortcutGroupBox, 0, 1);
-    grid->addWidget(EquinoxCheckBox, 1, 0, 1, 2, Qt::AlignHCenter);
+    // The two holiday boxes one under the other, their boxes in line.
+    auto* holidayBoxes = new QVBoxLayout;
+    holidayBoxes->setSpacing(build.Scaled(4));
+    holidayBoxes->addWidget(EquinoxCheckBox);
+    holidayBoxes->addWidget(NationalHolidaysCheckBox);
+    grid->addLayout(holidayBoxes, 1, 0, 1, 2, Qt::AlignHCenter);
     grid->addWidget(AboutButton, 2, 0, 1, 2, Qt::AlignHCenter);
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(0, 1);
@@ -67,6 +75,7 @@ void TOtherPage::ConnectHandlers()
     connect(TilePatternGroupBox, &TRadioGroup::itemChosen, this,
             [this](int item) { m_session.settings.TilePattern = item; });
     connect(EquinoxCheckBox, &QCheckBox::toggled, this, &TOtherPage::EquinoxCheckBoxClick);
+    connect(NationalHolidaysCheckBox, &QCheckBox::toggled, this, &TOtherPage::NationalHolidaysCheckBoxClick);
     connect(AboutButton, &QPushButton::clicked, this, &TOtherPage::AboutButtonClick);
     connect(StartUpButton, &QPushButton::clicked, this, [this] { m_session.shortcuts.StartUpButtonClick(); });
     connect(DesktopButton, &QPushButton::clicked, this, [this] { m_session.shortcuts.DesktopButtonClick(); });
@@ -77,13 +86,14 @@ std::vector<QWidget*> TOtherPage::tabOrder() const
     std::vector<QWidget*> order;
     for (int item = 0; item < TilePatternGroupBox->count(); ++item)
         order.push_back(TilePatternGroupBox->item(item));
-    order.insert(order.end(), {StartUpButton, DesktopButton, EquinoxCheckBox, AboutButton});
+    order.insert(order.end(), {StartUpButton, DesktopButton, EquinoxCheckBox, NationalHolidaysCheckBox, AboutButton});
     return order;
 }
 
 void TOtherPage::ShowState()
 {
     SetChecked(EquinoxCheckBox, m_session.settings.AutoCalcEquinox);
+    SetChecked(NationalHolidaysCheckBox, m_session.settings.NationalHolidays);
     if (TilePatternGroupBox->itemIndex() != m_session.settings.TilePattern)
         TilePatternGroupBox->setItemIndex(m_session.settings.TilePattern);
 }
@@ -91,6 +101,14 @@ void TOtherPage::ShowState()
 void TOtherPage::EquinoxCheckBoxClick()
 {
     m_session.EquinoxCheckBoxClick(EquinoxCheckBox->isChecked());
+}
+
+void TOtherPage::NationalHolidaysCheckBoxClick()
+{
+    const bool before = m_session.settings.NationalHolidays;
+    m_session.NationalHolidaysCheckBoxClick(NationalHolidaysCheckBox->isChecked());
+    if (m_session.settings.NationalHolidays != before)
+        emit nationalHolidaysChanged();
 }
 
 void TOtherPage::AboutButtonClick()

@@ -15,7 +15,8 @@ namespace morvent {
 class TPageBuilder;
 class TRadioGroup;
 
-// The settings window's other page: tiling, shortcuts, equinox days, about.
+// The settings window's other page: tiling, shortcuts, equinox days, national
+// holidays, about.
 class TOtherPage : public QWidget {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ public:
     QPushButton* StartUpButton;
     QPushButton* DesktopButton;
     QCheckBox* EquinoxCheckBox;
+    QCheckBox* NationalHolidaysCheckBox;
     QPushButton* AboutButton;
 
     // The controls that take the keyboard focus, in tab order.
@@ -36,7 +38,12 @@ public:
     void ShowState();
 
     void EquinoxCheckBoxClick();
+    void NationalHolidaysCheckBoxClick();
     void AboutButtonClick();
+
+signals:
+    // The national holidays were switched on or off: the holiday list shows them.
+    void nationalHolidaysChanged();
 
 private:
     void ConnectHandlers();

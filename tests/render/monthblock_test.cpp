@@ -124,6 +124,35 @@ TEST_F(DayColors, WeekdayHolidaySpecialDayAndToday)
     EXPECT_EQ(color({2026, 5, 5}, Date{2026, 5, 5}), 0xABCDEFu);
 }
 
+TEST_F(DayColors, NationalHolidaysOfEachDaysOwnYearBesideTheLists)
+{
+    const std::uint16_t january[] = {15};
+    holidays.assign(1, january);
+    EXPECT_EQ(color({2026, 1, 12}), Weekday) << "off: the lists alone";
+
+    settings.NationalHolidays = true;
+    EXPECT_EQ(color({2026, 1, 12}), Holiday) << "Coming of Age Day, second Monday";
+    EXPECT_EQ(color({2026, 1, 15}), Holiday) << "the user's own day stays";
+    EXPECT_EQ(color({1999, 1, 15}), Holiday);
+    EXPECT_EQ(color({2026, 12, 23}), Weekday) << "no Emperor's birthday in December since 2019";
+    EXPECT_EQ(color({2018, 12, 23}), Holiday) << "the Emperor's birthday of 2018, a Sunday";
+    EXPECT_EQ(color({2018, 12, 24}), Holiday) << "and the Monday standing in for it";
+    EXPECT_EQ(color({2026, 9, 22}), Holiday) << "between two holidays";
+}
+
+TEST_F(DayColors, TickedEquinoxBoxLeavesTheComputedEquinoxesOut)
+{
+    settings.NationalHolidays = true;
+    settings.AutoCalcEquinox = true;
+    EXPECT_EQ(color({2026, 3, 20}), Weekday);
+    EXPECT_EQ(color({2026, 9, 22}), Weekday) << "no citizens' holiday without the equinox";
+    EXPECT_EQ(color({2026, 9, 21}), Holiday);
+
+    const std::uint16_t march[] = {20};
+    holidays.assign(3, march);
+    EXPECT_EQ(color({2026, 3, 20}), Holiday) << "the user's own equinox day";
+}
+
 TEST_F(BlockTest, WritesTheFourteenSettingsFirst)
 {
     settings.PositionX = 12;

@@ -4,6 +4,7 @@
 #include "settings/store.h"
 #include "support/casename.h"
 #include "support/memorystore.h"
+#include "support/oldstore.h"
 #include "support/scriptedprompts.h"
 #include "support/specialdayrecords.h"
 
@@ -38,6 +39,7 @@ protected:
     void SetUp() override
     {
         InitialiseSettings(store, prompts);
+        test::MakeStoreOlderThanNationalHolidays(store);
         prompts.shown.clear();
     }
 
@@ -169,11 +171,12 @@ TEST_F(LoadHolidaysTest, ResetThroughInitialisationRestoresTheLists)
     EXPECT_EQ(prompts.shown.size(), 3u) << "damaged store, restart, acknowledgement";
     EXPECT_EQ(ReadSetting(store, "CharStep"), "30");
     EXPECT_EQ(ReadSetting(store, "Holiday6"), "");
+    EXPECT_EQ(ReadSetting(store, "NationalHolidays"), "JP") << "the reset store draws the national holidays";
 
     prompts.shown.clear();
     Load();
     EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_THAT(Days(table, 12), ElementsAre(23));
+    EXPECT_THAT(Days(table, 12), IsEmpty()) << "the lists hold the user's own days only";
 }
 
 TEST_F(LoadHolidaysTest, MissingListCancelOnlyQuits)

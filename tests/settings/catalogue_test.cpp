@@ -65,18 +65,19 @@ TEST(InitialiseSettings, NewStore)
                                                       {"SlashLean", "6"},
                                                       {"VersionInfo", "121"},
                                                       {"StartupFileName", "Morvent       StartUp.desktop"},
-                                                      {"Holiday1", "1 15"},
-                                                      {"Holiday2", "11"},
-                                                      {"Holiday3", "20"},
-                                                      {"Holiday4", "29"},
-                                                      {"Holiday5", "3 5"},
+                                                      {"NationalHolidays", "JP"},
+                                                      {"Holiday1", ""},
+                                                      {"Holiday2", ""},
+                                                      {"Holiday3", ""},
+                                                      {"Holiday4", ""},
+                                                      {"Holiday5", ""},
                                                       {"Holiday6", ""},
-                                                      {"Holiday7", "20"},
+                                                      {"Holiday7", ""},
                                                       {"Holiday8", ""},
-                                                      {"Holiday9", "15 23"},
-                                                      {"Holiday10", "10"},
-                                                      {"Holiday11", "3 23"},
-                                                      {"Holiday12", "23"}};
+                                                      {"Holiday9", ""},
+                                                      {"Holiday10", ""},
+                                                      {"Holiday11", ""},
+                                                      {"Holiday12", ""}};
     for (const auto& [key, text] : expected)
         EXPECT_EQ(store.value(key), std::optional<std::string>(text)) << key;
     for (const char* prefix : {"Font", "Font0", "Font1", "Font2"})
@@ -90,7 +91,7 @@ TEST(InitialiseSettings, NewStore)
         "PositionY", "SundayColor", "SaturdayColor", "WeekdayColor", "TodayColor", "YearMonthColor", "HolidayColor",
         "ShadowColor", "Shadow", "YearDraw", "MonthDraw", "DayDraw", "TilePattern", "TodayDrawMethod", "SmallDayName",
         "Holiday1", "Holiday2", "Holiday3", "Holiday4", "Holiday5", "Holiday6", "Holiday7", "Holiday8", "Holiday9",
-        "Holiday10", "Holiday11", "Holiday12",
+        "Holiday10", "Holiday11", "Holiday12", "NationalHolidays",
         // the migration
         "CharStep2", "VersionInfo", "StartupFileName", "SlashLean", "SameFont", "Font0Name", "Font0Size",
         "Font0StyleItalic", "Font0StyleBold", "Font1Name", "Font1Size", "Font1StyleItalic", "Font1StyleBold",
@@ -173,8 +174,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"SameFont", "0"}, {"Font0Name", "Own"}, {"Font1Name", kAbsent}}},
         MigrationCase{"NegativePitchStartsAfresh",
                       {{"CharStep", "-5"}, {"Holiday1", "2"}, {"SundayColor", "clWhite"}, {"SlashLean", "3"}},
-                      {{"CharStep", "30"}, {"Holiday1", "1 15"}, {"SundayColor", "clRed"}, {"SlashLean", "3"}},
+                      {{"CharStep", "30"},
+                       {"Holiday1", ""},
+                       {"NationalHolidays", "JP"},
+                       {"SundayColor", "clRed"},
+                       {"SlashLean", "3"}},
                       true},
+        MigrationCase{"OldStoreGetsNoNationalHolidays",
+                      {{"Holiday1", "1 15"}},
+                      {{"Holiday1", "1 15"}, {"NationalHolidays", kAbsent}}},
+        MigrationCase{"NationalHolidaysSwitchedOffStayOff", {{"NationalHolidays", ""}}, {{"NationalHolidays", ""}}},
         MigrationCase{"PitchNotANumberStartsAfresh", {{"CharStep", "wide"}}, {{"CharStep", "30"}}, true}),
     test::CaseName{});
 

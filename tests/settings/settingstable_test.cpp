@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -91,6 +92,35 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"row_layout_x_along_height", "PositionX", "500", &TCalendarSettings::PositionX, 400},
                       RangeCase{"row_layout_y_along_width", "PositionY", "500", &TCalendarSettings::PositionY, 500}),
     test::CaseName{});
+
+// "NationalHolidays" turns Japan's holidays on with exactly "JP"; a store older
+// than the setting has none and draws none.
+struct CountryCase {
+    const char* name;
+    std::optional<std::string> stored;
+    bool drawn;
+};
+
+class NationalHolidaysSetting : public ::testing::TestWithParam<CountryCase> {};
+
+TEST_P(NationalHolidaysSetting, ReadIntoTheSettings)
+{
+    const auto& c = GetParam();
+    MemoryStore store;
+    if (c.stored)
+        WriteSetting(store, "NationalHolidays", *c.stored);
+    TCalendarSettings settings;
+    settings.NationalHolidays = !c.drawn;
+    LoadWindowSettings(store, DesktopSpan{{0, 640}, {0, 400}}, settings);
+    EXPECT_EQ(settings.NationalHolidays, c.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, NationalHolidaysSetting,
+                         ::testing::Values(CountryCase{"japan", "JP", true}, CountryCase{"none", "", false},
+                                           CountryCase{"older_store", std::nullopt, false},
+                                           CountryCase{"not_a_flag", "1", false},
+                                           CountryCase{"other_country", "TW", false}),
+                         test::CaseName{});
 
 } // namespace
 } // namespace morvent

@@ -3,6 +3,7 @@
 #include "settings/calendarstore.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
+#include "support/oldstore.h"
 #include "support/sessionfixture.h"
 #include "support/widgets.h"
 #include "ui/addholidayform.h"
@@ -38,6 +39,7 @@ protected:
     HolidayFormTest() : SessionFixture(Date{2024, 3, 20})
     {
         InitialiseSettings(store, prompts);
+        test::MakeStoreOlderThanNationalHolidays(store);
         reload();
         prompts.shown.clear();
         form.setModalRunner([this](QDialog& dialog) {

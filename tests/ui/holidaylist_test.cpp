@@ -1,3 +1,4 @@
+#include "support/oldstore.h"
 #include "ui/addholidayform.h"
 #include "ui/holidayform.h"
 #include "windowfixture.h"
@@ -20,6 +21,8 @@ using test::Lines;
 // each opening runs the test's script on it and counts.
 class HolidayListTest : public test::WindowTest {
 protected:
+    HolidayListTest() { test::MakeStoreOlderThanNationalHolidays(store); }
+
     // The holiday list and its editor on the options page.
     TDayListControls& lists()
     {

@@ -76,7 +76,9 @@ int main(int argc, char** argv)
     session.specialDays[1] = {"母親的生日", "12/25", "0", "", "", "0"};
     TMorventForm form(session);
     TDayListControls& lists = *form.OptionsPage->DayLists;
-    lists.HolidayListBox->addItems({QStringLiteral("1"), QStringLiteral("15")});
+    // One day of the user's own beside the month's national holidays.
+    session.holidays.assign(1, std::vector<std::uint16_t>{20});
+    lists.FillHolidayList();
     lists.SpecialDayListBox->addItems({QStringLiteral("結婚紀念日"), QStringLiteral("母親的生日")});
     form.show();
 
