@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -134,28 +136,95 @@ TEST_F(IniStoreTest, SeesChangesMadeBehindItsBack)
 
 struct TextCase {
     const char* description;
-    const char* text;
+    std::string text;
 };
 
-class IniStoreRoundTrip : public IniStoreTest, public ::testing::WithParamInterface<TextCase> {};
+// Any text survives the store, and the file stays one QSettings reads the same
+// way, both ways: what the store writes QSettings reads, what QSettings wrote the
+// store reads.
+class IniStoreRoundTrip : public IniStoreTest, public ::testing::WithParamInterface<TextCase> {
+protected:
+    QString qtFile() const { return QString::fromStdString(file().string()); }
+};
 
 TEST_P(IniStoreRoundTrip, TextComesBackUnchanged)
 {
-    WriteSetting(store, "Value", GetParam().text);
-    WriteSetting(store, "After", "x");
-    EXPECT_EQ(ReadSetting(store, "Value"), GetParam().text);
-    EXPECT_EQ(ReadSetting(store, "After"), "x");
+    const std::string& text = GetParam().text;
+    WriteSetting(store, "Before", "x");
+    WriteSetting(store, "Value", text);
+    WriteSetting(store, "After", "y");
+    EXPECT_EQ(ReadSetting(store, "Value"), text);
+    EXPECT_EQ(ReadSetting(store, "Before"), "x");
+    EXPECT_EQ(ReadSetting(store, "After"), "y");
+    {
+        QSettings qt(qtFile(), QSettings::IniFormat);
+        qt.allKeys();
+        EXPECT_EQ(qt.status(), QSettings::NoError);
+        EXPECT_EQ(qt.value("Value").toString().toStdString(), text) << ReadFileText(file());
+        EXPECT_EQ(qt.value("After").toString(), QStringLiteral("y"));
+    }
+
+    fs::remove(file());
+    {
+        QSettings qt(qtFile(), QSettings::IniFormat);
+        qt.setValue("Value", QString::fromStdString(text));
+        qt.setValue("Other/Value", QStringLiteral("elsewhere"));
+        qt.sync();
+        ASSERT_EQ(qt.status(), QSettings::NoError);
+    }
+    EXPECT_EQ(ReadSetting(store, "Value"), text) << ReadFileText(file());
+    WriteSetting(store, "After", "y");
+    EXPECT_EQ(ReadSetting(store, "Value"), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, IniStoreRoundTrip,
-                         ::testing::Values(TextCase{"InnerBlanks", "Morvent       StartUp.desktop"},
-                                           TextCase{"OuterBlanks", "  x  "}, TextCase{"Comma", "1, 2"},
-                                           TextCase{"LeadingAt", "@Variant(abc)"},
-                                           TextCase{"Semicolon", ";not a comment"}, TextCase{"Hash", "#1"},
-                                           TextCase{"Equals", "a=b"}, TextCase{"Quotes", "\"quoted\""},
-                                           TextCase{"Brackets", "[General]"}, TextCase{"Chinese", "謝謝您抓下此軟體。"},
-                                           TextCase{"Japanese", "ＭＳ Ｐゴシック"},
-                                           TextCase{"Newline", "line one\nline two"}, TextCase{"Tab", "a\tb"}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IniStoreRoundTrip,
+    ::testing::Values(TextCase{"InnerBlanks", "Morvent       StartUp.desktop"}, TextCase{"OuterBlanks", "  x  "},
+                      TextCase{"LeadingBlanks", "  /pics/a.jpg"}, TextCase{"Comma", "1, 2"},
+                      TextCase{"PathWithComma", "/pics/a,b.jpg"}, TextCase{"PathWithSemicolon", "/pics/a;b.jpg"},
+                      TextCase{"LeadingAt", "@Variant(abc)"}, TextCase{"DoubleAt", "@@x"},
+                      TextCase{"Semicolon", ";not a comment"}, TextCase{"Hash", "#1"},
+                      TextCase{"PathWithHash", "/pics/#1 best.jpg"}, TextCase{"Equals", "a=b"},
+                      TextCase{"Quotes", "\"quoted\""}, TextCase{"InnerQuote", "my \"best\" pic.jpg"},
+                      TextCase{"Backslashes", "C:\\pics\\a.jpg\\"}, TextCase{"Brackets", "[General]"},
+                      TextCase{"Chinese", "謝謝您抓下此軟體。"}, TextCase{"Japanese", "ＭＳ Ｐゴシック"},
+                      TextCase{"NonAsciiPath", "/home/jürgen/Bilder/café ☕.png"},
+                      TextCase{"Newline", "line one\nline two"}, TextCase{"Tab", "a\tb"},
+                      TextCase{"ControlBeforeDigits", "a\x01"
+                                                      "12"},
+                      TextCase{"Nul", std::string("a\0"
+                                                  "7b",
+                                                  4)},
+                      TextCase{"Everything", " ;a,b=c \"d\" #e\\f 新 "}, TextCase{"Empty", ""}),
+    test::CaseName{});
+
+// Hand-written values: an unquoted ";" or "," is part of the value, as a user
+// who wrote a path expects, and no list.
+struct HandText {
+    const char* description;
+    const char* line;
+    const char* text;
+};
+
+class IniStoreHandWritten : public IniStoreTest, public ::testing::WithParamInterface<HandText> {};
+
+TEST_P(IniStoreHandWritten, ReadAsWritten)
+{
+    WriteFileText(file(), std::string("; my settings\n# by hand\n[General]\n") + GetParam().line + "\nOther=1\n");
+    EXPECT_EQ(store.value("Value"), GetParam().text);
+    EXPECT_EQ(ReadSetting(store, "Other"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IniStoreHandWritten,
+                         ::testing::Values(HandText{"List", "Value=1, 2", "1, 2"},
+                                           HandText{"PathWithSemicolon", "Value=/pics/a;b.jpg", "/pics/a;b.jpg"},
+                                           HandText{"PathWithComma", "Value=/pics/a,b.jpg", "/pics/a,b.jpg"},
+                                           HandText{"Blanks", "  value  =   /pics/my pic.jpg  \t", "/pics/my pic.jpg"},
+                                           HandText{"QuotedPart", "Value=\"/pics/a;b\".jpg", "/pics/a;b.jpg"},
+                                           HandText{"WindowsPath", "Value=D:\\Bilder\\pic.jpg", "D:\\Bilder\\pic.jpg"},
+                                           HandText{"EscapedAt", "Value=@@home", "@home"},
+                                           HandText{"StringType", "Value=@String(@x)", "@x"},
+                                           HandText{"CarriageReturn", "Value=crlf\r", "crlf"}),
                          test::CaseName{});
 
 struct HandWritten {
@@ -178,8 +247,7 @@ TEST_P(IniStoreNotText, ReadFailsNamingTheValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, IniStoreNotText,
-                         ::testing::Values(HandWritten{"List", "CharStep=1, 2"},
-                                           HandWritten{"TypedNumber", "CharStep=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"},
+                         ::testing::Values(HandWritten{"TypedNumber", "CharStep=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"},
                                            HandWritten{"ByteArray", "CharStep=@ByteArray(30)"},
                                            HandWritten{"Invalid", "charstep=@Invalid()"}),
                          test::CaseName{});

@@ -21,8 +21,18 @@ protected:
     fs::path folder() const { return home.root() / "desk"; }
 };
 
-TEST_F(EmulatedDesktopTest, NewFolderStartsAsANewSystem)
+// A folder made in advance and left empty starts as a missing one does.
+struct NewFolder {
+    const char* description;
+    bool madeInAdvance;
+};
+
+class EmulatedDesktopNewFolder : public EmulatedDesktopTest, public ::testing::WithParamInterface<NewFolder> {};
+
+TEST_P(EmulatedDesktopNewFolder, StartsAsANewSystem)
 {
+    if (GetParam().madeInAdvance)
+        fs::create_directories(folder());
     EmulatedDesktop desktop(folder());
     const auto wallpaper = desktop.savedValue("Wallpaper");
     ASSERT_TRUE(wallpaper);
@@ -37,12 +47,16 @@ TEST_F(EmulatedDesktopTest, NewFolderStartsAsANewSystem)
     EXPECT_EQ(desktop.profileWallpaper(), wallpaper);
 }
 
-TEST_F(EmulatedDesktopTest, ExistingFolderIsLeftAsItIs)
+INSTANTIATE_TEST_SUITE_P(Folders, EmulatedDesktopNewFolder,
+                         ::testing::Values(NewFolder{"Missing", false}, NewFolder{"Empty", true}), test::CaseName{});
+
+TEST_F(EmulatedDesktopTest, FolderWithFilesIsLeftAsItIs)
 {
-    fs::create_directories(folder());
+    WriteFileText(folder() / "notes.txt", "mine");
     EmulatedDesktop desktop(folder());
     EXPECT_EQ(desktop.savedValue("Wallpaper"), std::nullopt);
     EXPECT_EQ(desktop.profileWallpaper(), std::nullopt);
+    EXPECT_FALSE(fs::exists(desktop.configFile()));
 }
 
 TEST_F(EmulatedDesktopTest, SavedValuesIgnoreCase)
