@@ -76,6 +76,24 @@ bool FailsNaming(SettingsStore& store, const std::string& name)
     return false;
 }
 
+// A managed, read-only store: reads work, and so do the writes a run makes that
+// change nothing (a start removes values long gone, a drawing stores what is
+// there); only a real change fails, saying why.
+bool ReadOnlyStoreWorks(const fs::path& path)
+{
+    IniSettingsStore other(path);
+    other.removeValue("CalenderStyle");
+    other.setValue("CharStep", "30");
+    if (ReadSetting(other, "CharStep") != "30" || !FailsNaming(other, "Shadow"))
+        return false;
+    try {
+        other.setValue("CharStep", "31");
+    } catch (const SettingsError& e) {
+        return std::string(e.what()).find("Permission denied") != std::string::npos;
+    }
+    return false;
+}
+
 TEST_F(IniStoreTest, MissingFileReadsAsMissingAndCreatesNothing)
 {
     EXPECT_EQ(store.value("CharStep"), std::nullopt);
@@ -132,6 +150,48 @@ TEST_F(IniStoreTest, SeesChangesMadeBehindItsBack)
     // Damaged after a good read: reported, never answered from what was read before.
     WriteFileText(file(), "[General]\nA=2\nB=3\n[Other\n");
     EXPECT_THROW(store.value("A"), SettingsError);
+}
+
+TEST_F(IniStoreTest, ByteOrderMarkIsTolerated)
+{
+    WriteFileText(file(), "\xEF\xBB\xBF[General]\nCharStep=30\n");
+    EXPECT_EQ(ReadSetting(store, "CharStep"), "30");
+    WriteSetting(store, "Shadow", "1");
+    EXPECT_EQ(ReadFileText(file()), "\xEF\xBB\xBF[General]\nCharStep=30\nShadow=1\n");
+}
+
+// As good as a full temporary folder: one that is missing or cannot be written.
+TEST_F(IniStoreTest, ReadingNeedsNoTemporaryFolder)
+{
+    WriteSetting(store, "CharStep", "30");
+    fs::permissions(file(), fs::perms(0644), fs::perm_options::replace);
+    const fs::path locked = home.root() / "locked tmp";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms(0555), fs::perm_options::replace);
+    const fs::path path = file();
+    for (const fs::path& tmp : {home.root() / "no such folder", locked}) {
+        setenv("TMPDIR", tmp.c_str(), 1);
+        EXPECT_TRUE(InUnprivilegedChild([&] {
+            IniSettingsStore reader(path);
+            return ReadSetting(reader, "CharStep") == "30" && !reader.value("Shadow");
+        })) << tmp;
+    }
+}
+
+// A change rewrites the lines of its key and nothing else: comments, blanks,
+// spacing, line ends and other sections stay byte for byte.
+TEST_F(IniStoreTest, AChangeKeepsEveryOtherByte)
+{
+    const std::string head = "# by hand\r\n[General]\r\n  A = 1\r\n";
+    const std::string tail = "\r\n; other programs\r\n[Other]\r\nC = \"x\"\r\n";
+    WriteFileText(file(), head + "b=2\r\nB=3\r\n" + tail);
+    EXPECT_EQ(ReadSetting(store, "B"), "3");
+    WriteSetting(store, "B", "4");
+    EXPECT_EQ(ReadFileText(file()), head + "B=4\r\n" + tail);
+    WriteSetting(store, "D", "a;b");
+    EXPECT_EQ(ReadFileText(file()), head + "B=4\r\nD=\"a;b\"\r\n" + tail);
+    store.removeValue("a");
+    EXPECT_EQ(ReadFileText(file()), "# by hand\r\n[General]\r\nB=4\r\nD=\"a;b\"\r\n" + tail);
 }
 
 struct TextCase {
@@ -316,10 +376,7 @@ TEST_F(IniStoreTest, ReadOnlyFolderKeepsEverything)
                     fs::perm_options::replace);
     ShareTemporaryFolder();
     const fs::path path = file();
-    EXPECT_TRUE(InUnprivilegedChild([&] {
-        IniSettingsStore other(path);
-        return FailsNaming(other, "CharStep") && ReadSetting(other, "CharStep") == "30";
-    }));
+    EXPECT_TRUE(InUnprivilegedChild([&] { return ReadOnlyStoreWorks(path); }));
     fs::permissions(file().parent_path(), fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(ReadFileText(file()), before);
 }
@@ -333,10 +390,7 @@ TEST_F(IniStoreTest, ReadOnlyFileKeepsEverything)
                     fs::perm_options::replace);
     ShareTemporaryFolder();
     const fs::path path = file();
-    EXPECT_TRUE(InUnprivilegedChild([&] {
-        IniSettingsStore other(path);
-        return FailsNaming(other, "Shadow") && ReadSetting(other, "CharStep") == "30";
-    }));
+    EXPECT_TRUE(InUnprivilegedChild([&] { return ReadOnlyStoreWorks(path); }));
     EXPECT_EQ(ReadFileText(file()), before);
     EXPECT_TRUE(Leftovers().empty());
 }
