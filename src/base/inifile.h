@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/inivalue.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -7,16 +9,6 @@
 #include <vector>
 
 namespace morvent {
-
-// The text of a value as it stands after the "=" of an INI line, in the escaped
-// form the files of QSettings (IniFormat) use: quotes, backslash escapes, a
-// doubled leading "@". Unlike QSettings, an unquoted ";" or "," is part of the
-// text, so a hand-written path keeps them. nullopt when the value holds a typed
-// value ("@Variant(...)", "@ByteArray(...)", ...) rather than text.
-std::optional<std::string> DecodeIniValue(std::string_view raw);
-// The text in that form, read back the same by DecodeIniValue and by QSettings.
-// Bytes that are not ASCII are written as they are (UTF-8 stays UTF-8).
-std::string EncodeIniValue(std::string_view text);
 
 // An INI file kept line by line, so that a change rewrites only the line it
 // concerns and every other byte, comments included, stays as it was.
