@@ -1,4 +1,5 @@
 #include "base/inivalue.h"
+#include "base/encodings.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,17 +15,6 @@ bool IsBlank(char c)
 bool IsAsciiAlnum(unsigned c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // One UTF-16 unit (what an escape in these files stands for) as UTF-8.
@@ -118,8 +108,8 @@ std::string DecodeIniKey(std::string_view key)
                 unsigned unit = 0;
                 bool ok = true;
                 for (std::size_t k = first; k < first + digits && ok; ++k) {
-                    ok = HexValue(key[k]) >= 0;
-                    unit = unit * 16 + unsigned(std::max(HexValue(key[k]), 0));
+                    ok = HexDigit(key[k]) >= 0;
+                    unit = unit * 16 + unsigned(std::max(HexDigit(key[k]), 0));
                 }
                 if (ok) {
                     AppendUnit(out, char16_t(unit));
@@ -193,7 +183,7 @@ std::optional<std::string> DecodeIniValue(std::string_view raw)
             char16_t unit = hex ? 0 : char16_t(e - '0');
             bool any = !hex;
             for (; i < raw.size(); ++i) {
-                const int digit = hex ? HexValue(raw[i]) : (raw[i] >= '0' && raw[i] <= '7' ? raw[i] - '0' : -1);
+                const int digit = hex ? HexDigit(raw[i]) : (raw[i] >= '0' && raw[i] <= '7' ? raw[i] - '0' : -1);
                 if (digit < 0)
                     break;
                 unit = char16_t((unit << (hex ? 4 : 3)) + digit);
@@ -234,7 +224,7 @@ std::string EncodeIniValue(std::string_view text)
         const auto byte = static_cast<unsigned char>(c);
         if (c == ';' || c == ',' || c == '=')
             needsQuotes = true;
-        if (escapeNextDigit && HexValue(c) >= 0) {
+        if (escapeNextDigit && HexDigit(c) >= 0) {
             hexEscape(byte);
             continue;
         }

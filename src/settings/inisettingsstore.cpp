@@ -46,7 +46,7 @@ std::string FormatErrorText(std::size_t line)
 
 void CheckName(std::string_view name, const fs::path& file)
 {
-    // Names are flat: QSettings would read a slash or a backslash as a group.
+    // Names are flat: in these files a slash or a backslash names a group.
     if (name.empty() || name.find_first_of("/\\") != std::string_view::npos)
         throw SettingsError("Invalid setting name " + Quoted(name) + " for " + file.string());
 }
