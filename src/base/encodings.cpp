@@ -53,17 +53,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Hexadecimal digits as a 32-bit pattern (up to eight digits, as the classic
 // conversion allows "$FFFFFFFF" for -1).
 std::optional<std::uint32_t> ParseHex(std::string_view digits)
@@ -83,6 +72,17 @@ std::optional<std::uint32_t> ParseHex(std::string_view digits)
 }
 
 } // namespace
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 std::optional<std::int32_t> ParseInteger(std::string_view text)
 {

@@ -34,6 +34,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The value of a hexadecimal digit, -1 for any other character.
+int HexDigit(char c);
+
 // Decimal, or hexadecimal after "$", with an optional sign; nullopt when the text
 // is not such a number or does not fit in 32 bits.
 std::optional<std::int32_t> ParseInteger(std::string_view text);

@@ -1,14 +1,7 @@
 #include "settings/inisettingsstore.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
-#include <QString>
-#include <QStringList>
-#include <QTemporaryFile>
-#include <QVariant>
+#include "base/filebytes.h"
+#include "base/inifile.h"
 
 #include <atomic>
 #include <cerrno>
@@ -20,30 +13,14 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
-#include <vector>
 
 namespace morvent {
 namespace {
 
 namespace fs = std::filesystem;
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-std::string ToStdString(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
-
-QString ToQString(const fs::path& path)
-{
-    return QFile::decodeName(path.c_str());
-}
 
 std::string Quoted(std::string_view name)
 {
@@ -60,75 +37,63 @@ std::string Quoted(std::string_view name)
     throw SettingsError("Cannot store the setting " + Quoted(name) + " in " + file.string() + ": " + why);
 }
 
-std::string FormatErrorText()
+std::string FormatErrorText(std::size_t line)
 {
-    return "the file is not a valid settings (INI) file; it is left as it is, "
-           "correct or remove it";
+    return "line " + std::to_string(line) +
+           " is neither a section, a value nor a comment, so the file is not a valid settings (INI) file; "
+           "it is left as it is, correct or remove it";
 }
 
 void CheckName(std::string_view name, const fs::path& file)
 {
-    // Names are flat: QSettings would read a slash or a backslash as a group.
+    // Names are flat: in these files a slash or a backslash names a group.
     if (name.empty() || name.find_first_of("/\\") != std::string_view::npos)
         throw SettingsError("Invalid setting name " + Quoted(name) + " for " + file.string());
 }
 
-// Every operation parses its own copy of the file under a name that is used
-// once. QSettings keeps one parsed copy of each file per process, refreshed only
-// when the file's size or time changes, and keeps a change that failed to be
-// saved pending for the next user of the same file name; a name of its own
-// keeps each operation independent of those.
-const QString kWorkingCopyPrefix = QStringLiteral(".Morvent.conf-");
+using Fail = void (*)(std::string_view, const fs::path&, const std::string&);
 
-QString WorkingCopyTemplate(const QString& folder)
+// The file's contents as INI lines; empty when there is no file.
+IniFile ReadIni(std::string_view name, const fs::path& path, const fs::path& shownAs, Fail fail)
 {
-    static std::atomic<unsigned> counter{0};
-    return folder + QLatin1Char('/') + kWorkingCopyPrefix + QStringLiteral("%1-%2-XXXXXX").arg(getpid()).arg(++counter);
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadFileBytes(path);
+    } catch (const std::system_error& e) {
+        fail(name, shownAs, e.code().message());
+    }
+    IniFile ini(bytes ? *bytes : std::string());
+    if (ini.firstBadLine() != 0)
+        fail(name, shownAs, FormatErrorText(ini.firstBadLine()));
+    return ini;
+}
+
+// Working copies are named after the file, with a name that is used once.
+std::string WorkingCopyPrefix(const fs::path& target)
+{
+    return "." + target.filename().string() + "-";
 }
 
 // Working copies are made beside the file only under the writers' lock, so any
 // found there while holding it were left by a writer that died.
-void RemoveLeftWorkingCopies(const QString& folder)
+void RemoveLeftWorkingCopies(const fs::path& folder, const std::string& prefix)
 {
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList({kWorkingCopyPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
-        QFile::remove(dir.filePath(name));
-}
-
-// The top-level keys that equal name when case is ignored; the exact one first.
-QStringList MatchingKeys(const QStringList& keys, std::string_view name)
-{
-    const QString wanted = ToQString(name);
-    QStringList matches;
-    for (const QString& key : keys) {
-        if (key.compare(wanted, Qt::CaseInsensitive) != 0)
-            continue;
-        if (key == wanted)
-            matches.prepend(key);
-        else
-            matches.append(key);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().starts_with(prefix))
+            fs::remove(it->path(), ec);
     }
-    return matches;
-}
-
-// Parses every section, so that a damaged line anywhere in the file is found.
-bool ParsesCleanly(QSettings& settings)
-{
-    settings.allKeys();
-    return settings.status() == QSettings::NoError;
 }
 
 // The file a write replaces: the target of a symbolic link, so that a linked
 // settings file stays linked.
 fs::path WriteTarget(const fs::path& file)
 {
-    const QFileInfo info(ToQString(file));
-    if (info.isSymLink()) {
-        const QString target = info.symLinkTarget();
-        if (!target.isEmpty())
-            return fs::path(QFile::encodeName(target).toStdString());
-    }
-    return file;
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(file, ec);
+    if (ec || target.empty())
+        return file;
+    return target.is_absolute() ? target : file.parent_path() / target;
 }
 
 // The writers' lock: an flock on a file beside the settings. The kernel lets go
@@ -182,69 +147,86 @@ private:
     int m_fd = -1;
 };
 
-// Applies change to the file's keys and replaces the file with the result. The
-// change returns false when there is nothing to write.
-using Change = std::function<bool(QSettings&, const QStringList&)>;
+// Writes contents to a new file beside target, flushed to disk, with target's
+// permissions, and renames it over target: the file on disk is always whole.
+void ReplaceFile(const fs::path& target, const std::string& contents, const std::function<void(int)>& fail)
+{
+    static std::atomic<unsigned> counter{0};
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::string copy = (folder / (WorkingCopyPrefix(target) + std::to_string(getpid()) + "-" +
+                                  std::to_string(++counter) + "-XXXXXX"))
+                           .native();
+    const int fd = ::mkstemp(copy.data());
+    if (fd < 0)
+        fail(errno);
+    const auto failed = [&](int error) {
+        ::close(fd);
+        ::unlink(copy.c_str());
+        fail(error);
+    };
+    struct stat old {};
+    mode_t mode = 0666;
+    if (::stat(target.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
+    if (::fchmod(fd, mode) != 0)
+        failed(errno);
+    for (std::size_t done = 0; done < contents.size();) {
+        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failed(errno);
+        done += std::size_t(n);
+    }
+    if (::fsync(fd) != 0)
+        failed(errno);
+    if (::close(fd) != 0) {
+        ::unlink(copy.c_str());
+        fail(errno);
+    }
+    if (::rename(copy.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(copy.c_str());
+        fail(error);
+    }
+}
 
-void ModifyFile(const fs::path& file, std::string_view name, const Change& change)
+// Applies change to the file's lines and replaces the file with the result. The
+// change returns false when there is nothing to write.
+void ModifyFile(const fs::path& file, std::string_view name, const std::function<bool(IniFile&)>& change)
 {
     const fs::path target = WriteTarget(file);
-    const QString targetPath = ToQString(target);
-    const QString folder = ToQString(target.parent_path().empty() ? fs::path(".") : target.parent_path());
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
 
-    if (!QDir().mkpath(folder))
-        FailWrite(name, file, "cannot create the folder " + folder.toStdString());
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec)
+        FailWrite(name, file, "cannot create the folder " + folder.string() + ": " + ec.message());
 
-    const QFileInfo info(targetPath);
-    if (info.exists() && !info.isFile())
+    struct stat info {};
+    const bool exists = ::stat(target.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode))
         FailWrite(name, file, "it is not a regular file");
-    if (info.exists() && ::access(QFile::encodeName(targetPath).constData(), W_OK) != 0)
+    if (exists && ::access(target.c_str(), W_OK) != 0)
         FailWrite(name, file, std::strerror(errno));
 
     // Writers in other processes take the same lock, so that no change is lost
     // between reading the file and replacing it.
-    WriterLock lock(QFile::encodeName(targetPath + QStringLiteral(".lock")).toStdString());
+    WriterLock lock(target.native() + ".lock");
     if (const std::string why = lock.acquire(std::chrono::seconds(10)); !why.empty())
         FailWrite(name, file, why);
 
-    RemoveLeftWorkingCopies(folder);
+    RemoveLeftWorkingCopies(folder, WorkingCopyPrefix(target));
 
-    QByteArray contents;
-    if (info.exists()) {
-        QFile source(targetPath);
-        if (!source.open(QIODevice::ReadOnly))
-            FailWrite(name, file, ToStdString(source.errorString()));
-        contents = source.readAll();
-        if (source.error() != QFileDevice::NoError)
-            FailWrite(name, file, ToStdString(source.errorString()));
-    }
-
-    // The new file is made beside the old one and renamed over it only when it
-    // is complete; QSettings saves it through QSaveFile, which flushes it to disk.
-    QTemporaryFile copy(WorkingCopyTemplate(folder));
-    if (!copy.open() || copy.write(contents) != contents.size() || !copy.flush())
-        FailWrite(name, file, ToStdString(copy.errorString()));
-    copy.close();
-    const QString copyPath = copy.fileName();
-
-    {
-        QSettings settings(copyPath, QSettings::IniFormat);
-        if (!ParsesCleanly(settings))
-            FailWrite(name, file,
-                      settings.status() == QSettings::FormatError ? FormatErrorText() : "the file cannot be read");
-        if (!change(settings, MatchingKeys(settings.childKeys(), name)))
-            return;
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            FailWrite(name, file, "the new file could not be written (is the disk full or read-only?)");
-    }
-
-    // The replacement keeps the old file's permissions.
-    struct stat old {};
-    if (::stat(QFile::encodeName(targetPath).constData(), &old) == 0)
-        ::chmod(QFile::encodeName(copyPath).constData(), old.st_mode & 07777);
-    if (::rename(QFile::encodeName(copyPath).constData(), QFile::encodeName(targetPath).constData()) != 0)
-        FailWrite(name, file, std::strerror(errno));
+    IniFile ini = ReadIni(name, target, file, FailWrite);
+    if (!change(ini))
+        return;
+    ReplaceFile(target, ini.contents(), [&](int error) { FailWrite(name, file, std::strerror(error)); });
 }
 
 } // namespace
@@ -253,111 +235,32 @@ IniSettingsStore::IniSettingsStore(fs::path file) : m_file(std::move(file)) {}
 
 std::optional<std::string> IniSettingsStore::value(std::string_view name) const
 {
-    if (auto found = lookup(name))
-        return std::move(found->text);
-    return std::nullopt;
-}
-
-// A file's top-level values as parsed from one version of its contents.
-struct IniSettingsStore::Parsed {
-    QByteArray contents;
-    QStringList keys;
-    std::vector<std::optional<QString>> texts; // per key; empty when the value is no text
-};
-
-// Reads the file; null when it does not exist. Contents parsed before are not
-// parsed again: QSettings gives the same values for the same bytes.
-std::shared_ptr<const IniSettingsStore::Parsed> IniSettingsStore::parse(std::string_view name) const
-{
-    const QString path = ToQString(m_file);
-    const QFileInfo info(path);
-    if (!info.exists())
-        return nullptr;
-
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        FailRead(name, m_file, ToStdString(source.errorString()));
-    QByteArray contents = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        FailRead(name, m_file, ToStdString(source.errorString()));
-    source.close();
-
-    {
-        const std::lock_guard guard(m_parsedLock);
-        if (m_parsed && m_parsed->contents == contents)
-            return m_parsed;
-    }
-
-    QTemporaryFile copy(WorkingCopyTemplate(QDir::tempPath()));
-    if (!copy.open() || copy.write(contents) != contents.size() || !copy.flush())
-        FailRead(name, m_file,
-                 "cannot make a working copy in " + ToStdString(QDir::tempPath()) + ": " +
-                     ToStdString(copy.errorString()));
-    copy.close();
-
-    auto parsed = std::make_shared<Parsed>();
-    {
-        QSettings settings(copy.fileName(), QSettings::IniFormat);
-        if (!ParsesCleanly(settings))
-            FailRead(name, m_file,
-                     settings.status() == QSettings::FormatError ? FormatErrorText() : "the file cannot be read");
-        parsed->keys = settings.childKeys();
-        for (const QString& key : parsed->keys) {
-            const QVariant value = settings.value(key);
-            parsed->texts.push_back(value.metaType().id() == QMetaType::QString ? std::optional(value.toString())
-                                                                                : std::nullopt);
-        }
-    }
-    parsed->contents = std::move(contents);
-
-    const std::lock_guard guard(m_parsedLock);
-    m_parsed = parsed;
-    return parsed;
-}
-
-std::optional<IniSettingsStore::Found> IniSettingsStore::lookup(std::string_view name) const
-{
     CheckName(name, m_file);
-    const auto parsed = parse(name);
-    if (!parsed)
+    const auto found = ReadIni(name, m_file, m_file, FailRead).find("", name);
+    if (!found)
         return std::nullopt;
-
-    const QStringList matches = MatchingKeys(parsed->keys, name);
-    if (matches.isEmpty())
-        return std::nullopt;
-    const auto& text = parsed->texts[std::size_t(parsed->keys.indexOf(matches.front()))];
-    if (!text)
+    if (!found->text)
         FailRead(name, m_file, "the value is not text");
-    return Found{ToStdString(matches.front()), ToStdString(*text)};
+    return found->text;
 }
 
 void IniSettingsStore::setValue(std::string_view name, std::string_view text)
 {
     CheckName(name, m_file);
     // Rewriting a value as it stands changes nothing; skipping it spares the disk
-    // the flushes of a locked rewrite, which a drawing would pay dozens of times.
-    if (const auto found = lookup(name); found && found->key == name && found->text == text)
+    // the flushes of a locked rewrite, which a drawing would pay dozens of times,
+    // and lets a run on a read-only store go on.
+    if (!ReadIni(name, m_file, m_file, FailRead).set("", name, text))
         return;
-    ModifyFile(m_file, name, [&](QSettings& settings, const QStringList& matches) {
-        const QString key = ToQString(name);
-        const QString value = ToQString(text);
-        for (const QString& other : matches) {
-            if (other != key)
-                settings.remove(other);
-        }
-        settings.setValue(key, value);
-        return true;
-    });
+    ModifyFile(m_file, name, [&](IniFile& ini) { return ini.set("", name, text); });
 }
 
 void IniSettingsStore::removeValue(std::string_view name)
 {
     CheckName(name, m_file);
-    ModifyFile(m_file, name, [&](QSettings& settings, const QStringList& matches) {
-        for (const QString& key : matches)
-            settings.remove(key);
-        return !matches.isEmpty();
-    });
+    if (!ReadIni(name, m_file, m_file, FailRead).find("", name))
+        return;
+    ModifyFile(m_file, name, [&](IniFile& ini) { return ini.remove("", name); });
 }
 
 fs::path DefaultSettingsPath()

@@ -104,5 +104,29 @@ TEST_F(UnattendedProcessTest, AnOffscreenPlatformAskedForByNameNeverWaitsForAnAn
     EXPECT_NE(program.err().find("謝辭"), std::string::npos);
 }
 
+// A home folder whose name is no UTF-8: the settings and the desktop's files go
+// into that very folder, not into a look-alike with U+FFFD in its name.
+TEST_F(UnattendedProcessTest, AHomeNamedInAnyBytesKeepsItsFiles)
+{
+    const fs::path userHome = home.root() / "h\xff\xfe";
+    fs::create_directories(userHome);
+    auto env = kHeadless;
+    env["HOME"] = userHome.string();
+    env["XDG_CONFIG_HOME"] = std::nullopt;
+    env["XDG_STATE_HOME"] = std::nullopt;
+    env["MORVENT_DESKTOP_DIR"] = std::nullopt;
+    env["MORVENT_DESKTOP"] = "emulated";
+
+    Program program(logs(), {"-OnlyDraw"}, env);
+    ASSERT_EQ(program.wait(std::chrono::seconds(60)), 0) << program.err();
+    IniSettingsStore store(userHome / ".config" / "Ostrelin" / "Morvent.conf");
+    EXPECT_NE(store.value("CharStep"), std::nullopt);
+    const fs::path desk = userHome / ".local" / "state" / "morvent" / "desktop";
+    EXPECT_TRUE(fs::is_regular_file(desk / "desktop.conf"));
+    EXPECT_TRUE(fs::is_regular_file(desk / "shown.bmp"));
+    for (const auto& entry : fs::recursive_directory_iterator(home.root()))
+        EXPECT_EQ(entry.path().string().find("\xEF\xBF\xBD"), std::string::npos) << entry.path();
+}
+
 } // namespace
 } // namespace morvent

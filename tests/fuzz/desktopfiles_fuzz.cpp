@@ -19,7 +19,7 @@ constexpr const char* kNames[] = {"Wallpaper", "TileWallPaper", "WallpaperStyle"
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes = fuzz::AsText(data, size);
-    // A folder of its own each time: QSettings keeps parsed files by name.
+    // A folder of its own each time, so that no run sees another's files.
     static unsigned runs = 0;
     const fs::path folder = fuzz::WorkFolder::path() / std::to_string(++runs);
     fs::create_directories(folder);

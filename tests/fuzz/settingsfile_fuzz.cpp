@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         store.setValue("charstep", text);
         FUZZ_CHECK(store.value("CharStep") == text);
-        // A value QSettings files under an empty section ("[]") is out of reach
-        // until a rewrite puts it at the top level; a value that was there stays.
+        // Every other value that was there stays as it was.
         for (const auto& [name, value] : before) {
             if (name != "CharStep" && value)
                 FUZZ_CHECK(store.value(name) == value);

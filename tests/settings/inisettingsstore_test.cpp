@@ -1,6 +1,4 @@
-#include "settings/inisettingsstore.h"
-#include "support/casename.h"
-#include "support/temphome.h"
+#include "inistorefixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,28 +15,9 @@ namespace morvent {
 namespace {
 
 namespace fs = std::filesystem;
+using test::IniStoreTest;
 using test::ReadFileText;
 using test::WriteFileText;
-
-class IniStoreTest : public test::TempHomeTest {
-protected:
-    // Like /tmp, so that a child running as another user can work in it.
-    void ShareTemporaryFolder() const { fs::permissions(home.tmpDir(), fs::perms(01777), fs::perm_options::replace); }
-
-    fs::path file() const { return home.settingsFile(); }
-    IniSettingsStore store{home.settingsFile()};
-
-    // What is in the settings folder besides the settings file itself.
-    std::vector<std::string> Leftovers() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(file().parent_path())) {
-            if (entry.path().filename() != "Morvent.conf")
-                names.push_back(entry.path().filename().string());
-        }
-        return names;
-    }
-};
 
 // Runs check in a child process without the power to override file permissions
 // (as nobody when the tests run as root) and reports whether it returned true.
@@ -70,6 +49,24 @@ bool FailsNaming(SettingsStore& store, const std::string& name)
         store.setValue(name, "12345");
     } catch (const SettingsError& e) {
         return std::string(e.what()).find("\"" + name + "\"") != std::string::npos;
+    }
+    return false;
+}
+
+// A managed, read-only store: reads work, and so do the writes a run makes that
+// change nothing (a start removes values long gone, a drawing stores what is
+// there); only a real change fails, saying why.
+bool ReadOnlyStoreWorks(const fs::path& path)
+{
+    IniSettingsStore other(path);
+    other.removeValue("CalenderStyle");
+    other.setValue("CharStep", "30");
+    if (ReadSetting(other, "CharStep") != "30" || !FailsNaming(other, "Shadow"))
+        return false;
+    try {
+        other.setValue("CharStep", "31");
+    } catch (const SettingsError& e) {
+        return std::string(e.what()).find("Permission denied") != std::string::npos;
     }
     return false;
 }
@@ -132,80 +129,47 @@ TEST_F(IniStoreTest, SeesChangesMadeBehindItsBack)
     EXPECT_THROW(store.value("A"), SettingsError);
 }
 
-struct TextCase {
-    const char* description;
-    const char* text;
-};
-
-class IniStoreRoundTrip : public IniStoreTest, public ::testing::WithParamInterface<TextCase> {};
-
-TEST_P(IniStoreRoundTrip, TextComesBackUnchanged)
+TEST_F(IniStoreTest, ByteOrderMarkIsTolerated)
 {
-    WriteSetting(store, "Value", GetParam().text);
-    WriteSetting(store, "After", "x");
-    EXPECT_EQ(ReadSetting(store, "Value"), GetParam().text);
-    EXPECT_EQ(ReadSetting(store, "After"), "x");
+    WriteFileText(file(), "\xEF\xBB\xBF[General]\nCharStep=30\n");
+    EXPECT_EQ(ReadSetting(store, "CharStep"), "30");
+    WriteSetting(store, "Shadow", "1");
+    EXPECT_EQ(ReadFileText(file()), "\xEF\xBB\xBF[General]\nCharStep=30\nShadow=1\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, IniStoreRoundTrip,
-                         ::testing::Values(TextCase{"InnerBlanks", "Morvent       StartUp.desktop"},
-                                           TextCase{"OuterBlanks", "  x  "}, TextCase{"Comma", "1, 2"},
-                                           TextCase{"LeadingAt", "@Variant(abc)"},
-                                           TextCase{"Semicolon", ";not a comment"}, TextCase{"Hash", "#1"},
-                                           TextCase{"Equals", "a=b"}, TextCase{"Quotes", "\"quoted\""},
-                                           TextCase{"Brackets", "[General]"}, TextCase{"Chinese", "謝謝您抓下此軟體。"},
-                                           TextCase{"Japanese", "ＭＳ Ｐゴシック"},
-                                           TextCase{"Newline", "line one\nline two"}, TextCase{"Tab", "a\tb"}),
-                         test::CaseName{});
-
-struct HandWritten {
-    const char* description;
-    const char* line;
-};
-
-class IniStoreNotText : public IniStoreTest, public ::testing::WithParamInterface<HandWritten> {};
-
-TEST_P(IniStoreNotText, ReadFailsNamingTheValue)
+// As good as a full temporary folder: one that is missing or cannot be written.
+TEST_F(IniStoreTest, ReadingNeedsNoTemporaryFolder)
 {
-    WriteFileText(file(), std::string("[General]\n") + GetParam().line + "\nOther=1\n");
-    try {
-        store.value("CharStep");
-        FAIL() << "no error";
-    } catch (const SettingsError& e) {
-        EXPECT_NE(std::string(e.what()).find("\"CharStep\""), std::string::npos) << e.what();
+    WriteSetting(store, "CharStep", "30");
+    fs::permissions(file(), fs::perms(0644), fs::perm_options::replace);
+    const fs::path locked = home.root() / "locked tmp";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms(0555), fs::perm_options::replace);
+    const fs::path path = file();
+    for (const fs::path& tmp : {home.root() / "no such folder", locked}) {
+        setenv("TMPDIR", tmp.c_str(), 1);
+        EXPECT_TRUE(InUnprivilegedChild([&] {
+            IniSettingsStore reader(path);
+            return ReadSetting(reader, "CharStep") == "30" && !reader.value("Shadow");
+        })) << tmp;
     }
-    EXPECT_EQ(ReadSetting(store, "Other"), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, IniStoreNotText,
-                         ::testing::Values(HandWritten{"List", "CharStep=1, 2"},
-                                           HandWritten{"TypedNumber", "CharStep=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)"},
-                                           HandWritten{"ByteArray", "CharStep=@ByteArray(30)"},
-                                           HandWritten{"Invalid", "charstep=@Invalid()"}),
-                         test::CaseName{});
-
-class IniStoreCorrupt : public IniStoreTest, public ::testing::WithParamInterface<HandWritten> {};
-
-TEST_P(IniStoreCorrupt, ReportedAndNeverOverwritten)
+// A change rewrites the lines of its key and nothing else: comments, blanks,
+// spacing, line ends and other sections stay byte for byte.
+TEST_F(IniStoreTest, AChangeKeepsEveryOtherByte)
 {
-    const std::string damaged = std::string("[General]\nCharStep=30\n") + GetParam().line + "\nShadow=1\n";
-    WriteFileText(file(), damaged);
-    EXPECT_THROW(store.value("CharStep"), SettingsError);
-    try {
-        WriteSetting(store, "CharStep", "31");
-        FAIL() << "no error";
-    } catch (const SettingsError& e) {
-        EXPECT_NE(std::string(e.what()).find(file().string()), std::string::npos) << e.what();
-    }
-    EXPECT_THROW(store.removeValue("Shadow"), SettingsError);
-    EXPECT_EQ(ReadFileText(file()), damaged);
-    EXPECT_TRUE(Leftovers().empty());
+    const std::string head = "# by hand\r\n[General]\r\n  A = 1\r\n";
+    const std::string tail = "\r\n; other programs\r\n[Other]\r\nC = \"x\"\r\n";
+    WriteFileText(file(), head + "b=2\r\nB=3\r\n" + tail);
+    EXPECT_EQ(ReadSetting(store, "B"), "3");
+    WriteSetting(store, "B", "4");
+    EXPECT_EQ(ReadFileText(file()), head + "B=4\r\n" + tail);
+    WriteSetting(store, "D", "a;b");
+    EXPECT_EQ(ReadFileText(file()), head + "B=4\r\nD=\"a;b\"\r\n" + tail);
+    store.removeValue("a");
+    EXPECT_EQ(ReadFileText(file()), "# by hand\r\n[General]\r\nB=4\r\nD=\"a;b\"\r\n" + tail);
 }
-
-INSTANTIATE_TEST_SUITE_P(Files, IniStoreCorrupt,
-                         ::testing::Values(HandWritten{"LineWithoutEquals", "this line means nothing"},
-                                           HandWritten{"UnclosedSection", "[Other"}),
-                         test::CaseName{});
 
 TEST_F(IniStoreTest, FailedWriteLeavesTheOldFileAndNoTrace)
 {
@@ -248,10 +212,7 @@ TEST_F(IniStoreTest, ReadOnlyFolderKeepsEverything)
                     fs::perm_options::replace);
     ShareTemporaryFolder();
     const fs::path path = file();
-    EXPECT_TRUE(InUnprivilegedChild([&] {
-        IniSettingsStore other(path);
-        return FailsNaming(other, "CharStep") && ReadSetting(other, "CharStep") == "30";
-    }));
+    EXPECT_TRUE(InUnprivilegedChild([&] { return ReadOnlyStoreWorks(path); }));
     fs::permissions(file().parent_path(), fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(ReadFileText(file()), before);
 }
@@ -265,10 +226,7 @@ TEST_F(IniStoreTest, ReadOnlyFileKeepsEverything)
                     fs::perm_options::replace);
     ShareTemporaryFolder();
     const fs::path path = file();
-    EXPECT_TRUE(InUnprivilegedChild([&] {
-        IniSettingsStore other(path);
-        return FailsNaming(other, "Shadow") && ReadSetting(other, "CharStep") == "30";
-    }));
+    EXPECT_TRUE(InUnprivilegedChild([&] { return ReadOnlyStoreWorks(path); }));
     EXPECT_EQ(ReadFileText(file()), before);
     EXPECT_TRUE(Leftovers().empty());
 }

@@ -2,7 +2,9 @@
 #include "support/casename.h"
 #include "support/temphome.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -21,8 +23,18 @@ protected:
     fs::path folder() const { return home.root() / "desk"; }
 };
 
-TEST_F(EmulatedDesktopTest, NewFolderStartsAsANewSystem)
+// A folder made in advance and left empty starts as a missing one does.
+struct NewFolder {
+    const char* description;
+    bool madeInAdvance;
+};
+
+class EmulatedDesktopNewFolder : public EmulatedDesktopTest, public ::testing::WithParamInterface<NewFolder> {};
+
+TEST_P(EmulatedDesktopNewFolder, StartsAsANewSystem)
 {
+    if (GetParam().madeInAdvance)
+        fs::create_directories(folder());
     EmulatedDesktop desktop(folder());
     const auto wallpaper = desktop.savedValue("Wallpaper");
     ASSERT_TRUE(wallpaper);
@@ -37,12 +49,16 @@ TEST_F(EmulatedDesktopTest, NewFolderStartsAsANewSystem)
     EXPECT_EQ(desktop.profileWallpaper(), wallpaper);
 }
 
-TEST_F(EmulatedDesktopTest, ExistingFolderIsLeftAsItIs)
+INSTANTIATE_TEST_SUITE_P(Folders, EmulatedDesktopNewFolder,
+                         ::testing::Values(NewFolder{"Missing", false}, NewFolder{"Empty", true}), test::CaseName{});
+
+TEST_F(EmulatedDesktopTest, FolderWithFilesIsLeftAsItIs)
 {
-    fs::create_directories(folder());
+    WriteFileText(folder() / "notes.txt", "mine");
     EmulatedDesktop desktop(folder());
     EXPECT_EQ(desktop.savedValue("Wallpaper"), std::nullopt);
     EXPECT_EQ(desktop.profileWallpaper(), std::nullopt);
+    EXPECT_FALSE(fs::exists(desktop.configFile()));
 }
 
 TEST_F(EmulatedDesktopTest, SavedValuesIgnoreCase)
@@ -53,6 +69,43 @@ TEST_F(EmulatedDesktopTest, SavedValuesIgnoreCase)
     desktop.writeSavedValue("WallpaperOriginX", "0");
     EXPECT_EQ(desktop.savedValue("WALLPAPERORIGINX"), "0");
     EXPECT_EQ(ReadFileText(desktop.configFile()).find("wallpaperoriginx"), std::string::npos);
+}
+
+// desktop.conf as a user or an earlier version left it: a path keeps every
+// character, and a write changes only the line of its value.
+TEST_F(EmulatedDesktopTest, HandWrittenPathsKeepEveryCharacter)
+{
+    const std::string tail = "; the screen\n[Screen]\nWidth=800\nHeight=600\n";
+    WriteFileText(folder() / "desktop.conf", "[desktop]\nWallpaper=/pics/a;b, c.jpg\nTileWallPaper=0\n" + tail);
+    EmulatedDesktop desktop(folder());
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), "/pics/a;b, c.jpg");
+    EXPECT_EQ(desktop.desktopRect(), (Rect{0, 0, 800, 600}));
+
+    const std::string path = " /pics/\"x\" = #1;2,3 新.jpg";
+    desktop.writeSavedValue("Wallpaper", path);
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), path);
+    EXPECT_EQ(ReadFileText(desktop.configFile()),
+              "[desktop]\nWallpaper=\" /pics/\\\"x\\\" = #1;2,3 新.jpg\"\nTileWallPaper=0\n" + tail);
+    QSettings qt(QString::fromStdString(desktop.configFile().string()), QSettings::IniFormat);
+    EXPECT_EQ(qt.value("desktop/Wallpaper").toString().toStdString(), path);
+}
+
+// A picture whose name is no UTF-8 is shown all the same.
+TEST_F(EmulatedDesktopTest, ApplyTakesAPictureNamedInAnyBytes)
+{
+    EmulatedDesktop desktop(folder());
+    QImage image(20, 10, QImage::Format_RGB888);
+    image.fill(Qt::green);
+    const auto png = home.root() / "Bild\xe4.png";
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    WriteFileText(png, bytes.toStdString());
+    desktop.apply(png.string(), true);
+    const QImage shown(QString::fromStdString(desktop.shownPicture().string()), "BMP");
+    EXPECT_EQ(shown.size(), QSize(20, 10));
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), png.string());
 }
 
 struct BadScreen {

@@ -1,4 +1,6 @@
 #include "platform/desktop/emulated/emulateddesktop.h"
+#include "base/filebytes.h"
+#include "base/inifile.h"
 #include "platform/atomicfile.h"
 #include "platform/desktop/profilefile.h"
 
@@ -7,11 +9,15 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace morvent {
 namespace fs = std::filesystem;
@@ -41,10 +47,22 @@ std::optional<int> PositiveNumber(const std::optional<std::string>& text)
     return value;
 }
 
-bool IsWindowsBitmap(const QString& path)
+// Opened from the path's bytes: a name that is not UTF-8 does not survive a QString.
+bool OpenPicture(QFile& file, const std::string& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(2) == "BM";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
+}
+
+bool IsWindowsBitmap(const std::string& path)
+{
+    QFile file;
+    return OpenPicture(file, path) && file.read(2) == "BM";
 }
 
 std::string EncodeBitmap(const QImage& image, const std::string& what)
@@ -82,8 +100,9 @@ fs::path SampleWallpaperPath()
 
 EmulatedDesktop::EmulatedDesktop(fs::path folder) : m_folder(std::move(folder))
 {
+    // A folder made in advance and left empty is as new as a missing one.
     std::error_code ec;
-    if (!fs::exists(m_folder, ec))
+    if (!fs::exists(m_folder, ec) || (fs::is_directory(m_folder, ec) && fs::is_empty(m_folder, ec)))
         initialiseNewFolder();
 }
 
@@ -108,48 +127,50 @@ void EmulatedDesktop::initialiseNewFolder()
     if (ec)
         throw DesktopError("Cannot create the desktop folder " + m_folder.string() + ": " + ec.message());
     const std::string sample = SampleWallpaperPath().string();
-    writeConfigValue("desktop", "Wallpaper", sample);
-    writeConfigValue("desktop", "TileWallPaper", "0");
-    writeConfigValue("desktop", "WallpaperStyle", "2");
-    writeConfigValue("desktop", "WallpaperOriginX", "0");
-    writeConfigValue("desktop", "WallpaperOriginY", "0");
-    writeConfigValue("Colors", "Background", "0 128 128");
-    writeConfigValue("Screen", "Width", std::to_string(kDefaultWidth));
-    writeConfigValue("Screen", "Height", std::to_string(kDefaultHeight));
+    IniFile config;
+    config.set("desktop", "Wallpaper", sample);
+    config.set("desktop", "TileWallPaper", "0");
+    config.set("desktop", "WallpaperStyle", "2");
+    config.set("desktop", "WallpaperOriginX", "0");
+    config.set("desktop", "WallpaperOriginY", "0");
+    config.set("Colors", "Background", "0 128 128");
+    config.set("Screen", "Width", std::to_string(kDefaultWidth));
+    config.set("Screen", "Height", std::to_string(kDefaultHeight));
+    try {
+        ReplaceFileAtomically(configFile(), config.contents());
+    } catch (const FileError& e) {
+        throw DesktopError(e.what());
+    }
     writeProfileWallpaper(sample);
 }
 
 std::optional<std::string> EmulatedDesktop::configValue(const char* group, std::string_view name) const
 {
-    QSettings settings(QString::fromStdString(configFile().string()), QSettings::IniFormat);
-    settings.beginGroup(QString::fromLatin1(group));
-    const QString wanted = ToQ(name);
-    for (const QString& key : settings.childKeys()) {
-        if (key.compare(wanted, Qt::CaseInsensitive) != 0)
-            continue;
-        const QVariant value = settings.value(key);
-        // An unquoted comma makes QSettings split a hand-written value into a list.
-        if (value.typeId() == QMetaType::QStringList)
-            return value.toStringList().join(QStringLiteral(", ")).toStdString();
-        return value.toString().toStdString();
+    // A file that cannot be read reads as one without the value, as a new desktop.
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadFileBytes(configFile());
+    } catch (const std::system_error&) {
     }
-    return std::nullopt;
+    if (!bytes)
+        return std::nullopt;
+    const auto found = IniFile(*bytes).find(group, name);
+    return found ? found->text : std::nullopt;
 }
 
 void EmulatedDesktop::writeConfigValue(const char* group, std::string_view name, std::string_view text)
 {
-    QSettings settings(QString::fromStdString(configFile().string()), QSettings::IniFormat);
-    settings.beginGroup(QString::fromLatin1(group));
-    const QString wanted = ToQ(name);
-    for (const QString& key : settings.childKeys()) {
-        if (key.compare(wanted, Qt::CaseInsensitive) == 0 && key != wanted)
-            settings.remove(key);
+    try {
+        // A file that cannot be read is never replaced by one that lost its other values.
+        IniFile config(ReadFileBytes(configFile()).value_or(std::string()));
+        if (config.set(group, name, text))
+            ReplaceFileAtomically(configFile(), config.contents());
+    } catch (const std::system_error& e) {
+        throw DesktopError("Cannot write " + std::string(name) + " to " + configFile().string() + ": " +
+                           e.code().message());
+    } catch (const FileError& e) {
+        throw DesktopError(e.what());
     }
-    settings.setValue(wanted, ToQ(text));
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw DesktopError("Cannot write " + std::string(name) + " to " + configFile().string());
 }
 
 std::optional<std::string> EmulatedDesktop::savedValue(std::string_view name) const
@@ -186,10 +207,13 @@ void EmulatedDesktop::apply(const std::string& path, bool persist)
         const Color c = backgroundColor();
         plain.fill(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
         picture = EncodeBitmap(plain, "the background");
-    } else if (IsWindowsBitmap(QString::fromStdString(path))) {
+    } else if (IsWindowsBitmap(path)) {
         copyBitmap = true;
     } else {
-        QImageReader reader(QString::fromStdString(path));
+        QFile file;
+        if (!OpenPicture(file, path))
+            throw DesktopError("Cannot show " + path + ": " + std::strerror(errno));
+        QImageReader reader(&file);
         const QImage image = reader.read();
         if (image.isNull())
             throw DesktopError("Cannot show " + path + ": " + reader.errorString().toStdString());
