@@ -11,12 +11,10 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace morvent {
@@ -29,16 +27,6 @@ protected:
     static void SetUpTestSuite() { installed = InstallQtChinese(); }
     static inline bool installed = false;
 };
-
-template <typename D>
-void WhenShown(std::function<void(D*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(dialog);
-    });
-}
 
 // The captions as shown, in order, one string.
 std::string Shown(QStringList texts)
@@ -74,7 +62,7 @@ TEST_P(MessageBoxLanguageTest, StandardButtonsReadChinese)
     ASSERT_TRUE(installed) << "qt6-translations-l10n (scripts/setup.sh) is missing";
     QtPrompts prompts;
     QStringList texts;
-    WhenShown<QMessageBox>([&](QMessageBox* box) {
+    test::WhenModalShows<QMessageBox>([&](QMessageBox* box) {
         texts = ButtonTexts(box->buttons());
         test::PressButton(box, box->button(c.pressed), test::Press::Mouse);
     });
@@ -104,7 +92,7 @@ TEST_F(Language, FontAndColourDialogsReadChinese)
     QtPrompts prompts;
     QString fontTitle;
     QStringList fontButtons;
-    WhenShown<QFontDialog>([&](QFontDialog* dialog) {
+    test::WhenModalShows<QFontDialog>([&](QFontDialog* dialog) {
         fontTitle = dialog->windowTitle();
         fontButtons = ButtonTexts(dialog->findChild<QDialogButtonBox*>()->buttons());
         dialog->reject();
@@ -114,7 +102,7 @@ TEST_F(Language, FontAndColourDialogsReadChinese)
     EXPECT_EQ(Shown(fontButtons), Shown({QStringLiteral("確定"), QStringLiteral("取消")}));
 
     QString colourTitle;
-    WhenShown<QColorDialog>([&](QColorDialog* dialog) {
+    test::WhenModalShows<QColorDialog>([&](QColorDialog* dialog) {
         colourTitle = dialog->windowTitle();
         dialog->reject();
     });

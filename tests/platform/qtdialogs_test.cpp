@@ -8,7 +8,6 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,17 +23,6 @@ void PrintTo(const TFontSetting& font, std::ostream* out)
 }
 
 namespace {
-
-// Acts on the next modal dialog of type D once it is shown.
-template <typename D>
-void WhenShown(std::function<void(D*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(dialog);
-    });
-}
 
 QAbstractButton* Button(QDialog* dialog, QDialogButtonBox::StandardButton which)
 {
@@ -70,7 +58,7 @@ TEST_P(DialogPressTest, ColourDialogAnswersTheButtonPressed)
     QtPrompts prompts;
     prompts.setOwner(&window);
     QColor shown;
-    WhenShown<QColorDialog>([&](QColorDialog* dialog) {
+    test::WhenModalShows<QColorDialog>([&](QColorDialog* dialog) {
         EXPECT_EQ(dialog->parentWidget(), &window);
         shown = dialog->currentColor();
         test::PressButton(dialog, Button(dialog, c.button), c.how);
@@ -89,7 +77,7 @@ TEST_P(DialogPressTest, FontDialogUnchangedAnswersTheFontStored)
     const auto& c = GetParam();
     QtPrompts prompts;
     QFont shown;
-    WhenShown<QFontDialog>([&](QFontDialog* dialog) {
+    test::WhenModalShows<QFontDialog>([&](QFontDialog* dialog) {
         shown = dialog->currentFont();
         test::PressButton(dialog, Button(dialog, c.button), c.how);
     });
@@ -116,7 +104,7 @@ TEST_P(FontChangeTest, OkStoresWhatWasChanged)
 {
     const auto& c = GetParam();
     QtPrompts prompts;
-    WhenShown<QFontDialog>([&](QFontDialog* dialog) {
+    test::WhenModalShows<QFontDialog>([&](QFontDialog* dialog) {
         QFont font = dialog->currentFont();
         // The dialog names the style it shows; the change is made by attribute.
         font.setStyleName(QString());

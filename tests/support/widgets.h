@@ -8,9 +8,12 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace morvent::test {
 
@@ -20,6 +23,17 @@ inline void PressKey(QWidget* target, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
+}
+
+// Acts on the next modal dialog of type D once the event loop shows it.
+template <typename D>
+void WhenModalShows(std::function<void(D*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(dialog);
+    });
 }
 
 // How a user presses a dialog's button.
