@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-wqy-microhei
+  fonts-liberation2 fonts-wqy-microhei qt6-translations-l10n
   xvfb xauth x11-utils desktop-file-utils
   libglib2.0-dev libglib2.0-bin libx11-dev libxcb1-dev
   gsettings-desktop-schemas cinnamon-desktop-data mate-desktop-common

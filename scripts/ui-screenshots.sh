@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Pictures of the settings window, the confirmation dialog and the about box,
-# taken on a virtual X display with the real fonts: scripts/ui-screenshots.sh [DIR]
+# Pictures of the settings window, its dialogs and editors, message boxes and
+# the font and colour dialogs, taken on a virtual X display with the real fonts:
+# scripts/ui-screenshots.sh [DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-build/screenshots}

@@ -8,6 +8,7 @@
 #include "platform/folders.h"
 #include "platform/instancelock.h"
 #include "platform/qtprompts.h"
+#include "platform/qttranslations.h"
 #include "settings/inisettingsstore.h"
 
 #include <QApplication>
@@ -100,6 +101,10 @@ int RunApplication(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Ostrelin"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QApplication application(argc, argv);
+    if (!InstallQtChinese())
+        std::fputs("morvent: Qt's Traditional Chinese translations (qtbase_zh_TW.qm) are not installed; "
+                   "standard buttons and dialogs stay in English.\n",
+                   stderr);
 
     // Boxes on a platform that shows nothing would wait for an answer forever, also
     // when the offscreen platform was asked for by name.

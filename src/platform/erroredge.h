@@ -20,7 +20,7 @@ bool RunGuarded(Prompts& prompts, Work&& work) noexcept
         } catch (const std::exception& error) {
             prompts.showError(error.what());
         } catch (...) {
-            prompts.showError("An unexpected error occurred.");
+            prompts.showError("發生了無法預期的錯誤。");
         }
     } catch (...) {
         // Showing the error failed as well; nothing more can be done here.

@@ -28,12 +28,11 @@ inline QColor ToQColor(Color color)
     return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
-// The font a setting names; a size below 1 leaves Qt's default size.
+// The font a setting names, at the size it is drawn at.
 inline QFont ToQFont(const TFontSetting& setting)
 {
     QFont font(ToQString(setting.FaceName));
-    if (setting.Size > 0)
-        font.setPointSize(setting.Size);
+    font.setPointSize(DrawnFontSize(setting.Size));
     font.setItalic(setting.Italic);
     font.setBold(setting.Bold);
     return font;

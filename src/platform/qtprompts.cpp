@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QFont>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -104,7 +105,9 @@ void QtPrompts::beep()
 
 std::optional<Color> QtPrompts::pickColor(Color initial)
 {
-    const QColor chosen = QColorDialog::getColor(QColor(RedOf(initial), GreenOf(initial), BlueOf(initial)), owner());
+    // Qt's own dialog, which speaks the program's language whatever the desktop's.
+    const QColor chosen = QColorDialog::getColor(ToQColor(initial), owner(), QString(),
+                                                 QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return std::nullopt;
     return Rgb(chosen.red(), chosen.green(), chosen.blue());
@@ -112,11 +115,21 @@ std::optional<Color> QtPrompts::pickColor(Color initial)
 
 std::optional<TFontSetting> QtPrompts::pickFont(const TFontSetting& initial)
 {
+    // The dialog lists real families, never fontconfig's aliases such as Arial:
+    // it opens on the family the calendar is drawn with.
+    QFont drawn = ToQFont(initial);
+    drawn.setFamily(QFontInfo(drawn).family());
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, ToQFont(initial), owner());
+    const QFont chosen = QFontDialog::getFont(&ok, drawn, owner(), QString(), QFontDialog::DontUseNativeDialog);
     if (!ok)
         return std::nullopt;
-    return TFontSetting{ToStdString(chosen.family()), chosen.pointSize(), chosen.italic(), chosen.bold()};
+    // What the user left as it was keeps the name and size stored.
+    TFontSetting result{ToStdString(chosen.family()), chosen.pointSize(), chosen.italic(), chosen.bold()};
+    if (chosen.family() == drawn.family())
+        result.FaceName = initial.FaceName;
+    if (chosen.pointSize() == drawn.pointSize())
+        result.Size = initial.Size;
+    return result;
 }
 
 CheckDialogResult QtPrompts::showCheckDialog(bool yesNo, const std::string& title, const std::string& message)

@@ -2,6 +2,10 @@
 
 #include "render/labels.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace morvent {
 namespace {
 
@@ -175,13 +179,17 @@ private:
         const int x = first.X;
         const int y = first.Y;
         const int lean = m_s.SlashLean;
+        // Any stored lean is drawn: the ends saturate instead of wrapping round.
+        const auto leaned = [](int at, std::int64_t by) {
+            return int(std::clamp<std::int64_t>(at + by, INT_MIN, INT_MAX));
+        };
         m_canvas.setPen(m_s.YearMonthColor, 2);
         if (columnLayout()) {
             const int width = dayExtent("28").width;
-            m_canvas.line(x, y + lean, x + width, y - lean);
+            m_canvas.line(x, leaned(y, lean), x + width, leaned(y, -std::int64_t(lean)));
         } else {
             const int height = dayExtent("8").height;
-            m_canvas.line(x + lean, y, x - lean, y + height);
+            m_canvas.line(leaned(x, lean), y, leaned(x, -std::int64_t(lean)), y + height);
         }
     }
 

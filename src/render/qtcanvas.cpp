@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace morvent {
 namespace {
@@ -21,6 +23,8 @@ QtCanvas::QtCanvas(QImage& image)
         throw std::runtime_error("There is no picture to draw the calendar on.");
     image.setDotsPerMeterX(DesktopDotsPerMeter);
     image.setDotsPerMeterY(DesktopDotsPerMeter);
+    m_width = image.width();
+    m_height = image.height();
     if (!m_painter.begin(&image))
         throw std::runtime_error("The calendar cannot be drawn on a picture of this kind.");
     m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -38,8 +42,6 @@ QtCanvas::~QtCanvas()
 QFont QtCanvas::FontOf(const TFontSetting& font)
 {
     QFont result = ToQFont(font);
-    // A size below 1 would draw invisible 1-point text: it is taken as unset.
-    result.setPointSize(font.Size < 1 ? kFirstRunFontSize : std::min(font.Size, kLargestFontSize));
     result.setStyleStrategy(QFont::PreferAntialias);
     return result;
 }
@@ -80,26 +82,38 @@ void QtCanvas::setBrush(std::optional<Color> color)
     m_brush = color ? QBrush(ToQColor(*color)) : QBrush(Qt::NoBrush);
 }
 
+void QtCanvas::fill(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height, const QBrush& brush)
+{
+    // Clipped here, so that Qt only ever sees rectangles of the picture's size.
+    const std::int64_t right = std::min(left + width, m_width);
+    const std::int64_t bottom = std::min(top + height, m_height);
+    left = std::max<std::int64_t>(left, 0);
+    top = std::max<std::int64_t>(top, 0);
+    if (left >= right || top >= bottom)
+        return;
+    m_painter.fillRect(int(left), int(top), int(right - left), int(bottom - top), brush);
+}
+
 void QtCanvas::rectangle(int left, int top, int right, int bottom)
 {
     if (left > right)
         std::swap(left, right);
     if (top > bottom)
         std::swap(top, bottom);
-    const int width = right - left;
-    const int height = bottom - top;
+    const std::int64_t width = std::int64_t(right) - left;
+    const std::int64_t height = std::int64_t(bottom) - top;
     if (width <= 0 || height <= 0)
         return;
     // Filled by hand rather than stroked: the edges then fall exactly on the
     // pixels left..right-1 and top..bottom-1. A wider pen grows inwards.
-    const int pen = std::min({int(m_pen.width()), (width + 1) / 2, (height + 1) / 2});
+    const std::int64_t pen = std::min({std::int64_t(m_pen.width()), (width + 1) / 2, (height + 1) / 2});
     if (m_brush.style() != Qt::NoBrush && width > 2 * pen && height > 2 * pen)
-        m_painter.fillRect(left + pen, top + pen, width - 2 * pen, height - 2 * pen, m_brush);
-    const QColor ink = m_pen.color();
-    m_painter.fillRect(left, top, width, pen, ink);
-    m_painter.fillRect(left, bottom - pen, width, pen, ink);
-    m_painter.fillRect(left, top + pen, pen, height - 2 * pen, ink);
-    m_painter.fillRect(right - pen, top + pen, pen, height - 2 * pen, ink);
+        fill(left + pen, top + pen, width - 2 * pen, height - 2 * pen, m_brush);
+    const QBrush ink(m_pen.color());
+    fill(left, top, width, pen, ink);
+    fill(left, bottom - pen, width, pen, ink);
+    fill(left, top + pen, pen, height - 2 * pen, ink);
+    fill(right - pen, top + pen, pen, height - 2 * pen, ink);
 }
 
 namespace {
@@ -107,23 +121,23 @@ namespace {
 // The pixels of row y inside the ellipse that fills the box: those whose centres
 // lie in it. Empty when first > last.
 struct Span {
-    int first = 0;
-    int last = -1;
+    std::int64_t first = 0;
+    std::int64_t last = -1;
 };
 
-Span EllipseSpan(int left, int top, int right, int bottom, int y)
+Span EllipseSpan(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom, std::int64_t y)
 {
     if (right <= left || bottom <= top)
         return {};
-    const double cx = (left + right) / 2.0;
-    const double cy = (top + bottom) / 2.0;
-    const double rx = (right - left) / 2.0;
-    const double ry = (bottom - top) / 2.0;
-    const double dy = (y + 0.5 - cy) / ry;
+    const double cx = (double(left) + double(right)) / 2.0;
+    const double cy = (double(top) + double(bottom)) / 2.0;
+    const double rx = double(right - left) / 2.0;
+    const double ry = double(bottom - top) / 2.0;
+    const double dy = (double(y) + 0.5 - cy) / ry;
     if (dy * dy > 1.0)
         return {};
     const double half = rx * std::sqrt(1.0 - dy * dy);
-    return {int(std::ceil(cx - half - 0.5)), int(std::floor(cx + half - 0.5))};
+    return {std::int64_t(std::ceil(cx - half - 0.5)), std::int64_t(std::floor(cx + half - 0.5))};
 }
 
 } // namespace
@@ -136,53 +150,104 @@ void QtCanvas::ellipse(int left, int top, int right, int bottom)
         std::swap(top, bottom);
     // Rasterised here, span by span: QPainter's aliased ellipse spills a pixel
     // past its box. The outline is what lies outside the ellipse shrunk by the
-    // pen's width.
-    const int pen = m_pen.width();
-    const QColor ink = m_pen.color();
+    // pen's width. Only the rows of the picture are walked.
+    const std::int64_t pen = m_pen.width();
+    const QBrush ink(m_pen.color());
     const bool filled = m_brush.style() != Qt::NoBrush;
-    for (int y = top; y < bottom; ++y) {
+    const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
+    const std::int64_t endRow = std::min<std::int64_t>(bottom, m_height);
+    for (std::int64_t y = firstRow; y < endRow; ++y) {
         const Span outer = EllipseSpan(left, top, right, bottom, y);
         if (outer.first > outer.last)
             continue;
         Span inner = EllipseSpan(left + pen, top + pen, right - pen, bottom - pen, y);
         if (inner.first > inner.last) {
-            m_painter.fillRect(outer.first, y, outer.last - outer.first + 1, 1, ink);
+            fill(outer.first, y, outer.last - outer.first + 1, 1, ink);
             continue;
         }
         inner.first = std::max(inner.first, outer.first + 1);
         inner.last = std::min(inner.last, outer.last - 1);
-        m_painter.fillRect(outer.first, y, inner.first - outer.first, 1, ink);
-        m_painter.fillRect(inner.last + 1, y, outer.last - inner.last, 1, ink);
+        fill(outer.first, y, inner.first - outer.first, 1, ink);
+        fill(inner.last + 1, y, outer.last - inner.last, 1, ink);
         if (filled && inner.first <= inner.last)
-            m_painter.fillRect(inner.first, y, inner.last - inner.first + 1, 1, m_brush);
+            fill(inner.first, y, inner.last - inner.first + 1, 1, m_brush);
     }
 }
+
+namespace {
+
+// Bresenham's walk in closed form: after step k along the major axis of a line
+// that moves major by minor pixels, it has moved floor((2·minor·k + major) /
+// (2·major)) pixels along the other axis. Both lengths are below 2^32, so the
+// product fits in 64 bits.
+std::int64_t MinorAfter(std::uint64_t major, std::uint64_t minor, std::uint64_t k)
+{
+    const std::uint64_t product = minor * k;
+    const std::uint64_t rest = product % major;
+    return std::int64_t(product / major + (2 * rest >= major ? 1 : 0));
+}
+
+// The first step in [from, to) whose minor move reaches at least target, or to.
+std::int64_t FirstStepReaching(std::uint64_t major, std::uint64_t minor, std::int64_t from, std::int64_t to,
+                               std::int64_t target)
+{
+    while (from < to) {
+        const std::int64_t middle = from + (to - from) / 2;
+        if (MinorAfter(major, minor, std::uint64_t(middle)) >= target)
+            to = middle;
+        else
+            from = middle + 1;
+    }
+    return from;
+}
+
+// The steps k at which start + sign·k lies in [low, high].
+std::pair<std::int64_t, std::int64_t> StepsWithin(std::int64_t start, int sign, std::int64_t low, std::int64_t high)
+{
+    return sign > 0 ? std::pair{low - start, high - start} : std::pair{start - high, start - low};
+}
+
+} // namespace
 
 void QtCanvas::line(int x1, int y1, int x2, int y2)
 {
     // Bresenham's walk from the start point, stopping before the end point; each
-    // pixel is stamped with the pen's width.
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    const int pen = m_pen.width();
-    const int offset = (pen - 1) / 2;
-    const QColor ink = m_pen.color();
-    int error = dx + dy;
-    int x = x1;
-    int y = y1;
-    while (x != x2 || y != y2) {
-        m_painter.fillRect(x - offset, y - offset, pen, pen, ink);
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (twice <= dx) {
-            error += dx;
-            y += sy;
-        }
+    // pixel is stamped with the pen's width. Only the steps whose stamp touches
+    // the picture are walked, so a line far beyond it costs no more than its
+    // visible part.
+    const std::int64_t dx = std::int64_t(x2) - x1;
+    const std::int64_t dy = std::int64_t(y2) - y1;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const auto major = std::uint64_t(std::abs(xMajor ? dx : dy));
+    const auto minor = std::uint64_t(std::abs(xMajor ? dy : dx));
+    if (major == 0)
+        return;
+    const std::int64_t majorStart = xMajor ? x1 : y1;
+    const std::int64_t minorStart = xMajor ? y1 : x1;
+    const int majorSign = (xMajor ? dx : dy) > 0 ? 1 : -1;
+    const int minorSign = (xMajor ? dy : dx) >= 0 ? 1 : -1;
+    const std::int64_t pen = m_pen.width();
+    const std::int64_t offset = (pen - 1) / 2;
+    // A stamp at c covers c - offset .. c - offset + pen - 1.
+    const std::int64_t majorSize = xMajor ? m_width : m_height;
+    const std::int64_t minorSize = xMajor ? m_height : m_width;
+    const auto [majorLow, majorHigh] = StepsWithin(majorStart, majorSign, offset - pen + 1, majorSize - 1 + offset);
+    const auto [minorLow, minorHigh] = StepsWithin(minorStart, minorSign, offset - pen + 1, minorSize - 1 + offset);
+    // The minor move only grows with the step, so its window is a run of steps.
+    std::int64_t first = std::max<std::int64_t>(majorLow, 0);
+    std::int64_t end = std::min(majorHigh + 1, std::int64_t(major));
+    if (first >= end)
+        return;
+    first = FirstStepReaching(major, minor, first, end, minorLow);
+    end = FirstStepReaching(major, minor, first, end, minorHigh + 1);
+
+    const QBrush ink(m_pen.color());
+    for (std::int64_t k = first; k < end; ++k) {
+        const std::int64_t along = majorStart + majorSign * k;
+        const std::int64_t across = minorStart + minorSign * MinorAfter(major, minor, std::uint64_t(k));
+        const std::int64_t x = xMajor ? along : across;
+        const std::int64_t y = xMajor ? across : along;
+        fill(x - offset, y - offset, pen, pen, ink);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cstdint>
 #include <optional>
 
 namespace morvent {
@@ -15,7 +16,8 @@ namespace morvent {
 // 96 dots per inch, the desktop's resolution, whatever resolution a loaded
 // wallpaper file carried: the canvas sets the image's resolution to that, so that
 // a point size gives the same pixels everywhere. Text is antialiased; shapes are
-// rasterised on whole pixels, so that their edges fall where the layout expects.
+// rasterised on whole pixels, so that their edges fall where the layout expects,
+// and clipped to the picture before they are walked, whatever their coordinates.
 // Fonts need a QGuiApplication.
 class QtCanvas : public Canvas {
 public:
@@ -37,7 +39,12 @@ public:
     static QFont FontOf(const TFontSetting& font);
 
 private:
+    // Fills the part of the rectangle that lies in the picture.
+    void fill(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height, const QBrush& brush);
+
     QPainter m_painter;
+    std::int64_t m_width = 0;
+    std::int64_t m_height = 0;
     std::optional<TFontSetting> m_fontSetting;
     QFont m_font;
     std::optional<QFontMetrics> m_metrics;

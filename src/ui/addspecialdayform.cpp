@@ -47,7 +47,7 @@ int TAddSpecialdayForm::ShowModal()
     if (m_modalHook)
         m_modalHook(*this);
     else
-        exec();
+        ExecBesideHelp(*this);
     return Tag;
 }
 

@@ -48,6 +48,8 @@ TDelHolidayForm::TDelHolidayForm(Prompts& prompts, QWidget* parent)
     layout.add(OKButton, {8, 72, 75, 25});
     layout.add(CancelButton, {88, 72, 75, 25});
     layout.apply(*this, {170, 106});
+    CentreOnField(*MonthText, {MonthUnitLabel});
+    CentreOnField(*DayComboBox, {DayUnitLabel});
 
     new EnterKeyPreview(*this, [this](int key) { FormKeyDown(key); });
 

@@ -199,6 +199,18 @@ double DesignLayout::apply(QWidget& window, QSize client) const
     return scale;
 }
 
+void CentreOnField(const QWidget& field, std::initializer_list<QWidget*> labels)
+{
+    for (QWidget* label : labels)
+        label->move(label->x(), field.y() + (field.height() - label->height()) / 2);
+}
+
+int ExecBesideHelp(QDialog& dialog)
+{
+    dialog.setWindowModality(Qt::WindowModal);
+    return dialog.exec();
+}
+
 EnterKeyPreview::EnterKeyPreview(QDialog& dialog, std::function<void(int)> handler)
     : QObject(&dialog), m_handler(std::move(handler))
 {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QDialog;
@@ -47,6 +48,14 @@ private:
 
     std::vector<Item> m_items;
 };
+
+// Moves labels onto the line of a field: the design places a label by its top,
+// which in the real font sits a few pixels below the field's text.
+void CentreOnField(const QWidget& field, std::initializer_list<QWidget*> labels);
+
+// Runs a dialog modal to its owner's windows only, not to the whole program, so
+// that the help window beside it still takes the mouse and the keys.
+int ExecBesideHelp(QDialog& dialog);
 
 // Lets a dialog see Enter before any of its controls does: handler gets the key
 // code 13 and consumes it. Other keys go on to the controls.

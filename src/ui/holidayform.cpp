@@ -43,7 +43,7 @@ QString JoinDays(std::span<const std::uint16_t> days)
 THolidayForm::THolidayForm(MorventSession& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_session(session), m_runModal([](QDialog& dialog) { dialog.exec(); })
+      m_session(session), m_runModal([](QDialog& dialog) { ExecBesideHelp(dialog); })
 {
     setWindowTitle(QStringLiteral("假日的設定"));
     setFont(DialogFont(13));

@@ -2,6 +2,7 @@
 
 #include "ui/dialoglayout.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,14 +10,20 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleHints>
+#include <QTimer>
 
 #include <array>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace morvent {
 namespace {
@@ -30,7 +37,15 @@ constexpr std::array<const char*, 10> kColorChoiceCaptions{
 // and on an empty list dropping down offers to add one instead.
 class NameComboBox : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit NameComboBox(QWidget* parent) : QComboBox(parent)
+    {
+        // Styles such as Fusion drop every name down over the box, ignoring the
+        // number of lines; this drops five lines below it, with a scroll bar.
+        setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+        setMaxVisibleItems(5);
+        view()->window()->installEventFilter(this);
+        view()->viewport()->installEventFilter(this);
+    }
 
     std::function<void()> onEnter;
     std::function<void()> onDropDown;
@@ -55,12 +70,50 @@ protected:
         if (onEnter && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
             onEnter();
     }
-    void mouseDoubleClickEvent(QMouseEvent* event) override
+    void mousePressEvent(QMouseEvent* event) override
     {
-        QComboBox::mouseDoubleClickEvent(event);
-        if (onDoubleClick)
-            onDoubleClick();
+        m_firstPress = event->timestamp();
+        QComboBox::mousePressEvent(event);
     }
+    // The first click of a double click drops the list down, so the second one
+    // lands on the list: a press there, soon after and over the box, is the
+    // double click.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto type = event->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && m_firstPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool soon = mouse->timestamp() - *m_firstPress <=
+                              quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+            if (soon && rect().contains(mapFromGlobal(mouse->globalPosition().toPoint()))) {
+                m_firstPress.reset();
+                m_doubleClickTaken = true;
+                // The press must not drop the list down again once it is closed.
+                view()->window()->setAttribute(Qt::WA_NoMouseReplay);
+                hidePopup();
+                doubleClicked();
+                return true;
+            }
+        }
+        return QComboBox::eventFilter(watched, event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override
+    {
+        // Not a press that drops the list down again.
+        if (!std::exchange(m_doubleClickTaken, false))
+            doubleClicked();
+    }
+
+private:
+    // After the mouse's events, so that a dialog the handler opens gets none.
+    void doubleClicked()
+    {
+        if (onDoubleClick)
+            QTimer::singleShot(0, this, onDoubleClick);
+    }
+
+    std::optional<quint64> m_firstPress;
+    bool m_doubleClickTaken = false;
 };
 
 } // namespace
@@ -81,7 +134,6 @@ void TSpecialdayControls::CreateControls(QDialog& dialog, NameListHooks hooks)
     DelButton = button("刪除", "刪除顯示在左邊的特別日");
 
     auto* combo = new NameComboBox(parent);
-    combo->setMaxVisibleItems(5);
     combo->setToolTip(QStringLiteral("登錄的特別日的名字"));
     combo->onEnter = std::move(hooks.enter);
     combo->onDropDown = std::move(hooks.dropDown);
@@ -183,9 +235,7 @@ void TSpecialdayControls::PlaceControls(QDialog& dialog)
     layout.add(CancelButton, {112, 256, 97, 25});
     layout.add(HelpButton, {216, 256, 65, 25});
     layout.apply(dialog, {289, 289});
-    // The two unit labels sit on the line of their spin edits.
-    for (QLabel* label : {DateCaptionLabel, MonthLabel, DayLabel})
-        label->move(label->x(), MonthEdit->y() + (MonthEdit->height() - label->height()) / 2);
+    CentreOnField(*MonthEdit, {DateCaptionLabel, MonthLabel, DayLabel});
 }
 
 } // namespace morvent

@@ -118,7 +118,7 @@ int TSpecialdayForm::ShowModal()
     if (m_modalHook)
         m_modalHook(*this);
     else
-        exec();
+        ExecBesideHelp(*this);
     return Tag;
 }
 
@@ -311,7 +311,7 @@ void TSpecialdayForm::DialogTestButtonClick()
     const int month = MonthEdit->value();
     const int day = DayEdit->value();
     if (day > DaysInMonth(year, month)) {
-        m_prompts.showError(DateText(month, day) + " is not a date in " + std::to_string(year) + ".");
+        m_prompts.showError(std::to_string(year) + "年沒有" + DateText(month, day) + "這一天。");
         return;
     }
     m_prompts.showMessage(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -7,9 +8,12 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace morvent::test {
 
@@ -19,6 +23,58 @@ inline void PressKey(QWidget* target, int key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
+}
+
+// Acts on the next modal dialog of type D once the event loop shows it.
+template <typename D>
+void WhenModalShows(std::function<void(D*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(dialog);
+    });
+}
+
+// How a user presses a dialog's button.
+enum class Press { Mouse, Enter, Space, Escape };
+
+inline const char* PressName(Press how)
+{
+    switch (how) {
+    case Press::Mouse:
+        return "mouse";
+    case Press::Enter:
+        return "enter";
+    case Press::Space:
+        return "space";
+    case Press::Escape:
+        return "escape";
+    }
+    return "?";
+}
+
+// Presses a button of a dialog with real input events: a click on it, Space on
+// it focused, or Enter or Esc where the dialog's focus is (those two press the
+// dialog's default and escape buttons, whatever button is named).
+inline void PressButton(QWidget* dialog, QAbstractButton* button, Press how)
+{
+    QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    switch (how) {
+    case Press::Mouse:
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        break;
+    case Press::Enter:
+        QTest::keyClick(focus, Qt::Key_Return);
+        break;
+    case Press::Space:
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        break;
+    case Press::Escape:
+        QTest::keyClick(focus, Qt::Key_Escape);
+        break;
+    }
 }
 
 // Picks an item of a drop-down list as a user does, with the keyboard.

@@ -2,6 +2,7 @@
 #include "settings/store.h"
 #include "support/casename.h"
 #include "support/sessionfixture.h"
+#include "support/widgets.h"
 #include "ui/aboutbox.h"
 #include "ui/checkform.h"
 
@@ -179,6 +180,43 @@ TEST(CheckFormTest, AnswersOfTheModalDialog)
     answer = RunCheckForm(false, [](TCheckForm& f) { QTest::keyClick(&f, Qt::Key_Return); });
     EXPECT_FALSE(answer.yes);
 }
+
+// Every button of the real dialog pressed as a user does, the box ticked by a
+// click first: the answer is the button pressed, and the tick is reported.
+struct CheckPress {
+    const char* description;
+    bool yesNo;
+    QPushButton* TCheckForm::*button;
+    test::Press how;
+    bool yes;
+};
+
+class CheckFormPressTest : public ::testing::TestWithParam<CheckPress> {};
+
+TEST_P(CheckFormPressTest, AnswerIsTheButtonPressed)
+{
+    const auto& c = GetParam();
+    const CheckDialogResult answer = RunCheckForm(c.yesNo, [&c](TCheckForm& f) {
+        QTest::mouseClick(f.NeverCheckBox, Qt::LeftButton, Qt::NoModifier, f.NeverCheckBox->rect().center());
+        test::PressButton(&f, f.*c.button, c.how);
+    });
+    EXPECT_EQ(answer.yes, c.yes);
+    EXPECT_TRUE(answer.neverAgain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, CheckFormPressTest,
+    ::testing::Values(CheckPress{"ok by mouse", false, &TCheckForm::OKButton, test::Press::Mouse, false},
+                      CheckPress{"ok by enter", false, &TCheckForm::OKButton, test::Press::Enter, false},
+                      CheckPress{"ok by space", false, &TCheckForm::OKButton, test::Press::Space, false},
+                      CheckPress{"ok mode escape", false, &TCheckForm::OKButton, test::Press::Escape, false},
+                      CheckPress{"yes by mouse", true, &TCheckForm::YesButton, test::Press::Mouse, true},
+                      CheckPress{"yes by enter", true, &TCheckForm::YesButton, test::Press::Enter, true},
+                      CheckPress{"yes by space", true, &TCheckForm::YesButton, test::Press::Space, true},
+                      CheckPress{"no by mouse", true, &TCheckForm::NoButton, test::Press::Mouse, false},
+                      CheckPress{"no by space", true, &TCheckForm::NoButton, test::Press::Space, false},
+                      CheckPress{"yes no escape", true, &TCheckForm::NoButton, test::Press::Escape, false}),
+    test::CaseName{});
 
 // --- About box -------------------------------------------------------------------
 

@@ -21,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace morvent {
 namespace {
@@ -193,6 +195,27 @@ TEST_P(HolidayDialogLayoutTest, TextsFitAndTheDesignsProportionsAreKept)
         QApplication::processEvents();
         const QString file = QDir(folder).filePath(QStringLiteral("%1.png").arg(c.description));
         EXPECT_TRUE(dialog->grab().save(file)) << file.toStdString();
+    }
+}
+
+// "月" and "日" read on the line of the numbers they follow.
+TEST(HolidayDialogLayout, UnitLabelsLevelWithTheirFields)
+{
+    ScriptedPrompts prompts;
+    TAddHolidayForm add(prompts);
+    TDelHolidayForm del(prompts);
+    add.show();
+    del.show();
+    const std::pair<QLabel*, QWidget*> units[] = {{add.MonthUnitLabel, add.MonthText},
+                                                  {add.DayUnitLabel, add.DaySpinEdit},
+                                                  {del.MonthUnitLabel, del.MonthText},
+                                                  {del.DayUnitLabel, del.DayComboBox}};
+    for (const auto& [label, field] : units) {
+        const QRect l = label->geometry();
+        const QRect f = field->geometry();
+        EXPECT_LE(std::abs((l.top() + l.bottom()) - (f.top() + f.bottom())), 1)
+            << label->text().toStdString() << " at " << l.top() << ".." << l.bottom() << ", field " << f.top() << ".."
+            << f.bottom();
     }
 }
 

@@ -531,7 +531,7 @@ TEST_F(SpecialdayFormTest, ReminderTestOnTwentyNinthFebruaryOutsideLeapYears)
     clock.set({Date{2025, 4, 8}, 12, 0, 0});
     open({Record("leap", "2/29", "0", "$00FFFF", "c", "1")});
     form.DialogTestButtonClick();
-    EXPECT_THAT(prompts.errors(), ElementsAre("2/29 is not a date in 2025."));
+    EXPECT_THAT(prompts.errors(), ElementsAre("2025年沒有2/29這一天。"));
 }
 
 TEST_F(SpecialdayFormTest, HelpOpensContext14)

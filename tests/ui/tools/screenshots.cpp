@@ -1,6 +1,8 @@
 // Saves pictures of the settings window's pages, its dialogs and the holiday and
 // special-day editors, for a person to look at. Runs on a private in-memory store and a fake
 // desktop, so it touches nothing of the user's. Usage: morvent_ui_screenshots DIR
+#include "platform/qtprompts.h"
+#include "platform/qttranslations.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
 #include "support/sessionfixture.h"
@@ -26,6 +28,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -45,6 +48,33 @@ bool Save(QWidget& widget, const QDir& dir, const QString& name)
     return saved;
 }
 
+// Saves the modal dialog that the prompts open next, then closes it.
+void SaveNextModal(const QDir& dir, const QString& name, bool& ok)
+{
+    QTimer::singleShot(300, [&dir, name, &ok] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ok &= dialog && Save(*dialog, dir, name);
+        if (auto* shown = qobject_cast<QDialog*>(dialog))
+            shown->reject();
+    });
+}
+
+// The whole screen around a widget, for what lies outside its window (a list
+// dropped down).
+bool SaveScreenAround(QWidget& widget, const QDir& dir, const QString& name)
+{
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+    const QRect around = widget.frameGeometry().adjusted(-10, -10, 10, 120);
+    const QPixmap shot = widget.screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height());
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    const bool saved = shot.save(path);
+    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -54,6 +84,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
         return 2;
     }
+    if (!InstallQtChinese())
+        std::fprintf(stderr, "Qt's Traditional Chinese translations are not installed\n");
     QDir dir(QString::fromLocal8Bit(argv[1]));
     dir.mkpath(QStringLiteral("."));
     std::printf("platform %s, font %s %gpt\n", qPrintable(QGuiApplication::platformName()),
@@ -129,9 +161,15 @@ int main(int argc, char** argv)
     ok &= Save(delHoliday, dir, QStringLiteral("holiday-delete"));
     delHoliday.hide();
 
+    for (int i = 2; i < 30; ++i)
+        session.specialDays[std::size_t(i)] = {
+            "紀念日" + std::to_string(i), "1/" + std::to_string(i), "0", "", "", "0"};
     lists.SpecialdayForm->setModalHook([&](TSpecialdayForm& dialog) {
         dialog.show();
         ok &= Save(dialog, dir, QStringLiteral("specialday"));
+        dialog.SpecialComboBox->showPopup();
+        ok &= SaveScreenAround(dialog, dir, QStringLiteral("specialday-dropdown"));
+        dialog.SpecialComboBox->hidePopup();
         dialog.hide();
     });
     lists.SpecialdayForm->Tag = 0;
@@ -142,5 +180,21 @@ int main(int argc, char** argv)
     addSpecialday.show();
     ok &= Save(addSpecialday, dir, QStringLiteral("specialday-add"));
     addSpecialday.hide();
+
+    // Qt's own dialogs as the program opens them.
+    QtPrompts qtPrompts;
+    qtPrompts.setOwner(&form);
+    SaveNextModal(dir, QStringLiteral("messagebox"), ok);
+    MessageRequest confirm{"假日的刪除的確認", "12月25日的假日設定刪除\n好嗎？", MessageIcon::None,
+                           MessageButtons::OkCancel};
+    confirm.defaultAnswer = Answer::Cancel;
+    qtPrompts.showMessage(confirm);
+    SaveNextModal(dir, QStringLiteral("messagebox-yesno"), ok);
+    qtPrompts.showMessage(
+        {"確認", "Morvent好像沒有登錄在Startup上，要登錄嗎？", MessageIcon::Question, MessageButtons::YesNo});
+    SaveNextModal(dir, QStringLiteral("fontdialog"), ok);
+    qtPrompts.pickFont(session.settings.Font);
+    SaveNextModal(dir, QStringLiteral("colordialog"), ok);
+    qtPrompts.pickColor(session.settings.SundayColor);
     return ok ? 0 : 1;
 }
