@@ -76,6 +76,8 @@ std::vector<SettingRow> MakeRows()
         {"LastModifiedPage", K::Integer, std::nullopt, 0, R::PageItem, 0, 2, &S::LastModifiedPage},
         {"SlashLean", K::Integer, std::nullopt, 0, R::Any, 0, 0, &S::SlashLean},
         {"AutoCalcEquinox", K::Flag, std::nullopt, 0, R::Any, 0, 0, &S::AutoCalcEquinox},
+        // The refresh timer; read by the page and the shortcuts, not the drawing.
+        {"RefreshDaily", K::Flag, "1", 36},
         // The common font's record as a new store gets it: "Arial" 18, bold italic.
         {"FontName", K::Text, "Arial", 2},
         {"FontSize", K::Integer, std::to_string(kFirstRunFontSize), 3},

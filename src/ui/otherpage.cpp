@@ -1,5 +1,6 @@
 #include "ui/otherpage.h"
 
+#include "settings/store.h"
 #include "ui/aboutbox.h"
 #include "ui/controls.h"
 #include "ui/controlsetters.h"
@@ -43,6 +44,8 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
 
     EquinoxCheckBox = build.Named(new QCheckBox(QStringLiteral("不進行春分，秋分的自動計算"), this), "EquinoxCheckBox",
                                   "打鉤後就不會自動計算春分．秋分");
+    RefreshCheckBox = build.Named(new QCheckBox(QStringLiteral("每天午夜更新"), this), "RefreshCheckBox",
+                                  "過了午夜及從休眠恢復後重新描繪月曆");
     AboutButton = build.Named(new QPushButton(QStringLiteral("版本訊息      (&A)"), this), "AboutButton",
                               "顯示有關此軟體的概要");
     AboutButton->setMinimumSize(build.Scaled(145), build.Scaled(33));
@@ -54,8 +57,9 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
     grid->addWidget(TilePatternGroupBox, 0, 0);
     grid->addWidget(ShortcutGroupBox, 0, 1);
     grid->addWidget(EquinoxCheckBox, 1, 0, 1, 2, Qt::AlignHCenter);
-    grid->addWidget(AboutButton, 2, 0, 1, 2, Qt::AlignHCenter);
-    grid->setRowStretch(3, 1);
+    grid->addWidget(RefreshCheckBox, 2, 0, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(AboutButton, 3, 0, 1, 2, Qt::AlignHCenter);
+    grid->setRowStretch(4, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
@@ -67,6 +71,7 @@ void TOtherPage::ConnectHandlers()
     connect(TilePatternGroupBox, &TRadioGroup::itemChosen, this,
             [this](int item) { m_session.settings.TilePattern = item; });
     connect(EquinoxCheckBox, &QCheckBox::toggled, this, &TOtherPage::EquinoxCheckBoxClick);
+    connect(RefreshCheckBox, &QCheckBox::clicked, this, [this](bool on) { m_session.shortcuts.RefreshDailyClick(on); });
     connect(AboutButton, &QPushButton::clicked, this, &TOtherPage::AboutButtonClick);
     connect(StartUpButton, &QPushButton::clicked, this, [this] { m_session.shortcuts.StartUpButtonClick(); });
     connect(DesktopButton, &QPushButton::clicked, this, [this] { m_session.shortcuts.DesktopButtonClick(); });
@@ -77,13 +82,14 @@ std::vector<QWidget*> TOtherPage::tabOrder() const
     std::vector<QWidget*> order;
     for (int item = 0; item < TilePatternGroupBox->count(); ++item)
         order.push_back(TilePatternGroupBox->item(item));
-    order.insert(order.end(), {StartUpButton, DesktopButton, EquinoxCheckBox, AboutButton});
+    order.insert(order.end(), {StartUpButton, DesktopButton, EquinoxCheckBox, RefreshCheckBox, AboutButton});
     return order;
 }
 
 void TOtherPage::ShowState()
 {
     SetChecked(EquinoxCheckBox, m_session.settings.AutoCalcEquinox);
+    SetChecked(RefreshCheckBox, ReadSettingFlag(m_session.store(), "RefreshDaily"));
     if (TilePatternGroupBox->itemIndex() != m_session.settings.TilePattern)
         TilePatternGroupBox->setItemIndex(m_session.settings.TilePattern);
 }

@@ -15,7 +15,8 @@ namespace morvent {
 class TPageBuilder;
 class TRadioGroup;
 
-// The settings window's other page: tiling, shortcuts, equinox days, about.
+// The settings window's other page: tiling, shortcuts, equinox days, the daily
+// refresh, about.
 class TOtherPage : public QWidget {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ public:
     QPushButton* StartUpButton;
     QPushButton* DesktopButton;
     QCheckBox* EquinoxCheckBox;
+    QCheckBox* RefreshCheckBox;
     QPushButton* AboutButton;
 
     // The controls that take the keyboard focus, in tab order.
