@@ -14,6 +14,6 @@ fi
 deb=$(ls -t "$dir"/morvent_*_*.deb | head -n 1)
 if command -v lintian >/dev/null; then
   # Errors fail the build; warnings are listed.
-  lintian --fail-on error --suppress-tags-from-file scripts/lintian-suppressed "$deb" >&2
+  lintian --fail-on error "$deb" >&2
 fi
 echo "$deb"

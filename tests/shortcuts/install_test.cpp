@@ -38,8 +38,9 @@ TEST(Install, PutsProgramMenuEntryIconWallpaperAndManualInTheUsualPlaces)
     const std::string service = test::ReadFileText(units / "morvent-refresh.service");
     EXPECT_NE(service.find("ExecStart=" + (prefix / "bin" / "morvent").string() + " -OnlyDraw\n"), std::string::npos)
         << service;
+    // The manual is checked below; verify would look for it on man's own path.
     if (HaveProgram("systemd-analyze")) {
-        const auto [verified, problems] = RunCommand("systemd-analyze --user verify '" +
+        const auto [verified, problems] = RunCommand("systemd-analyze --user verify --man=no '" +
                                                      (units / "morvent-refresh.timer").string() + "' '" +
                                                      (units / "morvent-refresh.service").string() + "'");
         EXPECT_EQ(verified, 0) << problems;

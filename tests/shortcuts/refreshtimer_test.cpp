@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -182,6 +183,11 @@ struct QuoteCase {
     const char* path;
     const char* quoted;
 };
+
+void PrintTo(const QuoteCase& row, std::ostream* out)
+{
+    *out << row.description;
+}
 
 class SystemdQuotedTest : public ::testing::TestWithParam<QuoteCase> {};
 
