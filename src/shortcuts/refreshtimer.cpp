@@ -97,6 +97,9 @@ RefreshTimer::RefreshTimer()
 
 fs::path RefreshTimer::UserUnitFolder()
 {
+    // The temporary folder XdgHome falls back on is no place for the user's units.
+    if (!IsSet("XDG_CONFIG_HOME") && !IsSet("HOME"))
+        throw FileError("Neither XDG_CONFIG_HOME nor HOME is set; the refresh timer has no folder.");
     return XdgHome("XDG_CONFIG_HOME", ".config") / "systemd" / "user";
 }
 

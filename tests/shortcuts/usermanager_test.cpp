@@ -33,6 +33,8 @@ public:
     // Directly where the machine was booted with systemd; elsewhere (a
     // container) inside a private mount namespace whose /run says it was, which
     // only root can make. The manager and everything it runs are the real ones.
+    // It starts timers.target rather than default.target: none of the user's
+    // own services start in it.
     PrivateManager(const fs::path& runtime, const fs::path& log, bool inNamespace)
     {
         m_pid = fork();
@@ -43,10 +45,11 @@ public:
             setsid();
             if (inNamespace) {
                 execlp("unshare", "unshare", "--mount", "--propagation", "private", "sh", "-c",
-                       "mount -t tmpfs tmpfs /run && mkdir -p /run/systemd/system && exec \"$0\" --user", kManager,
-                       nullptr);
+                       "mount -t tmpfs tmpfs /run && mkdir -p /run/systemd/system && exec \"$0\" --user "
+                       "--unit=timers.target",
+                       kManager, nullptr);
             } else {
-                execl(kManager, kManager, "--user", nullptr);
+                execl(kManager, kManager, "--user", "--unit=timers.target", nullptr);
             }
             _exit(127);
         }
