@@ -14,6 +14,7 @@ packages=(
   clang clang-14 libclang-rt-14-dev clang-format clang-tidy
   time
   xdotool
+  lintian
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include "platform/qtprompts.h"
 #include "platform/qttranslations.h"
 #include "settings/inisettingsstore.h"
+#include "shortcuts/refreshtimer.h"
 
 #include <QApplication>
 
@@ -82,6 +83,18 @@ int RunApplication(int argc, char** argv)
         break;
     }
 
+    // The refresh timer's run draws where the session shows; guessing the emulated
+    // desktop would report a drawing no one sees as a success.
+    if (IsSet(kRefreshVariable) && !IsSet("MORVENT_DESKTOP") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") &&
+        !IsSet("XDG_CURRENT_DESKTOP")) {
+        std::fputs("morvent: the refresh cannot tell which desktop to draw on: none of DISPLAY, WAYLAND_DISPLAY, "
+                   "XDG_CURRENT_DESKTOP and MORVENT_DESKTOP is set for the user's systemd manager. Register Morvent "
+                   "at Startup again from its settings window inside the desktop session, or run "
+                   "\"systemctl --user import-environment DISPLAY XDG_CURRENT_DESKTOP\" there.\n",
+                   stderr);
+        return 1;
+    }
+
     // The private folder is settled before Qt starts, so that Qt uses it too
     // when the session names none.
     std::optional<std::filesystem::path> runtimeFolder;
@@ -124,6 +137,10 @@ int RunApplication(int argc, char** argv)
     if (!RunGuarded(*prompts, [&] { lock.emplace(*runtimeFolder); }))
         return 1;
     if (!lock->acquired()) {
+        // The refresh gives way quietly: the copy running draws today's calendar
+        // at its next drawing.
+        if (IsSet(kRefreshVariable))
+            return 0;
         // Another copy runs: say so and touch nothing.
         prompts->showMessage(AlreadyRunningMessage());
         return 0;

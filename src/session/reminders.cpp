@@ -1,15 +1,71 @@
 #include "session/reminders.h"
 
+#include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
+#include "platform/xdghome.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <system_error>
 
 namespace morvent {
+namespace fs = std::filesystem;
 
-void ShowSpecialDayReminders(const TSpecialDayTable& table, Prompts& prompts, const Clock& clock)
+namespace {
+
+std::string DayText(const Date& date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+std::string ReadFirstLine(const fs::path& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+} // namespace
+
+int ShowSpecialDayReminders(const TSpecialDayTable& table, Prompts& prompts, const Clock& clock)
 {
     const Date today = clock.now().date;
-    for (const std::string& text : SpecialDayReminders(table, today, clock.shortDate(today)))
+    int shown = 0;
+    for (const std::string& text : SpecialDayReminders(table, today, clock.shortDate(today))) {
         prompts.showMessage({"今日は何の日？", text, MessageIcon::Information, MessageButtons::Ok});
+        ++shown;
+    }
+    return shown;
+}
+
+fs::path RemindersShownFile()
+{
+    return XdgHome("XDG_STATE_HOME", ".local/state") / "morvent" / "reminders-shown";
+}
+
+void ShowSpecialDayReminders(const TSpecialDayTable& table, Prompts& prompts, const Clock& clock,
+                             const fs::path& shownFile, ReminderRepeat repeat)
+{
+    const std::string today = DayText(clock.now().date);
+    if (repeat == ReminderRepeat::OncePerDay && ReadFirstLine(shownFile) == today)
+        return;
+    if (ShowSpecialDayReminders(table, prompts, clock) == 0)
+        return;
+    // Remembering is a courtesy: a folder that takes no file means the boxes
+    // come again at the next run, not a failed run.
+    try {
+        std::error_code ec;
+        fs::create_directories(shownFile.parent_path(), ec);
+        AtomicFileWriter writer(shownFile);
+        writer.write(today + "\n");
+        writer.commit();
+    } catch (const FileError&) {
+    }
 }
 
 } // namespace morvent

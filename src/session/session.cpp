@@ -14,6 +14,7 @@
 #include "wallpaper/unattendedrun.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -224,8 +225,13 @@ bool MorventSession::SpecialDayListBoxMouseDown(MouseButton button, int selected
 bool MorventSession::RunUnattended()
 {
     SuppressPrompts = true;
-    return morvent::RunUnattended(drawingServices(), *this, fileArgument,
-                                  [this] { ShowSpecialDayReminders(specialDays, prompts(), clock()); });
+    // The logon run hands the session's desktop to the refresh timer, for
+    // sessions that do not pass it to the user's manager themselves.
+    if (!std::getenv(kRefreshVariable) && ReadSettingFlag(store(), "RefreshDaily"))
+        Guard([this] { shortcuts.refreshTimer.ImportSession(); });
+    return morvent::RunUnattended(drawingServices(), *this, fileArgument, [this] {
+        ShowSpecialDayReminders(specialDays, prompts(), clock(), RemindersShownFile(), ReminderRepeat::OncePerDay);
+    });
 }
 
 void MorventSession::FormShow()
@@ -300,7 +306,9 @@ void MorventSession::FormClose(int page)
     if (helpCall)
         Guard([this] { helpCall(HelpCommand::Quit, 0); });
     if (!m_ending)
-        Guard([this] { ShowSpecialDayReminders(specialDays, prompts(), clock()); });
+        Guard([this] {
+            ShowSpecialDayReminders(specialDays, prompts(), clock(), RemindersShownFile(), ReminderRepeat::Always);
+        });
     Guard([this] { RestoreWallpaperSetting(RestoreForm::Closing); });
     Guard([&] { WriteSetting(store(), "LastModifiedPage", std::to_string(page)); });
 }

@@ -79,6 +79,8 @@ std::vector<SettingRow> MakeRows()
         // A new store draws Japan's national holidays by the law; a store without
         // the value keeps its lists as they are.
         {"NationalHolidays", K::Country, std::string(kJapanHolidaysCode), 35, R::Any, 0, 0, &S::NationalHolidays},
+        // The refresh timer; read by the page and the shortcuts, not the drawing.
+        {"RefreshDaily", K::Flag, "1", 36},
         // The common font's record as a new store gets it: "Arial" 18, bold italic.
         {"FontName", K::Text, "Arial", 2},
         {"FontSize", K::Integer, std::to_string(kFirstRunFontSize), 3},

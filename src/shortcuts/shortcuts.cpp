@@ -63,6 +63,24 @@ void Shortcuts::CreateStartupShortcut()
     ShellLink1.setShellFolder(ShellFolder::Startup);
     ShellLink1.setFileName(ReadSetting(m_store, "StartupFileName"));
     ShellLink1.save();
+    if (ReadSettingFlag(m_store, "RefreshDaily")) {
+        refreshTimer.executablePath = executablePath;
+        refreshTimer.Enable();
+    }
+}
+
+void Shortcuts::RefreshDailyClick(bool on)
+{
+    try {
+        WriteFlag(m_store, "RefreshDaily", on);
+        refreshTimer.executablePath = executablePath;
+        if (on)
+            refreshTimer.Enable();
+        else
+            refreshTimer.Disable();
+    } catch (const std::exception& e) {
+        m_prompts.showError(e.what());
+    }
 }
 
 void Shortcuts::StartUpButtonClick()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/shelllink.h"
+#include "shortcuts/refreshtimer.h"
 
 #include <filesystem>
 
@@ -18,10 +19,15 @@ public:
     // The program the shortcuts start; the running program unless set.
     std::filesystem::path executablePath;
     ShellLink ShellLink1;
+    // Redraws after midnight and after a resume while "RefreshDaily" is on.
+    RefreshTimer refreshTimer;
 
     // Writes the Startup shortcut that runs the program with "-OnlyDraw", asking
-    // nothing and showing nothing; ShellLinkError (or a store error) on failure.
+    // nothing and showing nothing, and enables the refresh timer when
+    // "RefreshDaily" is on; ShellLinkError, FileError (or a store error) on failure.
     void CreateStartupShortcut();
+    // The "RefreshDaily" check box: stores the choice and switches the timer.
+    void RefreshDailyClick(bool on);
     // Ask, write, confirm; a failure is shown in the error box instead.
     void StartUpButtonClick();
     void DesktopButtonClick();

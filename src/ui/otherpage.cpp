@@ -1,5 +1,6 @@
 #include "ui/otherpage.h"
 
+#include "settings/store.h"
 #include "ui/aboutbox.h"
 #include "ui/controls.h"
 #include "ui/controlsetters.h"
@@ -46,6 +47,8 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
     NationalHolidaysCheckBox = build.Named(new QCheckBox(QStringLiteral("顯示日本的國定假日"), this),
                                            "NationalHolidaysCheckBox",
                                            "打鉤後依照當年的法律將日本的國定假日（含補假）畫成假日顏色");
+    RefreshCheckBox = build.Named(new QCheckBox(QStringLiteral("每天午夜更新"), this), "RefreshCheckBox",
+                                  "過了午夜及從休眠恢復後重新描繪月曆");
     AboutButton = build.Named(new QPushButton(QStringLiteral("版本訊息      (&A)"), this), "AboutButton",
                               "顯示有關此軟體的概要");
     AboutButton->setMinimumSize(build.Scaled(145), build.Scaled(33));
@@ -62,8 +65,9 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
     holidayBoxes->addWidget(EquinoxCheckBox);
     holidayBoxes->addWidget(NationalHolidaysCheckBox);
     grid->addLayout(holidayBoxes, 1, 0, 1, 2, Qt::AlignHCenter);
-    grid->addWidget(AboutButton, 2, 0, 1, 2, Qt::AlignHCenter);
-    grid->setRowStretch(3, 1);
+    grid->addWidget(RefreshCheckBox, 2, 0, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(AboutButton, 3, 0, 1, 2, Qt::AlignHCenter);
+    grid->setRowStretch(4, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
@@ -76,6 +80,7 @@ void TOtherPage::ConnectHandlers()
             [this](int item) { m_session.settings.TilePattern = item; });
     connect(EquinoxCheckBox, &QCheckBox::toggled, this, &TOtherPage::EquinoxCheckBoxClick);
     connect(NationalHolidaysCheckBox, &QCheckBox::toggled, this, &TOtherPage::NationalHolidaysCheckBoxClick);
+    connect(RefreshCheckBox, &QCheckBox::clicked, this, [this](bool on) { m_session.shortcuts.RefreshDailyClick(on); });
     connect(AboutButton, &QPushButton::clicked, this, &TOtherPage::AboutButtonClick);
     connect(StartUpButton, &QPushButton::clicked, this, [this] { m_session.shortcuts.StartUpButtonClick(); });
     connect(DesktopButton, &QPushButton::clicked, this, [this] { m_session.shortcuts.DesktopButtonClick(); });
@@ -86,7 +91,8 @@ std::vector<QWidget*> TOtherPage::tabOrder() const
     std::vector<QWidget*> order;
     for (int item = 0; item < TilePatternGroupBox->count(); ++item)
         order.push_back(TilePatternGroupBox->item(item));
-    order.insert(order.end(), {StartUpButton, DesktopButton, EquinoxCheckBox, NationalHolidaysCheckBox, AboutButton});
+    order.insert(order.end(), {StartUpButton, DesktopButton, EquinoxCheckBox, NationalHolidaysCheckBox, RefreshCheckBox,
+                               AboutButton});
     return order;
 }
 
@@ -94,6 +100,7 @@ void TOtherPage::ShowState()
 {
     SetChecked(EquinoxCheckBox, m_session.settings.AutoCalcEquinox);
     SetChecked(NationalHolidaysCheckBox, m_session.settings.NationalHolidays);
+    SetChecked(RefreshCheckBox, ReadSettingFlag(m_session.store(), "RefreshDaily"));
     if (TilePatternGroupBox->itemIndex() != m_session.settings.TilePattern)
         TilePatternGroupBox->setItemIndex(m_session.settings.TilePattern);
 }

@@ -16,7 +16,7 @@ class TPageBuilder;
 class TRadioGroup;
 
 // The settings window's other page: tiling, shortcuts, equinox days, national
-// holidays, about.
+// holidays, the daily refresh, about.
 class TOtherPage : public QWidget {
     Q_OBJECT
 
@@ -29,6 +29,7 @@ public:
     QPushButton* DesktopButton;
     QCheckBox* EquinoxCheckBox;
     QCheckBox* NationalHolidaysCheckBox;
+    QCheckBox* RefreshCheckBox;
     QPushButton* AboutButton;
 
     // The controls that take the keyboard focus, in tab order.

@@ -77,7 +77,8 @@ TEST(InitialiseSettings, NewStore)
                                                       {"Holiday9", ""},
                                                       {"Holiday10", ""},
                                                       {"Holiday11", ""},
-                                                      {"Holiday12", ""}};
+                                                      {"Holiday12", ""},
+                                                      {"RefreshDaily", "1"}};
     for (const auto& [key, text] : expected)
         EXPECT_EQ(store.value(key), std::optional<std::string>(text)) << key;
     for (const char* prefix : {"Font", "Font0", "Font1", "Font2"})
@@ -91,7 +92,7 @@ TEST(InitialiseSettings, NewStore)
         "PositionY", "SundayColor", "SaturdayColor", "WeekdayColor", "TodayColor", "YearMonthColor", "HolidayColor",
         "ShadowColor", "Shadow", "YearDraw", "MonthDraw", "DayDraw", "TilePattern", "TodayDrawMethod", "SmallDayName",
         "Holiday1", "Holiday2", "Holiday3", "Holiday4", "Holiday5", "Holiday6", "Holiday7", "Holiday8", "Holiday9",
-        "Holiday10", "Holiday11", "Holiday12", "NationalHolidays",
+        "Holiday10", "Holiday11", "Holiday12", "NationalHolidays", "RefreshDaily",
         // the migration
         "CharStep2", "VersionInfo", "StartupFileName", "SlashLean", "SameFont", "Font0Name", "Font0Size",
         "Font0StyleItalic", "Font0StyleBold", "Font1Name", "Font1Size", "Font1StyleItalic", "Font1StyleBold",

@@ -32,6 +32,27 @@ TEST(Install, PutsProgramMenuEntryIconWallpaperAndManualInTheUsualPlaces)
     EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "icons" / "hicolor" / "scalable" / "apps" / "morvent.svg"));
     EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "morvent" / "wallpapers" / "morvent-sample.png"));
 
+    // The refresh timer's units, the service naming the installed program.
+    const fs::path units = prefix / "lib" / "systemd" / "user";
+    ASSERT_TRUE(fs::is_regular_file(units / "morvent-refresh.timer"));
+    const std::string service = test::ReadFileText(units / "morvent-refresh.service");
+    EXPECT_NE(service.find("ExecStart=" + (prefix / "bin" / "morvent").string() + " -OnlyDraw\n"), std::string::npos)
+        << service;
+    // The manual is checked below; verify would look for it on man's own path.
+    if (HaveProgram("systemd-analyze")) {
+        const auto [verified, problems] = RunCommand("systemd-analyze --user verify --man=no '" +
+                                                     (units / "morvent-refresh.timer").string() + "' '" +
+                                                     (units / "morvent-refresh.service").string() + "'");
+        EXPECT_EQ(verified, 0) << problems;
+        EXPECT_EQ(problems, "");
+        const std::string timer = test::ReadFileText(units / "morvent-refresh.timer");
+        const auto at = timer.find("OnCalendar=") + 11;
+        const auto [parsed, calendar] = RunCommand("systemd-analyze calendar '" +
+                                                   timer.substr(at, timer.find('\n', at) - at) + "'");
+        EXPECT_EQ(parsed, 0) << calendar;
+        EXPECT_NE(calendar.find("Normalized form: *-*-* 00:00:05"), std::string::npos) << calendar;
+    }
+
     const fs::path manual = prefix / "share" / "man" / "man1" / "morvent.1";
     ASSERT_TRUE(fs::is_regular_file(manual));
     std::string page = test::ReadFileText(manual);

@@ -1,0 +1,36 @@
+# The Debian package (cpack -G DEB, or scripts/make-deb.sh around it):
+# morvent_<version>_amd64.deb with the program, its menu entry, icon, manual,
+# sample wallpaper and the refresh timer's user units.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME morvent)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "The Morvent developers <${MORVENT_MAIL_ADDRESS}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop calendar drawn onto the wallpaper")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Morvent draws a calendar of this month, with holidays, special days and\n"
+    "today's mark, onto the desktop wallpaper, and redraws it after midnight\n"
+    "and after a resume. Its settings window is in Traditional Chinese.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MORVENT_WEB_ADDRESS})
+# Libraries from dpkg-shlibdeps; what is loaded by name at run time besides:
+# Arial's metric twin for the calendar's first-run font and a font with the
+# window's Chinese characters.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wqy-microhei | fonts-noto-cjk | fonts-arphic-uming")
+# Wayland sessions and the GNOME-family desktops' wallpaper keys.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gsettings-desktop-schemas")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdotool")
+
+# Debian's documents, and the manual compressed as Debian keeps them.
+string(TIMESTAMP MORVENT_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+set(MORVENT_VERSION ${PROJECT_VERSION})
+configure_file(${PROJECT_SOURCE_DIR}/resources/debian/changelog ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
+set(CPACK_MORVENT_CHANGELOG ${PROJECT_BINARY_DIR}/debian/changelog)
+set(CPACK_MORVENT_COPYRIGHT ${PROJECT_SOURCE_DIR}/resources/debian/copyright)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/MorventDebianDocs.cmake)
+include(CPack)

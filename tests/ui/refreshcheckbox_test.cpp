@@ -1,0 +1,39 @@
+// The daily refresh check box on the third page, pressed with real events.
+#include "shortcuts/refreshtimer.h"
+#include "windowfixture.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+#include <QTest>
+
+namespace morvent {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RefreshCheckBoxTest : public test::WindowTest {};
+
+TEST_F(RefreshCheckBoxTest, ShowsTheStoreAndSwitchesTheTimer)
+{
+    auto& form = window();
+    session().shortcuts.executablePath = home.root() / "bin" / "morvent";
+    form.Notebook->setCurrentIndex(2);
+    QCheckBox* box = form.OtherPage->RefreshCheckBox;
+    EXPECT_EQ(box->text(), QStringLiteral("每天午夜更新"));
+    ASSERT_TRUE(box->isChecked()) << "on for a new store";
+    const fs::path link = home.configHome() / "systemd" / "user" / "timers.target.wants" / kRefreshTimerName;
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(stored("RefreshDaily"), "0");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(stored("RefreshDaily"), "1");
+    EXPECT_EQ(fs::read_symlink(link), home.configHome() / "systemd" / "user" / kRefreshTimerName);
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+} // namespace
+} // namespace morvent
