@@ -57,8 +57,7 @@ TWallpaperState CaptureWallpaperState(const Desktop& desktop, Prompts& prompts,
     state.Stretched = state.saved.WallpaperStyle.value_or("0") != "0";
     state.OriginX = Origin(state.saved.WallpaperOriginX);
     state.OriginY = Origin(state.saved.WallpaperOriginY);
-    // Without a saved wallpaper there is nothing of the user's to write back.
-    state.Captured = state.saved.Wallpaper.has_value();
+    state.Captured = true;
     return state;
 }
 

@@ -24,7 +24,8 @@ struct TWallpaperState {
     Rect desktopRect;
     int ScreenWidth = 0;
     int ScreenHeight = 0;
-    // The values were read: only then is anything written back.
+    // The values were read (a start that failed before never reads them): only
+    // then is anything written back.
     bool Captured = false;
     // The saved values as read, for the record kept while the calendar is the
     // saved wallpaper.
