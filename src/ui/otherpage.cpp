@@ -59,15 +59,15 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
     grid->setVerticalSpacing(build.Scaled(16));
     grid->addWidget(TilePatternGroupBox, 0, 0);
     grid->addWidget(ShortcutGroupBox, 0, 1);
-    // The two holiday boxes one under the other, their boxes in line.
-    auto* holidayBoxes = new QVBoxLayout;
-    holidayBoxes->setSpacing(build.Scaled(4));
-    holidayBoxes->addWidget(EquinoxCheckBox);
-    holidayBoxes->addWidget(NationalHolidaysCheckBox);
-    grid->addLayout(holidayBoxes, 1, 0, 1, 2, Qt::AlignHCenter);
-    grid->addWidget(RefreshCheckBox, 2, 0, 1, 2, Qt::AlignHCenter);
-    grid->addWidget(AboutButton, 3, 0, 1, 2, Qt::AlignHCenter);
-    grid->setRowStretch(4, 1);
+    // The check boxes one under the other, their boxes in line.
+    auto* checkBoxes = new QVBoxLayout;
+    checkBoxes->setSpacing(build.Scaled(4));
+    checkBoxes->addWidget(EquinoxCheckBox);
+    checkBoxes->addWidget(NationalHolidaysCheckBox);
+    checkBoxes->addWidget(RefreshCheckBox);
+    grid->addLayout(checkBoxes, 1, 0, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(AboutButton, 2, 0, 1, 2, Qt::AlignHCenter);
+    grid->setRowStretch(3, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
