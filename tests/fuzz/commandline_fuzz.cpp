@@ -53,7 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(options.action == StartupOptions::Action::Run);
     std::error_code error;
     const bool file = !first.empty() && fs::exists(first, error) && !fs::is_directory(first, error);
-    FUZZ_CHECK(options.FileArgument == (file ? std::optional<std::string>(first) : std::nullopt));
+    // A named picture is kept by its full path.
+    const auto expected = file ? std::optional<std::string>(fs::absolute(first).lexically_normal().string())
+                               : std::nullopt;
+    FUZZ_CHECK(options.FileArgument == expected);
     FUZZ_CHECK(options.OnlyDrawMode == (file || Lower(first) == "-onlydraw"));
     return 0;
 }
