@@ -15,11 +15,11 @@ inline void FaultPoint(std::string_view step)
     const char* wanted = std::getenv("MORVENT_FAULT_AT");
     if (!wanted)
         return;
-    const std::string_view spec(wanted);
-    const auto colon = spec.rfind(':');
-    if (colon == std::string_view::npos || spec.substr(0, colon) != step)
+    const std::string_view request(wanted);
+    const auto colon = request.rfind(':');
+    if (colon == std::string_view::npos || request.substr(0, colon) != step)
         return;
-    const std::string_view signal = spec.substr(colon + 1);
+    const std::string_view signal = request.substr(colon + 1);
     std::raise(signal == "KILL" ? SIGKILL : SIGTERM);
 }
 
