@@ -65,8 +65,8 @@ bool RunUnattended(const DrawingServices& services, TCalendarState& state, const
     bool drawn = false;
     {
         WaitCursor wait;
-        // The program asks for this drawing: it goes on the base image composed above.
-        drawn = guarded([&] { DrawCalendar(services, state, ComposesFirst(state.wallpaper, true, true)); });
+        // The drawing goes on the base image composed above.
+        drawn = guarded([&] { DrawCalendar(services, state, false); });
     }
     DeleteCalendarBitmap(state.wallpaper);
     // A failed apply may have left the calendar saved all the same.

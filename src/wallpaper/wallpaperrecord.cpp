@@ -1,10 +1,11 @@
 #include "wallpaper/wallpaperrecord.h"
 
+#include "base/encodings.h"
 #include "platform/atomicfile.h"
 #include "platform/desktop/desktop.h"
+#include "platform/xdghome.h"
 
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -54,24 +55,14 @@ std::optional<std::string> Unescaped(const std::string& text)
         }
         if (i + 2 >= text.size())
             return std::nullopt;
-        char* end = nullptr;
-        const std::string hex = text.substr(i + 1, 2);
-        const long byte = std::strtol(hex.c_str(), &end, 16);
-        if (end != hex.c_str() + 2 || hex[0] == '-' || hex[0] == '+' || hex[0] == ' ')
+        const int high = HexDigit(text[i + 1]);
+        const int low = HexDigit(text[i + 2]);
+        if (high < 0 || low < 0)
             return std::nullopt;
-        out += static_cast<char>(byte);
+        out += static_cast<char>(high * 16 + low);
         i += 2;
     }
     return out;
-}
-
-fs::path StateHome()
-{
-    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
-        return xdg;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local" / "state";
-    return fs::temp_directory_path();
 }
 
 } // namespace
@@ -151,7 +142,7 @@ void WallpaperRecordFile::remove() const
 
 fs::path DefaultWallpaperRecordPath(const std::string& desktopKey)
 {
-    return StateHome() / "morvent" / ("saved-wallpaper-" + desktopKey + ".conf");
+    return XdgHome("XDG_STATE_HOME", ".local/state") / "morvent" / ("saved-wallpaper-" + desktopKey + ".conf");
 }
 
 bool RecoverUserWallpaper(Desktop& desktop, const WallpaperRecordFile& file)

@@ -3,6 +3,7 @@
 #include "base/inifile.h"
 #include "platform/atomicfile.h"
 #include "platform/desktop/profilefile.h"
+#include "platform/xdghome.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -110,14 +111,7 @@ fs::path EmulatedDesktop::DefaultFolder()
 {
     if (const char* dir = std::getenv("MORVENT_DESKTOP_DIR"); dir && *dir)
         return dir;
-    fs::path state;
-    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
-        state = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        state = fs::path(home) / ".local" / "state";
-    else
-        state = fs::temp_directory_path();
-    return state / "morvent" / "desktop";
+    return XdgHome("XDG_STATE_HOME", ".local/state") / "morvent" / "desktop";
 }
 
 void EmulatedDesktop::initialiseNewFolder()

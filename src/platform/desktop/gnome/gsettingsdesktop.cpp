@@ -4,6 +4,7 @@
 #include "platform/atomicfile.h"
 #include "platform/desktop/gnome/backgroundxml.h"
 #include "platform/desktop/gnome/gsettingsdesktop.h"
+#include "platform/xdghome.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -48,15 +49,6 @@ std::string Lower(std::string_view text)
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return lower;
-}
-
-fs::path XdgHome(const char* variable, const char* fallbackUnderHome)
-{
-    if (const char* value = std::getenv(variable); value && *value && fs::path(value).is_absolute())
-        return value;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / fallbackUnderHome;
-    return fs::temp_directory_path();
 }
 
 bool SamePicture(const std::string& a, const std::string& b)
