@@ -82,6 +82,26 @@ QSize RootWindow::size() const
     return QSize(m_screen->width_in_pixels, m_screen->height_in_pixels);
 }
 
+std::optional<std::uint32_t> RootWindow::cardinal(const char* property) const
+{
+    xcb_connection_t* c = m_connection;
+    auto atom = Own(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::uint16_t(std::strlen(property)), property), nullptr));
+    if (!atom)
+        throw DesktopError("The connection to the X display '" + m_name + "' was lost");
+    if (atom->atom == XCB_ATOM_NONE)
+        return std::nullopt;
+    auto reply = Own(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, m_screen->root, atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    if (!reply)
+        throw DesktopError("The connection to the X display '" + m_name + "' was lost");
+    if (reply->type != XCB_ATOM_CARDINAL || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
+        return std::nullopt;
+    std::uint32_t value;
+    std::memcpy(&value, xcb_get_property_value(reply.get()), sizeof value);
+    return value;
+}
+
 void RootWindow::setBackground(const QImage& picture)
 {
     xcb_connection_t* c = m_connection;
