@@ -162,11 +162,15 @@ std::optional<std::vector<double>> XfconfChannel::numbers(const std::string& nam
     while (GVariant* boxed = g_variant_iter_next_value(&it)) {
         Variant element(g_variant_get_variant(boxed));
         g_variant_unref(boxed);
-        if (g_variant_is_of_type(element.get(), G_VARIANT_TYPE("d")))
+        // xfconf sends 16-bit numbers as 32-bit ones.
+        const char type = *g_variant_get_type_string(element.get());
+        if (type == 'd')
             result.push_back(g_variant_get_double(element.get()));
-        else if (g_variant_is_of_type(element.get(), G_VARIANT_TYPE("q")))
+        else if (type == 'q')
             result.push_back(g_variant_get_uint16(element.get()));
-        else if (g_variant_is_of_type(element.get(), G_VARIANT_TYPE("i")))
+        else if (type == 'u')
+            result.push_back(g_variant_get_uint32(element.get()));
+        else if (type == 'i')
             result.push_back(g_variant_get_int32(element.get()));
         else
             throw DesktopError("The Xfce setting " + name + " holds an element of type " +

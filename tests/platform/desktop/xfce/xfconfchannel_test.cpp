@@ -79,8 +79,8 @@ TEST_F(XfconfChannelTest, ReadsEachTypeAsXfconfKeepsIt)
                   .first,
               0);
     ASSERT_EQ(m_shell
-                  ->xfconfQuery({"-p", "/color", "-n", "-t", "uint16", "-t", "uint16", "-t", "uint16", "-t", "uint16",
-                                 "-s", "65535", "-s", "0", "-s", "32768", "-s", "65535"})
+                  ->xfconfQuery({"-p", "/color", "-n", "-t", "uint", "-t", "uint", "-t", "uint", "-t", "uint", "-s",
+                                 "65535", "-s", "0", "-s", "32768", "-s", "65535"})
                   .first,
               0);
 
