@@ -17,9 +17,9 @@ struct StyleRow {
 // edges evenly, tiled starts at the top-left corner, spanning on one monitor
 // looks as zoomed.
 constexpr StyleRow kStyles[] = {
-    {XfceImageStyle::Centered, {"0", "0"}},  {XfceImageStyle::Tiled, {"1", "0"}},
-    {XfceImageStyle::Stretched, {"0", "2"}}, {XfceImageStyle::Scaled, {"0", "6"}},
-    {XfceImageStyle::Zoomed, {"0", "10"}},   {XfceImageStyle::Spanning, {"0", "22"}},
+    {XfceImageStyle::Centered, {false, 0}},  {XfceImageStyle::Tiled, {true, 0}},
+    {XfceImageStyle::Stretched, {false, 2}}, {XfceImageStyle::Scaled, {false, 6}},
+    {XfceImageStyle::Zoomed, {false, 10}},   {XfceImageStyle::Spanning, {false, 22}},
 };
 
 // xfdesktop's colour when none is set: #152233.
@@ -37,19 +37,19 @@ int Channel(double value, double full)
 XfceArrangement ArrangementOfStyle(int style)
 {
     if (style == int(XfceImageStyle::None))
-        return {"0", "0"};
+        return {false, 0};
     for (const auto& row : kStyles)
         if (int(row.style) == style)
             return row.values;
     return ArrangementOfStyle(int(kXfceDefaultStyle));
 }
 
-XfceImageStyle StyleOfArrangement(const std::string& tile, const std::string& style)
+XfceImageStyle StyleOfArrangement(const XfceArrangement& saved)
 {
-    if (tile == "1")
+    if (saved.tiled)
         return XfceImageStyle::Tiled;
     for (const auto& row : kStyles)
-        if (row.values.tile == "0" && row.values.style == style)
+        if (!row.values.tiled && row.values.style == saved.style)
             return row.style;
     return XfceImageStyle::Stretched;
 }

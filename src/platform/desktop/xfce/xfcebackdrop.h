@@ -11,10 +11,11 @@ namespace morvent {
 // xfdesktop's "image-style" numbers.
 enum class XfceImageStyle { None = 0, Centered = 1, Tiled = 2, Stretched = 3, Scaled = 4, Zoomed = 5, Spanning = 6 };
 
-// The saved arrangement values "TileWallPaper" and "WallpaperStyle".
+// The saved arrangement values "TileWallPaper" and "WallpaperStyle" (Windows'
+// numbers: 0 centred or tiled, 2 stretched, 6 scaled, 10 zoomed, 22 spanned).
 struct XfceArrangement {
-    std::string tile;
-    std::string style;
+    bool tiled = false;
+    int style = 0;
     bool operator==(const XfceArrangement&) const = default;
 };
 
@@ -24,7 +25,7 @@ struct XfceArrangement {
 XfceArrangement ArrangementOfStyle(int style);
 // The style that shows the saved values' arrangement; an unknown WallpaperStyle
 // stretches, as other desktops do.
-XfceImageStyle StyleOfArrangement(const std::string& tile, const std::string& style);
+XfceImageStyle StyleOfArrangement(const XfceArrangement& saved);
 
 // xfdesktop's default style for a picture that has none set.
 inline constexpr XfceImageStyle kXfceDefaultStyle = XfceImageStyle::Zoomed;

@@ -19,26 +19,25 @@ TEST_P(XfceStyles, MapBothWays)
 {
     const auto& c = GetParam();
     EXPECT_EQ(ArrangementOfStyle(c.style), c.values);
-    EXPECT_EQ(StyleOfArrangement(c.values.tile, c.values.style), c.back);
+    EXPECT_EQ(StyleOfArrangement(c.values), c.back);
 }
 
 const StyleCase kStyleCases[] = {
-    {"centred at the picture's size", 1, {"0", "0"}, XfceImageStyle::Centered},
-    {"tiled from the top left", 2, {"1", "0"}, XfceImageStyle::Tiled},
-    {"stretched", 3, {"0", "2"}, XfceImageStyle::Stretched},
-    {"scaled with the colour around", 4, {"0", "6"}, XfceImageStyle::Scaled},
-    {"zoomed and cut", 5, {"0", "10"}, XfceImageStyle::Zoomed},
-    {"spanning the monitors", 6, {"0", "22"}, XfceImageStyle::Spanning},
-    {"no picture reads as centred", 0, {"0", "0"}, XfceImageStyle::Centered},
-    {"a later version's style reads as the default zoom", 9, {"0", "10"}, XfceImageStyle::Zoomed},
-    {"a negative style reads as the default zoom", -1, {"0", "10"}, XfceImageStyle::Zoomed},
+    {"centred at the picture's size", 1, {false, 0}, XfceImageStyle::Centered},
+    {"tiled from the top left", 2, {true, 0}, XfceImageStyle::Tiled},
+    {"stretched", 3, {false, 2}, XfceImageStyle::Stretched},
+    {"scaled with the colour around", 4, {false, 6}, XfceImageStyle::Scaled},
+    {"zoomed and cut", 5, {false, 10}, XfceImageStyle::Zoomed},
+    {"spanning the monitors", 6, {false, 22}, XfceImageStyle::Spanning},
+    {"no picture reads as centred", 0, {false, 0}, XfceImageStyle::Centered},
+    {"a later version's style reads as the default zoom", 9, {false, 10}, XfceImageStyle::Zoomed},
+    {"a negative style reads as the default zoom", -1, {false, 10}, XfceImageStyle::Zoomed},
 };
 INSTANTIATE_TEST_SUITE_P(Table, XfceStyles, ::testing::ValuesIn(kStyleCases), test::CaseName());
 
 struct ArrangementCase {
     const char* description;
-    const char* tile;
-    const char* style;
+    XfceArrangement saved;
     XfceImageStyle expected;
 };
 
@@ -47,14 +46,13 @@ class XfceArrangements : public ::testing::TestWithParam<ArrangementCase> {};
 TEST_P(XfceArrangements, ChooseTheStyle)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(StyleOfArrangement(c.tile, c.style), c.expected);
+    EXPECT_EQ(StyleOfArrangement(c.saved), c.expected);
 }
 
 const ArrangementCase kArrangementCases[] = {
-    {"tiling wins over any style", "1", "2", XfceImageStyle::Tiled},
-    {"an unknown style stretches", "0", "3", XfceImageStyle::Stretched},
-    {"an empty style stretches", "0", "", XfceImageStyle::Stretched},
-    {"an absent tile value with centring", "", "0", XfceImageStyle::Centered},
+    {"tiling wins over any style", {true, 2}, XfceImageStyle::Tiled},
+    {"an unknown style stretches", {false, 3}, XfceImageStyle::Stretched},
+    {"a negative style stretches", {false, -1}, XfceImageStyle::Stretched},
 };
 INSTANTIATE_TEST_SUITE_P(Table, XfceArrangements, ::testing::ValuesIn(kArrangementCases), test::CaseName());
 

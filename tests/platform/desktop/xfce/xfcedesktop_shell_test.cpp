@@ -73,6 +73,14 @@ protected:
         if (!test::XfceShell::Installed())
             GTEST_SKIP() << "xfdesktop, xfconf, dbus-daemon, xdotool or Xvfb is missing; "
                             "scripts/setup-desktops.sh installs them";
+        // A first run without a display answers the first start's message, so
+        // that no window waits for an answer on the desktop.
+        Program first(logs(), {"-OnlyDraw"},
+                      {{"DISPLAY", std::nullopt},
+                       {"WAYLAND_DISPLAY", std::nullopt},
+                       {"QT_QPA_PLATFORM", "offscreen"},
+                       {"MORVENT_DESKTOP", "emulated"}});
+        ASSERT_EQ(first.wait(60s), 0) << first.err();
     }
 
     // The user's desktop: the picture scaled, on the background colour, no icons.
@@ -126,9 +134,11 @@ protected:
         return shot;
     }
 
+    // Kept where MORVENT_SCREENSHOTS names a folder, to be looked at.
     void save(const QImage& image, const char* name) const
     {
-        image.save(QString::fromStdString((logs() / name).string()));
+        if (const char* folder = std::getenv("MORVENT_SCREENSHOTS"))
+            image.save(QString::fromStdString((fs::path(folder) / (std::string("xfce-") + name)).string()));
     }
 
     std::optional<test::XfceShell> m_shell;
@@ -196,7 +206,7 @@ TEST_F(XfceShellTest, UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBac
 struct UnreachableCase {
     const char* description;
     test::XfceShell::Bus bus;
-    const char* message; // a part of what the program says
+    const char* shot; // the screenshot's name
 };
 
 class XfceUnreachable : public XfceShellTest, public ::testing::WithParamInterface<UnreachableCase> {};
@@ -216,10 +226,17 @@ TEST_P(XfceUnreachable, UnattendedRunFailsAndChangesNothing)
     const std::string styleBefore = query(kStyle);
 
     Program draw(logs(), {"-OnlyDraw"}, session());
-    const auto status = draw.wait(60s);
+    // The program says so in a message box on the desktop, and ends when it is read.
+    const std::string display = "DISPLAY=" + m_shell->display();
+    const auto [found,
+                ids] = test::RunCommand(display + " timeout 30 xdotool search --sync --onlyvisible --name '^Morvent$'");
+    ASSERT_EQ(found, 0) << draw.err();
+    save(m_shell->screenshot(), c.shot);
+    const std::string id = ids.substr(0, ids.find('\n'));
+    test::RunCommand(display + " xdotool windowfocus --sync " + id + " key Return");
+    const auto status = draw.wait(30s);
     ASSERT_NE(status, std::nullopt);
     EXPECT_NE(*status, 0);
-    EXPECT_NE(draw.err().find(c.message), std::string::npos) << draw.err();
     EXPECT_EQ(query(kPicture), pictureBefore);
     EXPECT_EQ(query(kStyle), styleBefore);
     std::error_code ec;
@@ -227,8 +244,8 @@ TEST_P(XfceUnreachable, UnattendedRunFailsAndChangesNothing)
 }
 
 const UnreachableCase kUnreachableCases[] = {
-    {"xfdesktop not running", test::XfceShell::Bus::WithXfconf, "xfdesktop"},
-    {"xfconf not on the bus", test::XfceShell::Bus::WithoutXfconf, "Xfce"},
+    {"xfdesktop not running", test::XfceShell::Bus::WithXfconf, "no-xfdesktop.png"},
+    {"xfconf not on the bus", test::XfceShell::Bus::WithoutXfconf, "no-xfconf.png"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, XfceUnreachable, ::testing::ValuesIn(kUnreachableCases), test::CaseName());
 
