@@ -1,6 +1,7 @@
 #include "platform/desktop/x11/randr.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/x11/rootwindow.h"
+#include "platform/desktop/x11/xcbreply.h"
 
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
@@ -12,18 +13,9 @@ namespace morvent {
 
 namespace {
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> Own(T* reply)
-{
-    return Reply<T>(reply, &std::free);
-}
-
 std::string OutputName(xcb_connection_t* c, xcb_randr_output_t output)
 {
-    auto info = Own(
+    auto info = OwnReply(
         xcb_randr_get_output_info_reply(c, xcb_randr_get_output_info(c, output, XCB_CURRENT_TIME), nullptr));
     if (!info)
         return {};
@@ -33,7 +25,7 @@ std::string OutputName(xcb_connection_t* c, xcb_randr_output_t output)
 
 std::string AtomName(xcb_connection_t* c, xcb_atom_t atom)
 {
-    auto reply = Own(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atom), nullptr));
+    auto reply = OwnReply(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atom), nullptr));
     if (!reply)
         return {};
     return std::string(xcb_get_atom_name_name(reply.get()), std::size_t(xcb_get_atom_name_name_length(reply.get())));
@@ -60,9 +52,9 @@ RandrScreen ReadRandrScreen(const RootWindow& root)
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_randr_id);
     bool monitorsKnown = false;
     if (extension && extension->present) {
-        auto version = Own(xcb_randr_query_version_reply(c, xcb_randr_query_version(c, 1, 5), nullptr));
+        auto version = OwnReply(xcb_randr_query_version_reply(c, xcb_randr_query_version(c, 1, 5), nullptr));
         if (version && (version->major_version > 1 || version->minor_version >= 5)) {
-            auto reply = Own(xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, screen->root, 1), nullptr));
+            auto reply = OwnReply(xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, screen->root, 1), nullptr));
             if (reply) {
                 monitorsKnown = true;
                 for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem;

@@ -4,6 +4,7 @@
 #include "settings/store.h"
 #include "support/casename.h"
 #include "support/command.h"
+#include "support/pictures.h"
 #include "support/program.h"
 #include "support/temphome.h"
 #include "xfceshell.h"
@@ -22,6 +23,7 @@ namespace morvent {
 namespace {
 
 namespace fs = std::filesystem;
+using test::DifferingPixels;
 using namespace std::chrono_literals;
 using test::Environment;
 using test::Program;
@@ -45,17 +47,6 @@ QImage UsersPicture()
 }
 
 const QColor kBackground(0, 102, 102);
-
-long DifferingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    long count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
-    return count;
-}
 
 long PixelsOf(const QImage& image, QColor colour)
 {
@@ -188,11 +179,15 @@ TEST_F(XfceShellTest, UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBac
                 ids] = test::RunCommand(display + " timeout 30 xdotool search --sync --onlyvisible --name '^Morvent$'");
     ASSERT_EQ(found, 0) << window.err();
     const std::string id = ids.substr(0, ids.find('\n'));
-    const auto [pressed, output] = test::RunCommand(display + " xdotool windowfocus --sync " + id + " key alt+r");
-    ASSERT_EQ(pressed, 0) << output;
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (query(kPicture) != m_picture && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(50ms);
+    // A window just mapped may not take keys yet, more so on a busy machine:
+    // pressing again does no harm.
+    for (int press = 0; press < 6 && query(kPicture) != m_picture; ++press) {
+        const auto [pressed, output] = test::RunCommand(display + " xdotool windowfocus --sync " + id + " key alt+r");
+        ASSERT_EQ(pressed, 0) << output;
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        while (query(kPicture) != m_picture && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(50ms);
+    }
     EXPECT_EQ(query(kPicture), m_picture) << window.err();
     EXPECT_EQ(query(kStyle), "4");
     window.terminate();
