@@ -7,6 +7,7 @@
 #include "platform/desktop/gnome/gsettingsdesktop.h"
 #include "platform/desktop/gnome/screensize.h"
 #include "platform/desktop/x11/x11desktop.h"
+#include "platform/desktop/xfce/xfcedesktop.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -87,7 +88,8 @@ std::unique_ptr<Desktop> CreateDesktop()
     case DesktopKind::Kde:
         NotBuilt("KDE Plasma");
     case DesktopKind::Xfce:
-        NotBuilt("XFCE");
+        return std::make_unique<XfceDesktop>(display ? display : "", KeptWallpaperDesktop::DefaultCopiesFolder(),
+                                             KeptWallpaperDesktop::DefaultRecordFile("xfce"));
     case DesktopKind::Lxqt:
         NotBuilt("LXQt");
     case DesktopKind::Sway:
