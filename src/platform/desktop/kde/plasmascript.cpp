@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <cstdio>
@@ -36,6 +37,17 @@ std::string Text(const QJsonValue& value)
 constexpr const char* kImageGroup = "d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];\n";
 
 } // namespace
+
+std::string ColorEntry(std::string_view stored)
+{
+    const QStringList parts = ToQString(stored).split(',');
+    if (parts.size() != 3)
+        return std::string(stored);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", parts[0].trimmed().toInt() & 0xFF,
+                  parts[1].trimmed().toInt() & 0xFF, parts[2].trimmed().toInt() & 0xFF);
+    return hex;
+}
 
 std::string JsString(std::string_view text)
 {
@@ -73,6 +85,8 @@ std::string ReadDesktopsScript()
            "              fillMode: String(d.readConfig(\"FillMode\", \"\")),\n"
            "              color: String(d.readConfig(\"Color\", \"\")),\n"
            "              geometry: g ? [g.x, g.y, g.width, g.height] : null});\n"
+           "    d.currentConfigGroup = [\"Wallpaper\", \"org.kde.color\", \"General\"];\n"
+           "    out[out.length - 1].solid = String(d.readConfig(\"Color\", \"\"));\n"
            "}\n"
            "print(JSON.stringify(out));\n";
 }
@@ -92,6 +106,7 @@ std::vector<PlasmaDesktop> ParseDesktops(std::string_view printed)
         desktop.screen = object.value("screen").toInt(-1);
         desktop.wallpaper = {Text(object.value("plugin")), Text(object.value("image")), Text(object.value("fillMode")),
                              Text(object.value("color"))};
+        desktop.solidColor = Text(object.value("solid"));
         if (const QJsonArray g = object.value("geometry").toArray(); g.size() == 4) {
             const int x = static_cast<int>(g[0].toDouble());
             const int y = static_cast<int>(g[1].toDouble());
@@ -125,6 +140,26 @@ std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<
               "}\n"
               "print(all.length);\n";
     return script;
+}
+
+std::string WallpapersToJson(const std::map<int, PlasmaWallpaper>& wallpapers)
+{
+    QJsonArray list;
+    for (const auto& [id, w] : wallpapers)
+        list.append(QJsonObject{{"id", id},
+                                {"plugin", QString::fromStdString(w.plugin)},
+                                {"image", QString::fromStdString(w.image)},
+                                {"fillMode", QString::fromStdString(w.fillMode)},
+                                {"color", QString::fromStdString(w.color)}});
+    return QJsonDocument(list).toJson(QJsonDocument::Compact).toStdString();
+}
+
+std::map<int, PlasmaWallpaper> WallpapersFromJson(std::string_view json)
+{
+    std::map<int, PlasmaWallpaper> wallpapers;
+    for (const PlasmaDesktop& desktop : ParseDesktops(json))
+        wallpapers[desktop.id] = desktop.wallpaper;
+    return wallpapers;
 }
 
 const PlasmaDesktop* MainDesktop(const std::vector<PlasmaDesktop>& desktops)

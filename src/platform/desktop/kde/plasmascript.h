@@ -32,12 +32,18 @@ struct PlasmaDesktop {
     // The screen's rectangle in device pixels; nullopt when not on a screen.
     std::optional<Rect> geometry;
     PlasmaWallpaper wallpaper;
+    // The solid colour plugin's colour, as stored ("" when never set).
+    std::string solidColor;
 };
 
 // text as a JavaScript string literal that evaluates to exactly text: every
 // character that could end or change the literal is escaped. DesktopError when
 // text is not UTF-8, which Plasma could not hold.
 std::string JsString(std::string_view text);
+
+// A stored colour as the image plugin takes it while running: "#rrggbb" for
+// KConfig's "r,g,b", which the running wallpaper would show as black.
+std::string ColorEntry(std::string_view stored);
 
 // A script printing every desktop as JSON, read by ParseDesktops.
 std::string ReadDesktopsScript();
@@ -47,6 +53,11 @@ std::vector<PlasmaDesktop> ParseDesktops(std::string_view printed);
 // A script giving each desktop named in byId its own settings and every other
 // desktop fallback; it prints how many desktops it set.
 std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<int, PlasmaWallpaper>& byId);
+
+// Each desktop's wallpaper by id as JSON text, and back; DesktopError for text
+// that is not such a list.
+std::string WallpapersToJson(const std::map<int, PlasmaWallpaper>& wallpapers);
+std::map<int, PlasmaWallpaper> WallpapersFromJson(std::string_view json);
 
 // The desktop whose picture stands for the user's: the first on screen 0, else
 // the first on any screen, else the first; nullptr when there is none.

@@ -17,7 +17,15 @@ constexpr int kTimeoutMs = 20000;
 
 std::string PlasmaShell::evaluate(const std::string& script) const
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    // A connection of its own, closed after the call: the session bus a process
+    // first met may be gone (a test starts one per desktop).
+    static int s_calls = 0;
+    const QString name = QStringLiteral("morvent-plasma-%1").arg(++s_calls);
+    struct Closer {
+        QString name;
+        ~Closer() { QDBusConnection::disconnectFromBus(name); }
+    } closer{name};
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
     if (!bus.isConnected())
         throw DesktopError("There is no session bus to reach Plasma's desktop (plasmashell) on");
     QDBusMessage call = QDBusMessage::createMethodCall("org.kde.plasmashell", "/PlasmaShell", "org.kde.PlasmaShell",
@@ -29,9 +37,10 @@ std::string PlasmaShell::evaluate(const std::string& script) const
     if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
         return reply.arguments().constFirst().toString().toStdString();
     const QDBusError error(reply);
-    if (error.type() == QDBusError::ServiceUnknown)
+    if (error.type() == QDBusError::ServiceUnknown ||
+        error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
         throw DesktopError("Plasma's desktop (plasmashell) is not running on the session bus");
-    throw DesktopError("Plasma's desktop (plasmashell) refused the wallpaper change: " +
+    throw DesktopError("Plasma's desktop (plasmashell) did not run the wallpaper script: " +
                        (error.message().isEmpty() ? error.name() : error.message()).toStdString());
 }
 
