@@ -49,14 +49,13 @@ long DifferingPixels(const QImage& a, const QImage& b, int rows)
 const QColor kBands[] = {QColor(0, 150, 0), QColor(0, 0, 200), QColor(200, 200, 0), QColor(120, 0, 120)};
 
 // The four bands stretched over the screen, looked at away from their edges,
-// where smoothing may blend them, and away from the settings window, which
-// opens on the right below the top.
+// where smoothing may blend them.
 bool ShowsBands(const QImage& shot)
 {
     for (int band = 0; band < 4; ++band)
         for (const int y : {20, 250, 500}) {
             const int x = kWidth * band / 4 + kWidth / 8;
-            if ((band < 2 || y == 20) && (shot.pixel(x, y) & 0xFFFFFF) != (kBands[band].rgb() & 0xFFFFFF))
+            if ((shot.pixel(x, y) & 0xFFFFFF) != (kBands[band].rgb() & 0xFFFFFF))
                 return false;
         }
     return true;
@@ -187,14 +186,22 @@ TEST_F(KdeProcessTest, CalendarOnTheUsersPictureAndRestoreBringsItBack)
     const auto [pressed, output] = test::RunCommand("DISPLAY=" + plasma.display() + " xdotool windowfocus --sync " +
                                                     id.substr(0, id.find('\n')) + " key alt+r");
     ASSERT_EQ(pressed, 0) << output;
-    const bool restored = screenShows(client, ShowsBands, &shot);
-    keep(shot, "kde-restored.png");
-    EXPECT_TRUE(restored) << "the user's picture is not back";
-    const auto after = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
+    // Plasma holds the user's own settings again, then the window goes so
+    // that the whole screen can be seen.
+    std::vector<PlasmaDesktop> after;
+    for (int tries = 0; tries < 120; ++tries) {
+        after = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
+        if (!after.empty() && after[0].wallpaper == user)
+            break;
+        std::this_thread::sleep_for(250ms);
+    }
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after[0].wallpaper, user);
     window.terminate();
-    window.wait(20s);
+    EXPECT_TRUE(window.wait(30s));
+    const bool restored = screenShows(client, ShowsBands, &shot);
+    keep(shot, "kde-restored.png");
+    EXPECT_TRUE(restored) << "the user's picture is not back";
     std::printf(
         "real-shell test took %lld s (plasmashell answered after %lld ms)\n",
         static_cast<long long>(
