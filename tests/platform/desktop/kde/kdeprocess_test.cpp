@@ -177,6 +177,14 @@ TEST_F(KdeProcessTest, CalendarOnTheUsersPictureAndRestoreBringsItBack)
     const auto shown = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
     ASSERT_FALSE(shown.empty());
     EXPECT_NE(shown[0].wallpaper.image, user.image);
+    // Plasma never reloads a name it shows: the next run's calendar comes under
+    // a new name, and the earlier copy goes.
+    ASSERT_EQ(runToEnd({"-OnlyDraw"}, plasmaSession(plasma.display()), &err), 0) << err;
+    const auto again = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
+    ASSERT_FALSE(again.empty());
+    EXPECT_NE(again[0].wallpaper.image, shown[0].wallpaper.image);
+    EXPECT_FALSE(fs::exists(ImageEntryPath(shown[0].wallpaper.image)));
+    EXPECT_TRUE(screenShows(client, isCalendar, &shot));
 
     // Restore in the settings window: the user's own picture and settings.
     Program window(logs(), {}, plasmaSession(plasma.display()));
