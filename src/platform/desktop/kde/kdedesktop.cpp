@@ -1,9 +1,11 @@
 #include "platform/desktop/kde/kdedesktop.h"
+#include "platform/desktop/x11/rootwindow.h"
 
 #include <QColor>
 #include <QImageReader>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -18,6 +20,7 @@ constexpr const char* kSolidPlugin = "org.kde.color";
 constexpr const char* kDefaultFillMode = "2";
 constexpr Color kDefaultImageColor = Rgb(0, 0, 0);
 constexpr Color kDefaultSolidColor = Rgb(0x1d, 0x99, 0xf3);
+constexpr const char* kDefaultPackage = "/usr/share/wallpapers/Next";
 // A centred picture larger than the screen: Plasma loads it at most screen-sized.
 constexpr const char* kCentredShrunk = "6 fit";
 
@@ -110,6 +113,10 @@ KeptWallpaperDesktop::Live KdeDesktop::readLive() const
     const PlasmaWallpaper& w = main.wallpaper;
     Live live;
     live.picture = w.plugin == kPlasmaImagePlugin ? w.image : std::string();
+    // An Image never set shows Plasma's own default wallpaper package.
+    std::error_code error;
+    if (w.plugin == kPlasmaImagePlugin && w.image.empty() && fs::is_directory(kDefaultPackage, error))
+        live.picture = ImageEntryFor(kDefaultPackage);
     live.arrangement = w.fillMode.empty() ? kDefaultFillMode : w.fillMode;
     if (live.arrangement == "6" && main.geometry) {
         const QSize size = QImageReader(QString::fromStdString(currentPicture(ImageEntryPath(w.image)))).size();
@@ -221,7 +228,27 @@ Rect KdeDesktop::desktopRect() const
     const PlasmaDesktop& main = mainDesktop(all);
     if (!main.geometry)
         throw DesktopError("Plasma's desktop (plasmashell) names no screen for its desktop");
-    return {0, 0, main.geometry->right - main.geometry->left, main.geometry->bottom - main.geometry->top};
+    const int width = main.geometry->right - main.geometry->left;
+    const int height = main.geometry->bottom - main.geometry->top;
+    // Plasma answers in Qt's scaled pixels (QT_SCALE_FACTOR, PLASMA_USE_QT_SCALING)
+    // but loads the picture at the screen's device pixels; on X the root window,
+    // as wide as every screen together, gives the factor.
+    int logicalWidth = 0;
+    for (const auto& d : all)
+        if (d.geometry)
+            logicalWidth = std::max(logicalWidth, d.geometry->right);
+    if (const char* display = std::getenv("DISPLAY"); display && *display && logicalWidth > 0) {
+        try {
+            const QSize root = RootWindow(display).size();
+            if (root.width() > 0 && root.width() != logicalWidth) {
+                const double factor = double(root.width()) / logicalWidth;
+                return {0, 0, static_cast<int>(width * factor + 0.5), static_cast<int>(height * factor + 0.5)};
+            }
+        } catch (const DesktopError&) {
+            // No X display of its own (Wayland): Plasma's size as it is.
+        }
+    }
+    return {0, 0, width, height};
 }
 
 std::string KdeDesktop::wallpaperFolder() const

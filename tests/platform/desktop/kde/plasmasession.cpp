@@ -19,17 +19,19 @@ bool PlasmaSession::Installed()
     return Xvfb::Installed() && SessionBus::Installed() && HaveProgram("plasmashell");
 }
 
-PlasmaSession::PlasmaSession(int width, int height) : m_server(width, height)
+PlasmaSession::PlasmaSession(int width, int height, double scale) : m_server(width, height)
 {
     if (const char* old = std::getenv("DISPLAY"))
         m_savedDisplay = old;
     // The bus hands DISPLAY on to the services it activates.
     setenv("DISPLAY", m_server.display().c_str(), 1);
     m_bus.emplace();
+    const std::string scaleFactor = std::to_string(scale);
     const auto started = std::chrono::steady_clock::now();
     m_shell = fork();
     if (m_shell == 0) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("QT_SCALE_FACTOR", scaleFactor.c_str(), 1);
         setenv("XDG_CURRENT_DESKTOP", "KDE", 1);
         setenv("XDG_SESSION_TYPE", "x11", 1);
         setenv("KDE_FULL_SESSION", "true", 1);

@@ -20,7 +20,8 @@ public:
     static bool Installed();
 
     // std::runtime_error when plasmashell does not answer in time.
-    PlasmaSession(int width, int height);
+    // scale: Qt's scale factor for plasmashell (QT_SCALE_FACTOR).
+    PlasmaSession(int width, int height, double scale = 1);
     ~PlasmaSession();
     PlasmaSession(const PlasmaSession&) = delete;
     PlasmaSession& operator=(const PlasmaSession&) = delete;

@@ -1,6 +1,7 @@
 // plasmashell itself, started under Xvfb on a private session bus.
 #include "plasmasession.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/kde/kdedesktop.h"
 #include "platform/desktop/kde/plasmascript.h"
 #include "platform/desktop/kde/plasmashell.h"
 #include "support/temphome.h"
@@ -20,9 +21,9 @@ protected:
             GTEST_SKIP() << "plasmashell, Xvfb or dbus-daemon is missing; scripts/setup-desktops.sh installs them";
     }
 
-    void start()
+    void start(double scale = 1)
     {
-        m_session.emplace(800, 600);
+        m_session.emplace(800, 600, scale);
         std::printf("plasmashell answered after %lld ms\n", static_cast<long long>(m_session->startTime().count()));
     }
 
@@ -63,6 +64,34 @@ TEST_F(PlasmaShellTest, ScreenIsTheXScreenInDevicePixels)
     const PlasmaDesktop* main = MainDesktop(all);
     ASSERT_TRUE(main);
     EXPECT_EQ(main->geometry, (Rect{0, 0, 800, 600}));
+}
+
+// A new user's Plasma has never set a picture and shows its default package,
+// zoomed: that is the user's wallpaper, not "none".
+TEST_F(PlasmaShellTest, NeverSetImageIsPlasmasDefaultPictureZoomed)
+{
+    if (!std::filesystem::is_directory("/usr/share/wallpapers/Next/contents/images"))
+        GTEST_SKIP() << "Plasma's default wallpaper package is not installed";
+    start();
+    const KdeDesktop desktop(home.dataHome() / "copies", home.stateHome() / "record.ini");
+    EXPECT_EQ(desktop.savedValue("Wallpaper").value_or("").rfind("/usr/share/wallpapers/Next/contents/images/", 0), 0u)
+        << desktop.savedValue("Wallpaper").value_or("");
+    EXPECT_EQ(desktop.savedValue("TileWallPaper"), "0");
+    EXPECT_EQ(desktop.savedValue("WallpaperStyle"), "10");
+    EXPECT_EQ(desktop.backgroundColor(), Rgb(0, 0, 0));
+}
+
+// Plasma answers in Qt's scaled pixels; the picture must still have the
+// screen's device pixels, which Plasma loads it at.
+TEST_F(PlasmaShellTest, ScaledPlasmaStillGetsAPictureInDevicePixels)
+{
+    start(2);
+    const auto all = desktops();
+    const PlasmaDesktop* main = MainDesktop(all);
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->geometry, (Rect{0, 0, 400, 300}));
+    const KdeDesktop desktop(home.dataHome() / "copies", home.stateHome() / "record.ini");
+    EXPECT_EQ(desktop.desktopRect(), (Rect{0, 0, 800, 600}));
 }
 
 TEST_F(PlasmaShellTest, NoPlasmashellOnTheBusIsADesktopError)
