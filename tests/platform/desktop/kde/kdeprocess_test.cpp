@@ -126,6 +126,16 @@ protected:
         WriteSetting(store, "StartupCheck", "1");
     }
 
+    // Presses key in the first window xdotool finds by which, once it shows.
+    static bool press(const std::string& display, const std::string& which, const std::string& key)
+    {
+        const auto [found, id] = test::RunCommand("DISPLAY=" + display +
+                                                  " timeout 60 xdotool search --sync --onlyvisible " + which);
+        return found == 0 && test::RunCommand("DISPLAY=" + display + " xdotool windowfocus --sync " +
+                                              id.substr(0, id.find('\n')) + " key " + key)
+                                     .first == 0;
+    }
+
     // Waits until what the screen shows is right.
     bool screenShows(const test::XClient& client, const std::function<bool(const QImage&)>& right, QImage* shot)
     {
@@ -188,12 +198,7 @@ TEST_F(KdeProcessTest, CalendarOnTheUsersPictureAndRestoreBringsItBack)
 
     // Restore in the settings window: the user's own picture and settings.
     Program window(logs(), {}, plasmaSession(plasma.display()));
-    const auto [found, id] = test::RunCommand("DISPLAY=" + plasma.display() +
-                                              " timeout 60 xdotool search --sync --onlyvisible --name '^Morvent$'");
-    ASSERT_EQ(found, 0) << window.err();
-    const auto [pressed, output] = test::RunCommand("DISPLAY=" + plasma.display() + " xdotool windowfocus --sync " +
-                                                    id.substr(0, id.find('\n')) + " key alt+r");
-    ASSERT_EQ(pressed, 0) << output;
+    ASSERT_TRUE(press(plasma.display(), "--name '^Morvent$'", "alt+r")) << window.err();
     // Plasma holds the user's own settings again, then the window goes so
     // that the whole screen can be seen.
     std::vector<PlasmaDesktop> after;
@@ -226,12 +231,7 @@ TEST_F(KdeProcessTest, WithoutPlasmashellTheRunFailsAndChangesNothing)
     unsetenv("DISPLAY");
     // On a display the run says why in a message box; its OK ends the run.
     Program run(logs(), {"-OnlyDraw"}, plasmaSession(server.display()));
-    const auto [found, id] = test::RunCommand("DISPLAY=" + server.display() +
-                                              " timeout 60 xdotool search --sync --onlyvisible --classname morvent");
-    ASSERT_EQ(found, 0) << run.err();
-    const auto [pressed, output] = test::RunCommand("DISPLAY=" + server.display() + " xdotool windowfocus --sync " +
-                                                    id.substr(0, id.find('\n')) + " key Return");
-    ASSERT_EQ(pressed, 0) << output;
+    ASSERT_TRUE(press(server.display(), "--classname morvent", "Return")) << run.err();
     const auto status = run.wait(60s);
     ASSERT_TRUE(status) << "the run did not end";
     EXPECT_NE(*status, 0);
