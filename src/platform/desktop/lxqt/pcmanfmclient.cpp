@@ -47,13 +47,22 @@ PcmanfmClient::PcmanfmClient(std::string display) : m_display(std::move(display)
 
 std::optional<unsigned> PcmanfmClient::instance() const
 {
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return std::nullopt;
-    const QDBusReply<uint> pid = bus.interface()->servicePid(QString::fromLatin1(kServiceName));
-    if (!pid.isValid())
-        return std::nullopt;
-    return pid.value();
+    // A connection of its own for each question, to the bus the environment
+    // names now (Qt's shared one keeps the first address it was given).
+    const QString name = QStringLiteral("morvent-pcmanfm-qt");
+    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    std::optional<unsigned> found;
+    {
+        const QDBusConnection bus = address.isEmpty() ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, name)
+                                                      : QDBusConnection::connectToBus(address, name);
+        if (bus.isConnected() && bus.interface()) {
+            const QDBusReply<uint> pid = bus.interface()->servicePid(QString::fromLatin1(kServiceName));
+            if (pid.isValid())
+                found = pid.value();
+        }
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return found;
 }
 
 std::string PcmanfmClient::profile(std::optional<unsigned> pid) const
