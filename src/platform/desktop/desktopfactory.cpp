@@ -6,6 +6,7 @@
 #include "platform/desktop/emulated/emulateddesktop.h"
 #include "platform/desktop/gnome/gsettingsdesktop.h"
 #include "platform/desktop/gnome/screensize.h"
+#include "platform/desktop/lxqt/lxqtdesktop.h"
 #include "platform/desktop/x11/x11desktop.h"
 
 #include <cstdint>
@@ -89,7 +90,9 @@ std::unique_ptr<Desktop> CreateDesktop()
     case DesktopKind::Xfce:
         NotBuilt("XFCE");
     case DesktopKind::Lxqt:
-        NotBuilt("LXQt");
+        return std::make_unique<LxqtDesktop>(display ? display : "", KeptWallpaperDesktop::DefaultCopiesFolder(),
+                                             KeptWallpaperDesktop::DefaultRecordFile("lxqt"),
+                                             LxqtDesktop::DefaultFolder());
     case DesktopKind::Sway:
         NotBuilt("sway");
     case DesktopKind::Emulated:
