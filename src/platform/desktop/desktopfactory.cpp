@@ -7,6 +7,7 @@
 #include "platform/desktop/gnome/gsettingsdesktop.h"
 #include "platform/desktop/gnome/screensize.h"
 #include "platform/desktop/kde/kdedesktop.h"
+#include "platform/desktop/lxqt/lxqtdesktop.h"
 #include "platform/desktop/x11/x11desktop.h"
 #include "platform/desktop/xfce/xfcedesktop.h"
 
@@ -92,7 +93,9 @@ std::unique_ptr<Desktop> CreateDesktop()
         return std::make_unique<XfceDesktop>(display ? display : "", KeptWallpaperDesktop::DefaultCopiesFolder(),
                                              KeptWallpaperDesktop::DefaultRecordFile("xfce"));
     case DesktopKind::Lxqt:
-        NotBuilt("LXQt");
+        return std::make_unique<LxqtDesktop>(display ? display : "", KeptWallpaperDesktop::DefaultCopiesFolder(),
+                                             KeptWallpaperDesktop::DefaultRecordFile("lxqt"),
+                                             LxqtDesktop::DefaultFolder());
     case DesktopKind::Sway:
         NotBuilt("sway");
     case DesktopKind::Emulated:
