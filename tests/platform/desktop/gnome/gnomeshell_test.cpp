@@ -1,0 +1,198 @@
+// The GNOME backend against a real GNOME Shell, started headless on a Wayland
+// virtual monitor by the test itself.
+#include <gio/gio.h>
+
+#include "gnomeshell.h"
+#include "platform/desktop/gnome/displayconfig.h"
+#include "platform/desktop/gnome/screensize.h"
+#include "settings/inisettingsstore.h"
+#include "settings/store.h"
+#include "support/program.h"
+#include "support/temphome.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace morvent {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::GnomeShell;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr char kBackground[] = "org.gnome.desktop.background";
+
+// A picture with a smooth pattern and no strong red, so that a wrong scale or
+// offset shows everywhere, and the calendar's red Sundays stand out.
+QImage Pattern(int width, int height, int blue)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(40 + 80 * x / width, 30 + 200 * y / height, blue));
+    return image;
+}
+
+std::string Uri(const fs::path& path)
+{
+    return "file://" + path.string();
+}
+
+// Pixels below the top bar whose colour differs by more than a little (the
+// shell's filtering) between two pictures of the screen's size.
+long Differing(const QImage& a, const QImage& b, int tolerance = 12)
+{
+    if (a.size() != b.size())
+        return -1;
+    long count = 0;
+    for (int y = GnomeShell::kTopBar; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            count += std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                     std::abs(qBlue(p) - qBlue(q)) > tolerance;
+        }
+    }
+    return count;
+}
+
+// The calendar's Sunday numbers: red as no test picture has it.
+long RedPixels(const QImage& image)
+{
+    long count = 0;
+    for (int y = GnomeShell::kTopBar; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80;
+        }
+    return count;
+}
+
+class GnomeShellTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!GnomeShell::Installed())
+            return;
+        s_home = new test::TempHome;
+        // The first start's questions are answered already.
+        IniSettingsStore store(s_home->settingsFile());
+        WriteSetting(store, "StartupCheck", "1");
+        try {
+            s_shell = new GnomeShell(kWidth, kHeight);
+            std::printf("gnome-shell answered its first screenshot after %lld ms\n",
+                        static_cast<long long>(s_shell->startTime().count()));
+        } catch (const std::exception& e) {
+            s_error = e.what();
+        }
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete s_shell;
+        s_shell = nullptr;
+        delete s_home;
+        s_home = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (!GnomeShell::Installed())
+            GTEST_SKIP() << "gnome-shell is not installed; scripts/setup-desktops.sh installs it";
+        ASSERT_NE(s_shell, nullptr) << s_error;
+    }
+
+    GnomeShell& shell() { return *s_shell; }
+    const fs::path& root() { return s_home->root(); }
+
+    fs::path savePicture(const QImage& image, const std::string& name)
+    {
+        const fs::path path = root() / name;
+        EXPECT_TRUE(image.save(QString::fromStdString(path.string())));
+        return path;
+    }
+
+    // The user's own wallpaper, set as GNOME's settings set it.
+    void chooseWallpaper(const fs::path& picture, const std::string& options, const fs::path& dark = {})
+    {
+        shell().set(kBackground, "picture-options", options);
+        shell().set(kBackground, "picture-uri", Uri(picture));
+        shell().set(kBackground, "picture-uri-dark", Uri(dark.empty() ? picture : dark));
+    }
+
+    int morvent(const std::vector<std::string>& arguments, std::string* err = nullptr)
+    {
+        test::Program program(root(), arguments, shell().environment());
+        const auto status = program.wait(60s);
+        if (err)
+            *err = program.err();
+        EXPECT_NE(status, std::nullopt) << program.err();
+        return status.value_or(-1);
+    }
+
+    static inline test::TempHome* s_home = nullptr;
+    static inline GnomeShell* s_shell = nullptr;
+    static inline std::string s_error;
+};
+
+TEST_F(GnomeShellTest, MutterReportsTheVirtualMonitorInDevicePixels)
+{
+    const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string saved = old ? old : "";
+    setenv("DBUS_SESSION_BUS_ADDRESS", shell().busAddress().c_str(), 1);
+    const auto layout = ReadMutterLayout();
+    const Rect screen = DeviceScreenRect();
+    if (old)
+        setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), 1);
+    else
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    ASSERT_TRUE(layout.has_value());
+    ASSERT_EQ(layout->monitors.size(), 1u);
+    EXPECT_TRUE(layout->monitors[0].primary);
+    EXPECT_EQ(layout->monitors[0].width, kWidth);
+    EXPECT_EQ(layout->monitors[0].height, kHeight);
+    EXPECT_EQ(screen, (Rect{0, 0, kWidth, kHeight}));
+}
+
+TEST_F(GnomeShellTest, ShowsTheUsersWallpaperAsSet)
+{
+    const QImage picture = Pattern(kWidth, kHeight, 90);
+    chooseWallpaper(savePicture(picture, "screen-sized.png"), "zoom");
+    const QImage shown = shell().settledScreenshot();
+    shown.save(QString::fromStdString((root() / "shot-user.png").string()));
+    ASSERT_EQ(shown.size(), QSize(kWidth, kHeight));
+    EXPECT_LT(Differing(shown, picture), 100);
+}
+
+TEST_F(GnomeShellTest, UnattendedRunOnWaylandShowsTheCalendarAndLeavesTheUsersValues)
+{
+    const fs::path own = savePicture(Pattern(800, 600, 150), "photo.png");
+    chooseWallpaper(own, "zoom");
+    const QImage before = shell().settledScreenshot();
+    ASSERT_EQ(RedPixels(before), 0);
+
+    std::string err;
+    ASSERT_EQ(morvent({"-OnlyDraw"}, &err), 0) << err;
+    const QImage after = shell().settledScreenshot();
+    after.save(QString::fromStdString((root() / "shot-calendar.png").string()));
+    EXPECT_GT(RedPixels(after), 50) << "no calendar shown";
+    // Around the calendar the user's picture is shown as before.
+    const long changed = Differing(after, before);
+    EXPECT_GT(changed, 500);
+    EXPECT_LT(changed, kWidth * kHeight / 3);
+
+    // GNOME shows the calendar's copy; the values the program reads stay the user's.
+    const std::string shown = shell().get(kBackground, "picture-uri");
+    EXPECT_NE(shown, Uri(own));
+    EXPECT_EQ(fs::path(shown.substr(7)).parent_path(), s_home->dataHome() / "morvent" / "wallpapers");
+}
+
+} // namespace
+} // namespace morvent
