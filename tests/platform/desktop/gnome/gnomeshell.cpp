@@ -97,8 +97,9 @@ GnomeShell::GnomeShell(int width, int height, const std::vector<std::string>& se
            "<busconfig>\n  <listen>"
         << m_systemAddress
         << "</listen>\n  <auth>EXTERNAL</auth>\n"
-           "  <policy context=\"default\">\n    <allow user=\"*\"/>\n"
-           "    <allow own=\"*\"/>\n    <allow send_destination=\"*\"/>\n"
+           "  <policy context=\"default\">\n"
+           "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+           "    <allow eavesdrop=\"true\"/>\n    <allow own=\"*\"/>\n"
            "  </policy>\n</busconfig>\n";
     try {
         spawn({"dbus-daemon", "--nofork", "--config-file=" + systemConfig.string()}, m_environment,
@@ -192,9 +193,12 @@ pid_t GnomeShell::spawn(const std::vector<std::string>& argv, const Environment&
 
 std::pair<int, std::string> GnomeShell::run(const std::string& command) const
 {
+    // env takes its removals before its assignments.
     std::string line = "env";
     for (const auto& [name, value] : m_environment)
-        line += value ? " " + name + "=" + ShellQuoted(*value) : " -u " + name;
+        line += value ? "" : " -u " + name;
+    for (const auto& [name, value] : m_environment)
+        line += value ? " " + name + "=" + ShellQuoted(*value) : "";
     return RunCommand(line + " sh -c " + ShellQuoted(command));
 }
 

@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <thread>
 
 namespace morvent {
 namespace {
@@ -75,6 +77,19 @@ long RedPixels(const QImage& image)
     return count;
 }
 
+constexpr unsigned kAltL = 0xffe9;
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30s)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
 class GnomeShellTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -82,9 +97,19 @@ protected:
         if (!GnomeShell::Installed())
             return;
         s_home = new test::TempHome;
-        // The first start's questions are answered already.
+        // A first start without a display answers the first start's questions.
+        {
+            test::Environment emulated = test::kHeadless;
+            emulated["MORVENT_DESKTOP"] = "emulated";
+            test::Program first(s_home->root(), {"-OnlyDraw"}, emulated);
+            if (first.wait(60s) != 0)
+                s_error = "the first start failed: " + first.err();
+        }
+        // The settings window does not ask to be added to the session's start.
         IniSettingsStore store(s_home->settingsFile());
         WriteSetting(store, "StartupCheck", "1");
+        if (!s_error.empty())
+            return;
         try {
             s_shell = new GnomeShell(kWidth, kHeight);
             std::printf("gnome-shell answered its first screenshot after %lld ms\n",
@@ -130,7 +155,7 @@ protected:
     int morvent(const std::vector<std::string>& arguments, std::string* err = nullptr)
     {
         test::Program program(root(), arguments, shell().environment());
-        const auto status = program.wait(60s);
+        const auto status = program.wait(20s);
         if (err)
             *err = program.err();
         EXPECT_NE(status, std::nullopt) << program.err();
@@ -171,7 +196,9 @@ TEST_F(GnomeShellTest, ShowsTheUsersWallpaperAsSet)
     EXPECT_LT(Differing(shown, picture), 100);
 }
 
-TEST_F(GnomeShellTest, UnattendedRunOnWaylandShowsTheCalendarAndLeavesTheUsersValues)
+// The unattended run of a Wayland session without X, then the settings window's
+// Restore button pressed from the keyboard (Alt+R, its mnemonic).
+TEST_F(GnomeShellTest, UnattendedRunShowsTheCalendarAndRestoreBringsTheUsersPictureBack)
 {
     const fs::path own = savePicture(Pattern(800, 600, 150), "photo.png");
     chooseWallpaper(own, "zoom");
@@ -188,10 +215,27 @@ TEST_F(GnomeShellTest, UnattendedRunOnWaylandShowsTheCalendarAndLeavesTheUsersVa
     EXPECT_GT(changed, 500);
     EXPECT_LT(changed, kWidth * kHeight / 3);
 
-    // GNOME shows the calendar's copy; the values the program reads stay the user's.
+    // GNOME shows the calendar's copy.
     const std::string shown = shell().get(kBackground, "picture-uri");
-    EXPECT_NE(shown, Uri(own));
+    ASSERT_NE(shown, Uri(own));
     EXPECT_EQ(fs::path(shown.substr(7)).parent_path(), s_home->dataHome() / "morvent" / "wallpapers");
+
+    test::Program window(root(), {}, shell().environment());
+    ASSERT_TRUE(WaitUntil([&] { return Differing(shell().screenshot(), after) > 20000 || window.wait(0ms); }))
+        << "the settings window did not show: " << window.err();
+    ASSERT_EQ(window.wait(0ms), std::nullopt) << window.err();
+    std::this_thread::sleep_for(1s);
+    shell().pressKeys({kAltL, 'r'});
+    EXPECT_TRUE(WaitUntil([&] { return shell().get(kBackground, "picture-uri") == Uri(own); }))
+        << "Restore did not bring the user's picture back";
+    EXPECT_EQ(shell().get(kBackground, "picture-options"), "zoom");
+
+    shell().pressKeys({kAltL, 'q'});
+    EXPECT_EQ(window.wait(20s), 0) << window.err();
+    const QImage restored = shell().settledScreenshot();
+    restored.save(QString::fromStdString((root() / "shot-restored.png").string()));
+    EXPECT_LT(Differing(restored, before), 100);
+    EXPECT_EQ(shell().get(kBackground, "picture-uri"), Uri(own));
 }
 
 } // namespace
