@@ -3,12 +3,17 @@
 #include <gio/gio.h>
 
 #include "gnomeshell.h"
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/gnome/displayconfig.h"
 #include "platform/desktop/gnome/screensize.h"
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
+#include "support/casename.h"
 #include "support/program.h"
+#include "support/scriptedprompts.h"
 #include "support/temphome.h"
+#include "wallpaper/baseimage.h"
+#include "wallpaper/wallpaperstate.h"
 
 #include <QColor>
 #include <QImage>
@@ -18,6 +23,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <thread>
 
 namespace morvent {
@@ -236,6 +242,89 @@ TEST_F(GnomeShellTest, UnattendedRunShowsTheCalendarAndRestoreBringsTheUsersPict
     restored.save(QString::fromStdString((root() / "shot-restored.png").string()));
     EXPECT_LT(Differing(restored, before), 100);
     EXPECT_EQ(shell().get(kBackground, "picture-uri"), Uri(own));
+}
+
+struct Arrangement {
+    const char* name;
+    const char* options;
+    QSize picture;
+};
+
+void PrintTo(const Arrangement& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class GnomeArrangementTest : public GnomeShellTest, public ::testing::WithParamInterface<Arrangement> {};
+
+// The program's own base image for the user's wallpaper is what GNOME shows.
+TEST_P(GnomeArrangementTest, ComposedBaseImageIsWhatTheShellShows)
+{
+    const Arrangement& row = GetParam();
+    const fs::path picture = savePicture(Pattern(row.picture.width(), row.picture.height(), 150), "user.png");
+    shell().set(kBackground, "primary-color", "#406080");
+    chooseWallpaper(picture, row.options);
+    const QImage shown = shell().settledScreenshot();
+
+    // This process reads GNOME's settings as the program does.
+    for (const auto& [name, value] : shell().environment()) {
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+    const std::unique_ptr<Desktop> desktop = CreateDesktop();
+    // GLib ends a process whose session bus goes away: the shell's bus does when
+    // the suite ends.
+    if (GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
+        g_dbus_connection_set_exit_on_close(bus, FALSE);
+        g_object_unref(bus);
+    }
+    test::ScriptedPrompts prompts;
+    const TWallpaperState state = CaptureWallpaperState(
+        *desktop, prompts, [] {}, root());
+    const QImage composed =
+        ComposeBaseImage(state, 0, desktop->backgroundColor()).convertToFormat(QImage::Format_RGB32);
+    composed.save(QString::fromStdString((root() / "composed.png").string()));
+    ASSERT_EQ(composed.size(), shown.size());
+    EXPECT_LT(Differing(composed, shown), kWidth * kHeight / 100)
+        << "saved values " << state.saved.TileWallPaper.value_or("?") << "/"
+        << state.saved.WallpaperStyle.value_or("?");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GnomeArrangementTest,
+                         ::testing::Values(Arrangement{"a 4 by 3 photo zoomed", "zoom", {800, 600}},
+                                           Arrangement{"spanned on one monitor", "spanned", {800, 600}},
+                                           Arrangement{"stretched", "stretched", {800, 600}},
+                                           Arrangement{"scaled", "scaled", {800, 600}},
+                                           Arrangement{"centred and cut", "centered", {1600, 1000}}),
+                         test::CaseName{});
+
+// With the dark style on, GNOME shows picture-uri-dark: it gets the calendar too.
+TEST_F(GnomeShellTest, DarkStyleShowsTheDarkPictureWithTheCalendar)
+{
+    const fs::path light = savePicture(Pattern(kWidth, kHeight, 200), "light.png");
+    const fs::path dark = savePicture(Pattern(kWidth, kHeight, 20), "dark.png");
+    chooseWallpaper(light, "zoom", dark);
+    shell().set("org.gnome.desktop.interface", "color-scheme", "prefer-dark");
+    const QImage darkBefore = shell().settledScreenshot();
+    ASSERT_GT(Differing(darkBefore, Pattern(kWidth, kHeight, 200)), kWidth * kHeight / 2)
+        << "the shell does not show the dark picture";
+
+    std::string err;
+    ASSERT_EQ(morvent({"-OnlyDraw"}, &err), 0) << err;
+    const QImage darkAfter = shell().settledScreenshot();
+    darkAfter.save(QString::fromStdString((root() / "shot-dark.png").string()));
+    EXPECT_GT(RedPixels(darkAfter), 50) << "no calendar on the dark picture";
+    const long darkChanged = Differing(darkAfter, darkBefore);
+    EXPECT_GT(darkChanged, 500);
+    EXPECT_LT(darkChanged, kWidth * kHeight / 3);
+
+    shell().set("org.gnome.desktop.interface", "color-scheme", "default");
+    const QImage lightAfter = shell().settledScreenshot();
+    EXPECT_GT(RedPixels(lightAfter), 50) << "no calendar on the light picture";
+    EXPECT_LT(Differing(lightAfter, Pattern(kWidth, kHeight, 200)), kWidth * kHeight / 3);
+    EXPECT_GT(Differing(lightAfter, darkAfter), kWidth * kHeight / 2);
 }
 
 } // namespace
