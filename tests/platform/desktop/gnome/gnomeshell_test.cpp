@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -127,6 +128,9 @@ protected:
 
     static void TearDownTestSuite()
     {
+        // A test that read GNOME's settings in this process holds the shell's
+        // bus, and GLib raises SIGTERM when that bus goes away.
+        std::signal(SIGTERM, SIG_IGN);
         delete s_shell;
         s_shell = nullptr;
         delete s_home;
