@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -165,6 +166,8 @@ pid_t GnomeShell::spawn(const std::vector<std::string>& argv, const Environment&
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
+        // A test killed from outside takes its shell and buses with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         setpgid(0, m_group);
         for (const auto& [name, value] : environment) {
             if (value)
