@@ -60,11 +60,31 @@ void DrawBlocks(const DrawingServices& services, TCalendarState& state, StoreSin
 {
     const DateTime now = services.clock.now();
     const TBlockContext context{state.settings, state.holidays, state.specialDays, state.wallpaper.desktopRect};
-    TBlockPlacement placement;
-    QtCanvas canvas(state.workingBitmap);
-    canvas.setBrush(std::nullopt);
-    for (const auto& block : MonthBlocksForStyle(CalendarStyleItem(state.settings), now.date))
-        DrawMonthBlock(canvas, context, placement, sink, block);
+    for (QImage* bitmap : {&state.workingBitmap, &state.darkBitmap}) {
+        if (bitmap->isNull())
+            continue;
+        TBlockPlacement placement;
+        QtCanvas canvas(*bitmap);
+        canvas.setBrush(std::nullopt);
+        for (const auto& block : MonthBlocksForStyle(CalendarStyleItem(state.settings), now.date))
+            DrawMonthBlock(canvas, context, placement, sink, block);
+    }
+}
+
+// The dark style's own picture gets the calendar too, so that it is not
+// replaced by the light one; one that cannot be loaded shows the light calendar.
+QImage ComposeDarkBitmap(const DrawingServices& services, const TWallpaperState& wallpaper, int tilePattern)
+{
+    const std::string dark = services.desktop.darkWallpaper();
+    if (dark.empty() || wallpaper.NoWallpaper || dark == wallpaper.UserWallpaperPath)
+        return {};
+    TWallpaperState darkState = wallpaper;
+    darkState.UserWallpaperPath = dark;
+    try {
+        return ComposeBaseImage(darkState, tilePattern, services.desktop.backgroundColor());
+    } catch (const WallpaperLoadError&) {
+        return {};
+    }
 }
 
 void WriteOrigins(Desktop& desktop, const TWallpaperState& wallpaper, bool zeroed)
@@ -95,6 +115,7 @@ void ComposeWorkingBitmap(const DrawingServices& services, TCalendarState& state
 {
     state.BaseComposed = true;
     state.workingBitmap = ComposeBaseImage(state.wallpaper, tilePattern, services.desktop.backgroundColor());
+    state.darkBitmap = ComposeDarkBitmap(services, state.wallpaper, tilePattern);
     if (!writeFile)
         return;
     try {
@@ -138,12 +159,18 @@ void DrawCalendar(const DrawingServices& services, TCalendarState& state, bool c
 
     auto& wallpaper = state.wallpaper;
     WriteBitmapFile(state.workingBitmap, wallpaper.CalendarBitmapPath);
+    const std::string dark = state.darkBitmap.isNull() ? std::string() : DarkBitmapPath(wallpaper).string();
+    if (!dark.empty())
+        WriteBitmapFile(state.darkBitmap, dark);
 
     auto& desktop = services.desktop;
     RecordUserWallpaper(services, wallpaper);
     try {
         WriteOrigins(desktop, wallpaper, true);
-        desktop.apply(wallpaper.CalendarBitmapPath, true);
+        if (dark.empty())
+            desktop.apply(wallpaper.CalendarBitmapPath, true);
+        else
+            desktop.applyWithDark(wallpaper.CalendarBitmapPath, dark, true);
         FaultPoint("after-apply");
     } catch (...) {
         // The apply's own error is the one to report.
@@ -178,10 +205,17 @@ void RestoreWallpaperSetting(const DrawingServices& services, TCalendarState& st
     state.wallpaper.Recorded = false;
 }
 
+std::filesystem::path DarkBitmapPath(const TWallpaperState& wallpaper)
+{
+    std::filesystem::path path = wallpaper.CalendarBitmapPath;
+    return path.replace_filename(path.stem().string() + "-dark" + path.extension().string());
+}
+
 void DeleteCalendarBitmap(const TWallpaperState& wallpaper)
 {
     std::error_code ignored;
     std::filesystem::remove(wallpaper.CalendarBitmapPath, ignored);
+    std::filesystem::remove(DarkBitmapPath(wallpaper), ignored);
 }
 
 } // namespace morvent

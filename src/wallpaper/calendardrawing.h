@@ -3,6 +3,7 @@
 #include "wallpaper/calendarstate.h"
 #include "wallpaper/wallpaperrecord.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -56,6 +57,9 @@ void DrawCalendar(const DrawingServices& services, TCalendarState& state, bool c
 // Writes the user's wallpaper back into the saved values and drops the record;
 // nothing when the values were never captured.
 void RestoreWallpaperSetting(const DrawingServices& services, TCalendarState& state, RestoreForm form);
+
+// Where the calendar drawn on the dark wallpaper is written, beside the calendar bitmap.
+std::filesystem::path DarkBitmapPath(const TWallpaperState& wallpaper);
 
 // Deletes the calendar bitmap; a missing file is no error.
 void DeleteCalendarBitmap(const TWallpaperState& wallpaper);

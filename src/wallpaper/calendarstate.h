@@ -22,6 +22,8 @@ struct TCalendarState {
     TSpecialDayTable specialDays{};
     TWallpaperState wallpaper;
     QImage workingBitmap;
+    // The same drawing on the desktop's dark wallpaper; null when it has none.
+    QImage darkBitmap;
     // The working bitmap holds a base image.
     bool BaseComposed = false;
     // The wallpaper path remembered by the unattended run before it changes it.

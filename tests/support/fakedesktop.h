@@ -17,6 +17,7 @@ public:
         // The saved origins at the moment of the apply.
         std::optional<std::string> originX;
         std::optional<std::string> originY;
+        std::string darkPath;
     };
 
     std::optional<std::string> savedValue(std::string_view name) const override
@@ -35,9 +36,15 @@ public:
     void writeProfileWallpaper(std::string_view path) override { profile = std::string(path); }
     void apply(const std::string& path, bool persist) override
     {
-        applied.push_back({path, persist, savedValue("WallpaperOriginX"), savedValue("WallpaperOriginY")});
+        applied.push_back({path, persist, savedValue("WallpaperOriginX"), savedValue("WallpaperOriginY"), {}});
         if (persist)
             saved["wallpaper"] = path;
+    }
+    std::string darkWallpaper() const override { return dark; }
+    void applyWithDark(const std::string& path, const std::string& darkPath, bool persist) override
+    {
+        apply(path, persist);
+        applied.back().darkPath = darkPath;
     }
     Color backgroundColor() const override { return background; }
     Rect desktopRect() const override { return rect; }
@@ -52,6 +59,7 @@ public:
     Color background = Rgb(0, 128, 128);
     Rect rect{0, 0, 1024, 768};
     std::string folder = "/nonexistent-wallpaper-folder";
+    std::string dark;
 
 private:
     static std::string Lower(std::string_view name)

@@ -37,6 +37,16 @@ public:
     // the picture also becomes the saved wallpaper.
     virtual void apply(const std::string& path, bool persist) = 0;
 
+    // The picture the desktop shows in its dark style when that is another than
+    // the saved wallpaper (GNOME's picture-uri-dark); empty when there is none.
+    virtual std::string darkWallpaper() const { return {}; }
+    // Shows path in the light style and darkPath (the calendar drawn on the dark
+    // wallpaper) in the dark one; a desktop with one picture shows path.
+    virtual void applyWithDark(const std::string& path, const std::string& /*darkPath*/, bool persist)
+    {
+        apply(path, persist);
+    }
+
     virtual Color backgroundColor() const = 0;
     // The desktop window's rectangle; left and top are 0.
     virtual Rect desktopRect() const = 0;

@@ -300,7 +300,23 @@ fs::path KeptWallpaperDesktop::copyOf(const std::string& path)
     return copy;
 }
 
-void KeptWallpaperDesktop::apply(const std::string& path, bool /*persist*/)
+std::string KeptWallpaperDesktop::darkWallpaper() const
+{
+    const auto record = loadRecord();
+    const Live live = readLive();
+    const Live& user = record && record->shown == live.picture ? record->user : live;
+    if (showsNoPicture(user) || user.darkPicture.empty())
+        return {};
+    const std::string dark = currentPicture(pictureToPath(user.darkPicture));
+    return SamePicture(dark, wallpaperOf(user)) ? std::string() : dark;
+}
+
+void KeptWallpaperDesktop::apply(const std::string& path, bool persist)
+{
+    applyWithDark(path, {}, persist);
+}
+
+void KeptWallpaperDesktop::applyWithDark(const std::string& path, const std::string& darkPath, bool /*persist*/)
 {
     const auto record = loadRecord();
     const Live live = readLive();
@@ -317,9 +333,21 @@ void KeptWallpaperDesktop::apply(const std::string& path, bool /*persist*/)
     }
 
     const fs::path copy = copyOf(path);
+    fs::path darkCopy;
+    if (!darkPath.empty()) {
+        try {
+            darkCopy = copyOf(darkPath);
+        } catch (...) {
+            std::error_code ec;
+            fs::remove(copy, ec);
+            throw;
+        }
+    }
     // The record goes first: should the desktop refuse, it still shows the
     // user's wallpaper and the old record comes back.
-    const Live shown = showing(pathToPicture(copy.string()), user);
+    Live shown = showing(pathToPicture(copy.string()), user);
+    if (!darkCopy.empty())
+        shown.darkPicture = pathToPicture(darkCopy.string());
     const Record next{user, shown.picture};
     try {
         saveRecord(next);
@@ -335,9 +363,11 @@ void KeptWallpaperDesktop::apply(const std::string& path, bool /*persist*/)
             // The first failure is the one to report.
         }
         fs::remove(copy, ec);
+        if (!darkCopy.empty())
+            fs::remove(darkCopy, ec);
         throw;
     }
-    deleteCopies({copy.string(), pictureToPath(user.picture), pictureToPath(user.darkPicture)});
+    deleteCopies({copy.string(), darkCopy.string(), pictureToPath(user.picture), pictureToPath(user.darkPicture)});
 }
 
 } // namespace morvent

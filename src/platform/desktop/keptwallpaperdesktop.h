@@ -63,6 +63,10 @@ public:
     // is shown through a copy, whatever persist says (the desktop keeps what it
     // shows in any case).
     void apply(const std::string& path, bool persist) override;
+    // The user's dark picture where it is another than the wallpaper; a
+    // calendar on it is shown, through a copy too, in the dark style.
+    std::string darkWallpaper() const override;
+    void applyWithDark(const std::string& path, const std::string& darkPath, bool persist) override;
     std::string storageKey() const override { return "kept-" + m_name; }
 
 protected:

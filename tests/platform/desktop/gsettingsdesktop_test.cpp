@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingRow{"centred", "file://%D/own.png", "centered", "%D/own.png", "0", "0"},
                       ReadingRow{"scaled", "file://%D/own.png", "scaled", "%D/own.png", "0", "6"},
                       ReadingRow{"stretched", "file://%D/own.png", "stretched", "%D/own.png", "0", "2"},
-                      ReadingRow{"spanned", "file://%D/own.png", "spanned", "%D/own.png", "0", "22"},
+                      ReadingRow{"spanned", "file://%D/own.png", "spanned", "%D/own.png", "0", "2"},
                       ReadingRow{"none: no wallpaper", "file://%D/own.png", "none", "", "0", "0"},
                       ReadingRow{"web address: no file", "https://example.org/a.png", "zoom", "", "0", "10"},
                       ReadingRow{"another host: no file", "file://server/share/a.png", "zoom", "", "0", "10"},
@@ -304,6 +304,17 @@ TEST_F(GSettingsDesktopTest, BackgroundColourIsThePrimaryColour)
     SetKey(kGnomeKeys.schema, "primary-color", "no colour");
     EXPECT_EQ(desktop->backgroundColor(), Rgb(0, 0, 0));
     EXPECT_EQ(desktop->desktopRect(), (Rect{0, 0, 1920, 1080}));
+    // Around a scaled or centred picture GNOME shows black, not the colour.
+    SetKey(kGnomeKeys.schema, "primary-color", "#102030");
+    SetKey(kGnomeKeys.schema, "picture-uri", Uri(picture("own.png")));
+    for (const char* option : {"scaled", "centered"}) {
+        SetKey(kGnomeKeys.schema, "picture-options", option);
+        EXPECT_EQ(desktop->backgroundColor(), Rgb(0, 0, 0)) << option;
+    }
+    for (const char* option : {"zoom", "none"}) {
+        SetKey(kGnomeKeys.schema, "picture-options", option);
+        EXPECT_EQ(desktop->backgroundColor(), Rgb(0x10, 0x20, 0x30)) << option;
+    }
 }
 
 TEST_F(GSettingsDesktopTest, ApplyShowsACopyWhileTheUsersWallpaperStaysTheSavedOne)

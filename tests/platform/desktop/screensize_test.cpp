@@ -9,19 +9,22 @@
 namespace morvent {
 namespace {
 
-TEST(DeviceScreenRect, CountsDevicePixelsOfAScaledScreen)
+// Qt's screen may be another display than the desktop's, or none at all (the
+// unattended run draws offscreen): the size comes from the desktop only.
+TEST(DeviceScreenRect, NeverTakesQtsScreen)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
     ASSERT_DOUBLE_EQ(screen->devicePixelRatio(), 2.0);
-    const QSize logical = screen->geometry().size();
-    EXPECT_EQ(DeviceScreenRect(), (Rect{0, 0, logical.width() * 2, logical.height() * 2}));
+    unsetenv("DISPLAY");
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(DeviceScreenRect(), (Rect{0, 0, 1920, 1080}));
 }
 
 } // namespace
 } // namespace morvent
 
-// A screen scaled by two, as on a high-resolution display.
+// A Qt screen scaled by two, as on a high-resolution display.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -31,8 +31,11 @@ struct Option {
 };
 constexpr Option kOptions[] = {
     {"wallpaper", {true, 0}}, {"centered", {false, 0}}, {"stretched", {false, 2}},
-    {"scaled", {false, 6}},   {"zoom", {false, 10}},    {"spanned", {false, 22}},
+    {"scaled", {false, 6}},   {"zoom", {false, 10}},
 };
+// GNOME Shell stretches a "spanned" picture over the box of all monitors,
+// proportions not kept: on one monitor it shows as "stretched".
+constexpr char kSpanned[] = "spanned";
 
 struct GFreeDeleter {
     void operator()(void* p) const { g_free(p); }
@@ -158,6 +161,8 @@ SavedArrangement GSettingsDesktop::savedArrangement(const std::string& arrangeme
     }
     if (arrangement == "none")
         return {};
+    if (arrangement == kSpanned)
+        return {false, 2};
     return {false, 10}; // a value of a newer GNOME: as the default shows
 }
 
@@ -167,6 +172,8 @@ std::string GSettingsDesktop::arrangementFor(const SavedArrangement& saved, cons
         return current; // no picture: nothing to arrange
     if (saved.tiled)
         return "wallpaper";
+    if (current == kSpanned && saved.style == 2)
+        return current;
     for (const Option& option : kOptions) {
         if (!option.saved.tiled && option.saved.style == saved.style)
             return option.name;
@@ -244,6 +251,14 @@ std::vector<std::string> GSettingsDesktop::slideshowPictures(const std::string& 
 
 Color GSettingsDesktop::backgroundColor() const
 {
+    // GNOME Shell 43 fills what the user's picture leaves free ("scaled",
+    // "centered") with black; primary-color shows only without a picture.
+    if (std::string_view(m_keys.name) == "gnome" && !savedValue("Wallpaper").value_or("").empty() &&
+        savedValue("TileWallPaper") != "1") {
+        const auto style = savedValue("WallpaperStyle");
+        if (style == "0" || style == "6")
+            return Rgb(0, 0, 0);
+    }
     return ParseColor(keyText(m_keys.colorKey));
 }
 

@@ -1,8 +1,6 @@
 #include "platform/desktop/gnome/screensize.h"
+#include "platform/desktop/gnome/displayconfig.h"
 #include "platform/desktop/x11/rootwindow.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <cstdlib>
 
@@ -10,15 +8,9 @@ namespace morvent {
 
 Rect DeviceScreenRect()
 {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QSize logical = screen->geometry().size();
-            const qreal ratio = screen->devicePixelRatio();
-            const int width = qRound(logical.width() * ratio);
-            const int height = qRound(logical.height() * ratio);
-            if (width > 0 && height > 0)
-                return {0, 0, width, height};
-        }
+    if (const auto layout = ReadMutterLayout()) {
+        if (const auto primary = layout->primary())
+            return {0, 0, primary->width, primary->height};
     }
     if (const char* display = std::getenv("DISPLAY"); display && *display) {
         try {
