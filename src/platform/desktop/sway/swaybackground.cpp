@@ -77,6 +77,21 @@ std::string ModeOfArrangement(const WallpaperArrangement& arrangement)
     return "fill";
 }
 
+std::optional<Color> SwayColor(const std::string& text)
+{
+    if (text.size() != 7 || text[0] != '#')
+        return std::nullopt;
+    int channels[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const int high = HexDigit(text[1 + 2 * i]);
+        const int low = HexDigit(text[2 + 2 * i]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        channels[i] = high * 16 + low;
+    }
+    return Rgb(channels[0], channels[1], channels[2]);
+}
+
 std::vector<SwayBackground> ParseSwaybgArguments(const std::vector<std::string>& arguments)
 {
     std::vector<SwayBackground> backgrounds;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/encodings.h"
 #include "base/rect.h"
 
 #include <QJsonDocument>
@@ -34,6 +35,9 @@ struct WallpaperArrangement {
 std::optional<WallpaperArrangement> ArrangementOfMode(const std::string& mode);
 // The mode for the saved values; values it does not know are shown as fill.
 std::string ModeOfArrangement(const WallpaperArrangement& arrangement);
+
+// A colour as sway writes it, "#RRGGBB"; nullopt for anything else.
+std::optional<Color> SwayColor(const std::string& text);
 
 // The backgrounds named on a swaybg command line (without the program's name):
 // -o/--output starts an output, -i/--image, -m/--mode, -c/--color describe it;

@@ -135,6 +135,16 @@ TEST(SwayArrangements, ValuesSwayHasNoModeFor)
     EXPECT_EQ(ArrangementOfMode("solid_color"), std::nullopt);
 }
 
+TEST(SwayColors, ReadAsSwayWritesThem)
+{
+    EXPECT_EQ(SwayColor("#102030"), Rgb(0x10, 0x20, 0x30));
+    EXPECT_EQ(SwayColor("#A0b0C0"), Rgb(0xa0, 0xb0, 0xc0));
+    EXPECT_EQ(SwayColor(""), std::nullopt);
+    EXPECT_EQ(SwayColor("102030"), std::nullopt);
+    EXPECT_EQ(SwayColor("#10203g"), std::nullopt);
+    EXPECT_EQ(SwayColor("#10203040"), std::nullopt);
+}
+
 // A process table made by the test: swaybg processes of two sways, an old one of
 // ours still leaving while the new one runs.
 class SwaybgProcesses : public test::TempHomeTest {

@@ -13,6 +13,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -85,9 +86,14 @@ std::optional<int> SessionProcess::wait(std::chrono::milliseconds limit)
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!m_done) {
         int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        const pid_t ended = waitpid(m_pid, &status, WNOHANG);
+        if (ended == m_pid) {
             m_done = true;
             m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        if (ended < 0 && errno != EINTR) {
+            m_done = true;
             break;
         }
         if (std::chrono::steady_clock::now() >= end)
@@ -143,10 +149,11 @@ SwaySession::SwaySession(const fs::path& home, QSize size, const std::string& co
     const fs::path configFile = home / "sway-config";
     WriteFileText(configFile, "output * mode --custom " + std::to_string(size.width()) + "x" +
                                   std::to_string(size.height()) + "\ndefault_border none\n" + config + "\n");
-    for (const auto& entry : fs::recursive_directory_iterator(home))
-        lchown(entry.path().c_str(), m_user.uid, m_user.gid);
-    lchown(home.c_str(), m_user.uid, m_user.gid);
+    giveHome();
 
+    // swaybg is started by a child of sway that leaves at once: it comes to the
+    // test to be reaped, rather than lingering as a zombie of init.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     m_socket = (runtime / "sway-ipc.sock").string();
     m_sway.emplace(std::vector<std::string>{"sway", "--config", configFile.string()},
                    SwayEnvironment{{"WLR_BACKENDS", "headless"},
@@ -176,6 +183,15 @@ SwaySession::SwaySession(const fs::path& home, QSize size, const std::string& co
         throw std::runtime_error("sway did not start: " + m_sway->err());
 }
 
+void SwaySession::giveHome() const
+{
+    if (m_user.uid == geteuid())
+        return;
+    for (const auto& entry : fs::recursive_directory_iterator(m_home))
+        lchown(entry.path().c_str(), m_user.uid, m_user.gid);
+    lchown(m_home.c_str(), m_user.uid, m_user.gid);
+}
+
 SwaySession::~SwaySession()
 {
     stop();
@@ -184,6 +200,9 @@ SwaySession::~SwaySession()
 void SwaySession::stop()
 {
     m_sway.reset();
+    // The group is gone; reap the swaybg processes handed to the test.
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
 }
 
 SwayEnvironment SwaySession::clientEnvironment() const

@@ -80,6 +80,8 @@ public:
     QImage screenshot() const;
     // The swaybg this sway runs now, as its command line names it.
     std::vector<std::string> swaybgArguments() const;
+    // Hands every file of the home (files the test wrote too) to the session's user.
+    void giveHome() const;
     // Waits until condition holds; false after the time.
     static bool WaitFor(const std::function<bool()>& condition,
                         std::chrono::milliseconds limit = std::chrono::seconds(20));

@@ -29,9 +29,13 @@ constexpr std::uint32_t kAltMask = 1U << 3; // Mod1
 void AppendString(std::vector<std::uint32_t>& words, const std::string& text)
 {
     words.push_back(static_cast<std::uint32_t>(text.size() + 1));
-    std::vector<std::uint32_t> packed((text.size() + 1 + 3) / 4, 0);
-    std::memcpy(packed.data(), text.data(), text.size());
-    words.insert(words.end(), packed.begin(), packed.end());
+    std::string padded = text;
+    padded.resize((text.size() + 4) / 4 * 4, '\0');
+    for (std::size_t i = 0; i < padded.size(); i += 4) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, padded.data() + i, sizeof(word));
+        words.push_back(word);
+    }
 }
 
 std::string StringAt(const std::uint32_t* words, std::size_t& at)
