@@ -81,6 +81,27 @@ QImage Stretched(WallpaperReader& reader, const TWallpaperState& state, Color ba
     return base;
 }
 
+// Scaled with its proportions kept: to fit inside the screen (the background
+// around it) or to cover it (the middle shown, the edges cut off).
+QImage Proportional(WallpaperReader& reader, const TWallpaperState& state, Color background, bool cover)
+{
+    const QSize screen(state.ScreenWidth, state.ScreenHeight);
+    QSize size = reader.size();
+    if (!size.isValid())
+        size = reader.read().size();
+    if (size.isEmpty())
+        return Background(screen, background);
+    size.scale(screen, cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    size = size.expandedTo(QSize(1, 1));
+    const QImage picture = reader.readScaled(size);
+    const QPoint place((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+    if (cover && place.isNull() && picture.format() == QImage::Format_RGB32 && size == screen)
+        return picture;
+    QImage base = Background(screen, background);
+    DrawAt(base, picture, {place});
+    return base;
+}
+
 // Where the copies of a picture of size go: the tiles, or the one centred copy
 // (an origin other than 0 places its side there).
 std::vector<QPoint> Places(const TWallpaperState& state, int tilePattern, QSize size)
@@ -133,8 +154,21 @@ QImage ComposeBaseImage(const TWallpaperState& state, int tilePattern, Color bac
     if (state.NoWallpaper)
         return Background(QSize(state.ScreenWidth, state.ScreenHeight), background);
     WallpaperReader reader(state.UserWallpaperPath);
-    if (state.Stretched && !state.Tiled)
+    switch (state.Tiled ? Arrangement::Tiled : state.arrangement) {
+    case Arrangement::Fit:
+        return Proportional(reader, state, background, false);
+    case Arrangement::Fill:
+    case Arrangement::Span: // one desktop rectangle: the same as zoomed
+        return Proportional(reader, state, background, true);
+    case Arrangement::Stretched:
         return Stretched(reader, state, background);
+    case Arrangement::Centered:
+        if (state.Stretched)
+            return Stretched(reader, state, background);
+        break;
+    case Arrangement::Tiled:
+        break;
+    }
     return Placed(reader, state, tilePattern, background);
 }
 

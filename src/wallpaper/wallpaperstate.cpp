@@ -23,6 +23,21 @@ std::int32_t Origin(const std::optional<std::string>& text)
 
 } // namespace
 
+Arrangement ArrangementOf(bool tiled, const std::string& style)
+{
+    if (tiled)
+        return Arrangement::Tiled;
+    if (style == "0")
+        return Arrangement::Centered;
+    if (style == "6")
+        return Arrangement::Fit;
+    if (style == "10")
+        return Arrangement::Fill;
+    if (style == "22")
+        return Arrangement::Span;
+    return Arrangement::Stretched;
+}
+
 TWallpaperState CaptureWallpaperState(const Desktop& desktop, Prompts& prompts,
                                       const std::function<void()>& requestQuit, const fs::path& bitmapFolder)
 {
@@ -55,6 +70,7 @@ TWallpaperState CaptureWallpaperState(const Desktop& desktop, Prompts& prompts,
 
     state.Tiled = state.saved.TileWallPaper.value_or("Error") == "1" && !state.NoWallpaper;
     state.Stretched = state.saved.WallpaperStyle.value_or("0") != "0";
+    state.arrangement = ArrangementOf(state.Tiled, state.saved.WallpaperStyle.value_or("0"));
     state.OriginX = Origin(state.saved.WallpaperOriginX);
     state.OriginY = Origin(state.saved.WallpaperOriginY);
     state.Captured = true;

@@ -12,6 +12,19 @@ namespace morvent {
 
 class Prompts;
 
+// How the desktop lays a picture on the screen, from the saved values.
+enum class Arrangement {
+    Centered,  // at its own size, centred
+    Tiled,     // at its own size, repeated from the top-left
+    Stretched, // to the screen's size (WallpaperStyle 2, and any style not below)
+    Fit,       // scaled to fit, proportions kept, background around (6)
+    Fill,      // zoomed to cover, proportions kept, cut at the edges (10)
+    Span,      // zoomed to cover the whole desktop, over every monitor (22)
+};
+
+// The arrangement the TileWallPaper and WallpaperStyle values name.
+Arrangement ArrangementOf(bool tiled, const std::string& style);
+
 // The user's wallpaper as the desktop had it when the program started.
 struct TWallpaperState {
     std::string UserWallpaperPath;
@@ -19,6 +32,7 @@ struct TWallpaperState {
     bool NoWallpaper = false;
     bool Tiled = false;
     bool Stretched = false;
+    Arrangement arrangement = Arrangement::Centered;
     std::int32_t OriginX = 0;
     std::int32_t OriginY = 0;
     Rect desktopRect;

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "platform/desktop/desktop.h"
 #include "support/casename.h"
 #include "support/temphome.h"
 
@@ -82,7 +83,8 @@ TEST(Usage, NamesTheModeAndTheDesktops)
     const std::string usage = UsageText();
     EXPECT_NE(usage.find("-OnlyDraw"), std::string::npos);
     EXPECT_NE(usage.find("MORVENT_DESKTOP"), std::string::npos);
-    EXPECT_NE(usage.find("emulated, x11 or gnome"), std::string::npos);
+    for (const char* name : kDesktopNames)
+        EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 
 } // namespace

@@ -123,6 +123,53 @@ TEST_F(BaseImageTest, StretchedFillsTheScreenOrTheRectangleFromTheOrigin)
     EXPECT_EQ(image.pixelColor(199, 99), QColor(Qt::red));
 }
 
+// A 5:4 picture, 40 by 32 with a blue band over its top quarter, on a 16:9
+// screen of 160 by 90, arranged by the WallpaperStyle a desktop reports.
+struct ProportionCase {
+    const char* description;
+    const char* style;
+    QPoint teal; // shows the background colour
+    QPoint blue;
+    QPoint red;
+};
+
+class ProportionTest : public BaseImageTest, public ::testing::WithParamInterface<ProportionCase> {};
+
+TEST_P(ProportionTest, KeepsOrIgnoresTheProportionsAsTheDesktopDoes)
+{
+    const auto& c = GetParam();
+    QImage picture(40, 32, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 40; ++x)
+            picture.setPixelColor(x, y, Qt::blue);
+    }
+    const auto path = (home.root() / "photo.png").string();
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), "PNG"));
+    auto s = state(160, 90, path);
+    s.arrangement = ArrangementOf(false, c.style);
+    s.Stretched = true;
+
+    const auto image = ComposeBaseImage(s, 0, kTeal);
+    ASSERT_EQ(image.size(), QSize(160, 90));
+    if (!c.teal.isNull()) {
+        EXPECT_EQ(image.pixelColor(c.teal), QColor(0, 128, 128));
+    }
+    EXPECT_EQ(image.pixelColor(c.blue), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(c.red), QColor(Qt::red));
+}
+
+// Fit: 112 by 90 at x 24, blue rows 0 to 22. Fill and span: 160 by 128 at
+// y -19, blue rows to 12. Stretched: 160 by 90, blue rows 0 to 22.
+INSTANTIATE_TEST_SUITE_P(Styles, ProportionTest,
+                         ::testing::Values(ProportionCase{"fit", "6", {10, 45}, {80, 10}, {80, 60}},
+                                           ProportionCase{"fit_right_edge", "6", {150, 5}, {130, 5}, {130, 80}},
+                                           ProportionCase{"fill", "10", {}, {0, 5}, {80, 20}},
+                                           ProportionCase{"fill_cuts_the_bottom", "10", {}, {159, 10}, {159, 89}},
+                                           ProportionCase{"span_on_one_monitor", "22", {}, {5, 5}, {5, 20}},
+                                           ProportionCase{"stretched", "2", {}, {0, 18}, {0, 26}}),
+                         test::CaseName{});
+
 TEST_F(BaseImageTest, TiledCopiesThePictureUnchanged)
 {
     auto s = state(100, 60, wallpaper(20, 10, "BMP"));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string_view>
 
 namespace morvent {
@@ -42,12 +43,20 @@ constexpr SessionName kSessions[] = {
     {"budgie", &kGnomeKeys}, {"cinnamon", &kCinnamonKeys},   {"x-cinnamon", &kCinnamonKeys},   {"mate", &kMateKeys},
 };
 
-} // namespace
+struct NamedDesktop {
+    const char* name;
+    DesktopKind kind;
+};
 
-const GSettingsKeys* GSettingsKeysOfSession(const char* currentDesktop)
+// The desktops named in XDG_CURRENT_DESKTOP that keep their wallpaper their own way.
+constexpr NamedDesktop kOwnDesktops[] = {
+    {"kde", DesktopKind::Kde}, {"xfce", DesktopKind::Xfce}, {"lxqt", DesktopKind::Lxqt}, {"sway", DesktopKind::Sway}};
+
+// The first entry of a colon list that names a desktop this program knows.
+std::optional<DesktopChoice> ChoiceOfSession(const char* currentDesktop, bool gsettingsOnly)
 {
     if (!IsSet(currentDesktop))
-        return nullptr;
+        return std::nullopt;
     std::string_view rest(currentDesktop);
     while (!rest.empty()) {
         const auto colon = rest.find(':');
@@ -55,34 +64,77 @@ const GSettingsKeys* GSettingsKeysOfSession(const char* currentDesktop)
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
         for (const auto& session : kSessions) {
             if (entry == session.name)
-                return session.keys;
+                return DesktopChoice{DesktopKind::GSettings, session.keys};
+        }
+        for (const auto& desktop : kOwnDesktops) {
+            if (entry == desktop.name && !gsettingsOnly)
+                return DesktopChoice{desktop.kind, nullptr};
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-DesktopChoice ChooseDesktop(const char* morventDesktop, const char* currentDesktop, const char* display)
+std::string KnownNames()
 {
-    if (IsSet(morventDesktop)) {
-        const std::string name = Lower(morventDesktop);
+    std::string known;
+    for (const char* n : kDesktopNames)
+        known += (known.empty() ? "" : ", ") + std::string(n);
+    return known;
+}
+
+} // namespace
+
+const GSettingsKeys* GSettingsKeysOfSession(const char* currentDesktop)
+{
+    const auto choice = ChoiceOfSession(currentDesktop, true);
+    return choice ? choice->keys : nullptr;
+}
+
+DesktopChoice ChooseDesktop(const SessionFacts& session)
+{
+    if (IsSet(session.morventDesktop)) {
+        const std::string name = Lower(session.morventDesktop);
         if (name == "emulated")
             return {DesktopKind::Emulated, nullptr};
         if (name == "x11")
             return {DesktopKind::X11, nullptr};
         if (name == "gnome") {
             // Cinnamon and MATE sessions keep their wallpaper under keys of their own.
-            const GSettingsKeys* keys = GSettingsKeysOfSession(currentDesktop);
+            const GSettingsKeys* keys = GSettingsKeysOfSession(session.currentDesktop);
             return {DesktopKind::GSettings, keys ? keys : &kGnomeKeys};
         }
-        std::string known;
-        for (const char* n : kDesktopNames)
-            known += (known.empty() ? "" : ", ") + std::string(n);
-        throw DesktopError("Unknown desktop '" + std::string(morventDesktop) +
-                           "' in MORVENT_DESKTOP; use one of: " + known);
+        for (const auto& desktop : kOwnDesktops) {
+            if (name == desktop.name)
+                return {desktop.kind, nullptr};
+        }
+        throw DesktopError("Unknown desktop '" + std::string(session.morventDesktop) +
+                           "' in MORVENT_DESKTOP; use one of: " + KnownNames());
     }
-    if (const GSettingsKeys* keys = GSettingsKeysOfSession(currentDesktop))
-        return {DesktopKind::GSettings, keys};
-    if (IsSet(display))
+    if (const auto choice = ChoiceOfSession(session.currentDesktop, false))
+        return *choice;
+
+    const auto owned = [&](const char* busName) { return session.busNameOwned && session.busNameOwned(busName); };
+    if (owned(kPlasmaShellBusName))
+        return {DesktopKind::Kde, nullptr};
+    if (owned(kXfdesktopBusName))
+        return {DesktopKind::Xfce, nullptr};
+    if (owned(kPcmanfmQtBusName))
+        return {DesktopKind::Lxqt, nullptr};
+    if (IsSet(session.swaySocket))
+        return {DesktopKind::Sway, nullptr};
+
+    const bool wayland = IsSet(session.waylandDisplay) ||
+                         (IsSet(session.sessionType) && Lower(session.sessionType) == "wayland");
+    if (wayland) {
+        const std::string named = IsSet(session.currentDesktop) ? session.currentDesktop
+                                                                : "(XDG_CURRENT_DESKTOP unset)";
+        throw DesktopError("This Wayland session's desktop, " + named +
+                           ", is not one Morvent can set the wallpaper of. Supported desktops: GNOME, Unity, "
+                           "Budgie, Cinnamon, MATE, KDE Plasma, XFCE, LXQt, sway, and any X11 session. "
+                           "MORVENT_DESKTOP chooses one of: " +
+                           KnownNames());
+    }
+    if (IsSet(session.display))
         return {DesktopKind::X11, nullptr};
     return {DesktopKind::Emulated, nullptr};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace morvent {
@@ -20,7 +21,7 @@ extern const GSettingsKeys kGnomeKeys;
 extern const GSettingsKeys kCinnamonKeys;
 extern const GSettingsKeys kMateKeys;
 
-enum class DesktopKind { Emulated, X11, GSettings };
+enum class DesktopKind { Emulated, X11, GSettings, Kde, Xfce, Lxqt, Sway };
 
 struct DesktopChoice {
     DesktopKind kind = DesktopKind::Emulated;
@@ -28,10 +29,30 @@ struct DesktopChoice {
     bool operator==(const DesktopChoice&) const = default;
 };
 
-// Picks the backend from the environment's values (nullptr for an unset variable):
-// MORVENT_DESKTOP when set, else the session's XDG_CURRENT_DESKTOP, else an X
-// display, else the emulated desktop. DesktopError for an unknown MORVENT_DESKTOP.
-DesktopChoice ChooseDesktop(const char* morventDesktop, const char* currentDesktop, const char* display);
+// What the session tells its programs (nullptr for an unset variable), and a
+// question to its session bus: does a program own this name?
+struct SessionFacts {
+    const char* morventDesktop = nullptr; // MORVENT_DESKTOP
+    const char* currentDesktop = nullptr; // XDG_CURRENT_DESKTOP
+    const char* display = nullptr;        // DISPLAY
+    const char* waylandDisplay = nullptr; // WAYLAND_DISPLAY
+    const char* sessionType = nullptr;    // XDG_SESSION_TYPE
+    const char* swaySocket = nullptr;     // SWAYSOCK
+    std::function<bool(const char* busName)> busNameOwned;
+};
+
+// The session bus names of the desktop programs that draw their own desktop.
+inline constexpr char kPlasmaShellBusName[] = "org.kde.plasmashell";
+inline constexpr char kXfdesktopBusName[] = "org.xfce.xfdesktop";
+inline constexpr char kPcmanfmQtBusName[] = "org.pcmanfm.PcmanfmQt";
+
+// Picks the backend: MORVENT_DESKTOP when set; else the first entry of
+// XDG_CURRENT_DESKTOP that names a known desktop; else a desktop program running
+// on the session bus, or sway's socket; else x11 for an X display outside a
+// Wayland session; else, with no session at all, the emulated desktop.
+// DesktopError for an unknown MORVENT_DESKTOP and for a Wayland session of a
+// compositor no backend knows: drawing there would reach nothing anybody sees.
+DesktopChoice ChooseDesktop(const SessionFacts& session);
 
 // The GSettings keys of the desktop named in an XDG_CURRENT_DESKTOP list; nullptr
 // when none of its entries is a desktop with GSettings wallpaper keys.

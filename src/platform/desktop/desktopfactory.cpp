@@ -1,3 +1,6 @@
+// GLib's headers come before Qt's: Qt's "signals" macro would break them.
+#include <gio/gio.h>
+
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktopchoice.h"
 #include "platform/desktop/emulated/emulateddesktop.h"
@@ -7,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 
 namespace morvent {
 
@@ -24,17 +28,70 @@ std::string FolderKey(const std::string& folder)
     return key;
 }
 
+namespace {
+
+bool IsSet(const char* value)
+{
+    return value && *value;
+}
+
+// Asks the session bus; never starts one (GLib would launch a bus for an X
+// display that has none).
+bool SessionBusNameOwned(const char* busName)
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const bool busThere = IsSet(std::getenv("DBUS_SESSION_BUS_ADDRESS")) ||
+                          (IsSet(runtime) && std::filesystem::exists(std::filesystem::path(runtime) / "bus"));
+    if (!busThere)
+        return false;
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    if (!bus)
+        return false;
+    GVariant* reply = g_dbus_connection_call_sync(
+        bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+        g_variant_new("(s)", busName), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, nullptr);
+    gboolean owned = FALSE;
+    if (reply) {
+        g_variant_get(reply, "(b)", &owned);
+        g_variant_unref(reply);
+    }
+    g_object_unref(bus);
+    return owned;
+}
+
+[[noreturn]] void NotBuilt(const char* name)
+{
+    throw DesktopError(std::string("The ") + name + " desktop cannot be reached by this build of Morvent");
+}
+
+} // namespace
+
 std::unique_ptr<Desktop> CreateDesktop()
 {
     const char* display = std::getenv("DISPLAY");
-    const DesktopChoice choice = ChooseDesktop(std::getenv("MORVENT_DESKTOP"), std::getenv("XDG_CURRENT_DESKTOP"),
-                                               display);
+    SessionFacts session;
+    session.morventDesktop = std::getenv("MORVENT_DESKTOP");
+    session.currentDesktop = std::getenv("XDG_CURRENT_DESKTOP");
+    session.display = display;
+    session.waylandDisplay = std::getenv("WAYLAND_DISPLAY");
+    session.sessionType = std::getenv("XDG_SESSION_TYPE");
+    session.swaySocket = std::getenv("SWAYSOCK");
+    session.busNameOwned = SessionBusNameOwned;
+    const DesktopChoice choice = ChooseDesktop(session);
     switch (choice.kind) {
     case DesktopKind::X11:
         return std::make_unique<X11Desktop>(display ? display : "", EmulatedDesktop::DefaultFolder());
     case DesktopKind::GSettings:
         return std::make_unique<GSettingsDesktop>(*choice.keys, GSettingsDesktop::DefaultCopiesFolder(),
                                                   GSettingsDesktop::DefaultRecordFile(*choice.keys), DeviceScreenRect);
+    case DesktopKind::Kde:
+        NotBuilt("KDE Plasma");
+    case DesktopKind::Xfce:
+        NotBuilt("XFCE");
+    case DesktopKind::Lxqt:
+        NotBuilt("LXQt");
+    case DesktopKind::Sway:
+        NotBuilt("sway");
     case DesktopKind::Emulated:
         break;
     }

@@ -281,17 +281,17 @@ TEST_P(GSettingsDesktopReading, MapsTheKeysToTheSavedValues)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GSettingsDesktopReading,
-    ::testing::Values(ReadingRow{"file URI, zoom", "file://%D/own.png", "zoom", "%D/own.png", "0", "2"},
-                      ReadingRow{"escaped file URI", "file://%D/my%20own.png", "zoom", "%D/my own.png", "0", "2"},
+    ::testing::Values(ReadingRow{"file URI, zoom", "file://%D/own.png", "zoom", "%D/own.png", "0", "10"},
+                      ReadingRow{"escaped file URI", "file://%D/my%20own.png", "zoom", "%D/my own.png", "0", "10"},
                       ReadingRow{"plain path, tiled", "%D/own.png", "wallpaper", "%D/own.png", "1", "0"},
                       ReadingRow{"centred", "file://%D/own.png", "centered", "%D/own.png", "0", "0"},
-                      ReadingRow{"scaled", "file://%D/own.png", "scaled", "%D/own.png", "0", "2"},
+                      ReadingRow{"scaled", "file://%D/own.png", "scaled", "%D/own.png", "0", "6"},
                       ReadingRow{"stretched", "file://%D/own.png", "stretched", "%D/own.png", "0", "2"},
-                      ReadingRow{"spanned", "file://%D/own.png", "spanned", "%D/own.png", "0", "2"},
+                      ReadingRow{"spanned", "file://%D/own.png", "spanned", "%D/own.png", "0", "22"},
                       ReadingRow{"none: no wallpaper", "file://%D/own.png", "none", "", "0", "0"},
-                      ReadingRow{"web address: no file", "https://example.org/a.png", "zoom", "", "0", "2"},
-                      ReadingRow{"another host: no file", "file://server/share/a.png", "zoom", "", "0", "2"},
-                      ReadingRow{"empty", "", "zoom", "", "0", "2"}),
+                      ReadingRow{"web address: no file", "https://example.org/a.png", "zoom", "", "0", "10"},
+                      ReadingRow{"another host: no file", "file://server/share/a.png", "zoom", "", "0", "10"},
+                      ReadingRow{"empty", "", "zoom", "", "0", "10"}),
     test::CaseName{});
 
 TEST_F(GSettingsDesktopTest, BackgroundColourIsThePrimaryColour)

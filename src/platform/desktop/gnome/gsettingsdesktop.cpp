@@ -1,24 +1,16 @@
 // GLib's headers come before Qt's: Qt's "signals" macro would break them.
 #include <gio/gio.h>
 
-#include "platform/atomicfile.h"
 #include "platform/desktop/gnome/backgroundxml.h"
 #include "platform/desktop/gnome/gsettingsdesktop.h"
-#include "platform/xdghome.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
-#include <QImageReader>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace morvent {
 
@@ -32,43 +24,26 @@ constexpr char kShownOption[] = "zoom";
 // The option a picture gets when it replaces "none".
 constexpr char kDefaultOption[] = "zoom";
 
-constexpr char kUserGroup[] = "User";
-constexpr char kShownGroup[] = "Shown";
+// picture-options and the saved arrangement they show.
+struct Option {
+    const char* name;
+    SavedArrangement saved;
+};
+constexpr Option kOptions[] = {
+    {"wallpaper", {true, 0}}, {"centered", {false, 0}}, {"stretched", {false, 2}},
+    {"scaled", {false, 6}},   {"zoom", {false, 10}},    {"spanned", {false, 22}},
+};
 
 struct GFreeDeleter {
     void operator()(void* p) const { g_free(p); }
 };
 using GString = std::unique_ptr<char, GFreeDeleter>;
 
-struct KeyFileDeleter {
-    void operator()(GKeyFile* k) const { g_key_file_free(k); }
-};
-
 std::string Lower(std::string_view text)
 {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return lower;
-}
-
-bool SamePicture(const std::string& a, const std::string& b)
-{
-    if (a == b)
-        return true;
-    if (a.empty() || b.empty())
-        return false;
-    std::error_code ec;
-    return fs::equivalent(a, b, ec) && !ec;
-}
-
-std::string ReadWhole(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream data;
-    data << in.rdbuf();
-    if (!in && !in.eof())
-        throw DesktopError("Cannot read " + path);
-    return data.str();
 }
 
 bool IsBackgroundXml(const std::string& path)
@@ -90,7 +65,7 @@ Color ParseColor(const std::string& text)
 } // namespace
 
 GSettingsDesktop::GSettingsDesktop(const GSettingsKeys& keys, fs::path copies, fs::path record, ScreenFunction screen)
-    : m_keys(keys), m_copies(std::move(copies)), m_record(std::move(record)), m_screen(std::move(screen))
+    : KeptWallpaperDesktop(keys.name, std::move(copies), std::move(record)), m_keys(keys), m_screen(std::move(screen))
 {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     if (source)
@@ -116,14 +91,9 @@ GSettingsDesktop::~GSettingsDesktop()
     g_settings_schema_unref(m_schema);
 }
 
-fs::path GSettingsDesktop::DefaultCopiesFolder()
-{
-    return XdgHome("XDG_DATA_HOME", ".local/share") / "morvent" / "wallpapers";
-}
-
 fs::path GSettingsDesktop::DefaultRecordFile(const GSettingsKeys& keys)
 {
-    return XdgHome("XDG_STATE_HOME", ".local/state") / "morvent" / (std::string(keys.name) + "-wallpaper.ini");
+    return KeptWallpaperDesktop::DefaultRecordFile(keys.name);
 }
 
 std::string GSettingsDesktop::keyText(const char* key) const
@@ -132,22 +102,22 @@ std::string GSettingsDesktop::keyText(const char* key) const
     return value ? std::string(value.get()) : std::string();
 }
 
-GSettingsDesktop::Background GSettingsDesktop::liveBackground() const
+GSettingsDesktop::Live GSettingsDesktop::readLive() const
 {
-    Background background;
-    background.picture = keyText(m_keys.pictureKey);
+    Live live;
+    live.picture = keyText(m_keys.pictureKey);
     if (m_hasDark)
-        background.darkPicture = keyText(m_keys.darkPictureKey);
-    background.options = keyText(m_keys.optionsKey);
-    return background;
+        live.darkPicture = keyText(m_keys.darkPictureKey);
+    live.arrangement = keyText(m_keys.optionsKey);
+    return live;
 }
 
-void GSettingsDesktop::writeLive(const Background& background)
+void GSettingsDesktop::writeLive(const Live& live)
 {
-    std::vector<std::pair<const char*, const std::string*>> writes{{m_keys.pictureKey, &background.picture},
-                                                                   {m_keys.optionsKey, &background.options}};
+    std::vector<std::pair<const char*, const std::string*>> writes{{m_keys.pictureKey, &live.picture},
+                                                                   {m_keys.optionsKey, &live.arrangement}};
     if (m_hasDark)
-        writes.emplace_back(m_keys.darkPictureKey, &background.darkPicture);
+        writes.emplace_back(m_keys.darkPictureKey, &live.darkPicture);
     for (const auto& [key, value] : writes) {
         if (!g_settings_is_writable(m_settings, key))
             throw DesktopError(std::string("The setting ") + key + " of " + m_keys.schema + " cannot be changed");
@@ -175,67 +145,55 @@ void GSettingsDesktop::writeLive(const Background& background)
     g_settings_sync();
 }
 
-std::optional<GSettingsDesktop::Record> GSettingsDesktop::loadRecord() const
+GSettingsDesktop::Live GSettingsDesktop::showing(const std::string& picture, const Live& /*user*/) const
 {
-    std::unique_ptr<GKeyFile, KeyFileDeleter> file(g_key_file_new());
-    if (!g_key_file_load_from_file(file.get(), m_record.c_str(), G_KEY_FILE_NONE, nullptr))
-        return std::nullopt;
-    auto text = [&](const char* group, const char* key) -> std::optional<std::string> {
-        GString value(g_key_file_get_string(file.get(), group, key, nullptr));
-        if (!value)
-            return std::nullopt;
-        return std::string(value.get());
-    };
-    const auto shown = text(kShownGroup, "Picture");
-    const auto picture = text(kUserGroup, "Picture");
-    const auto options = text(kUserGroup, "Options");
-    if (!shown || shown->empty() || !picture || !options)
-        return std::nullopt;
-    return Record{{*picture, text(kUserGroup, "DarkPicture").value_or(""), *options}, *shown};
+    return {picture, picture, kShownOption, {}};
 }
 
-void GSettingsDesktop::saveRecord(const Record& record)
+SavedArrangement GSettingsDesktop::savedArrangement(const std::string& arrangement) const
 {
-    std::unique_ptr<GKeyFile, KeyFileDeleter> file(g_key_file_new());
-    g_key_file_set_comment(file.get(), nullptr, nullptr,
-                           " The wallpaper the user chose, kept while Morvent shows a picture of its own", nullptr);
-    g_key_file_set_string(file.get(), kUserGroup, "Picture", record.user.picture.c_str());
-    g_key_file_set_string(file.get(), kUserGroup, "DarkPicture", record.user.darkPicture.c_str());
-    g_key_file_set_string(file.get(), kUserGroup, "Options", record.user.options.c_str());
-    g_key_file_set_string(file.get(), kShownGroup, "Picture", record.shown.c_str());
-    gsize length = 0;
-    GString data(g_key_file_to_data(file.get(), &length, nullptr));
-    try {
-        std::error_code ec;
-        fs::create_directories(m_record.parent_path(), ec);
-        ReplaceFileAtomically(m_record, std::string_view(data.get(), length));
-    } catch (const FileError& e) {
-        throw DesktopError(e.what());
+    for (const Option& option : kOptions) {
+        if (arrangement == option.name)
+            return option.saved;
     }
+    if (arrangement == "none")
+        return {};
+    return {false, 10}; // a value of a newer GNOME: as the default shows
 }
 
-void GSettingsDesktop::forgetRecord(const Background& live)
+std::string GSettingsDesktop::arrangementFor(const SavedArrangement& saved, const std::string& current) const
 {
-    std::error_code ec;
-    fs::remove(m_record, ec);
-    deleteCopies({pictureToPath(live.picture), pictureToPath(live.darkPicture)});
-}
-
-void GSettingsDesktop::deleteCopies(const std::set<std::string>& keep)
-{
-    const std::string prefix = std::string(m_keys.name) + "-";
-    std::error_code ec;
-    for (auto it = fs::directory_iterator(m_copies, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const fs::path path = it->path();
-        if (!path.filename().string().starts_with(prefix) || !it->is_regular_file(ec))
-            continue;
-        const bool kept = std::any_of(keep.begin(), keep.end(),
-                                      [&](const std::string& k) { return SamePicture(k, path.string()); });
-        if (!kept) {
-            std::error_code ignored;
-            fs::remove(path, ignored);
-        }
+    if (current == "none")
+        return current; // no picture: nothing to arrange
+    if (saved.tiled)
+        return "wallpaper";
+    for (const Option& option : kOptions) {
+        if (!option.saved.tiled && option.saved.style == saved.style)
+            return option.name;
     }
+    return current == "wallpaper" ? kDefaultOption : current;
+}
+
+bool GSettingsDesktop::showsNoPicture(const Live& live) const
+{
+    return live.arrangement == "none" || pictureToPath(live.picture).empty();
+}
+
+GSettingsDesktop::Live GSettingsDesktop::withoutPicture(Live live) const
+{
+    if (m_keys.hasNoneOption)
+        live.arrangement = "none";
+    else
+        live.picture = live.darkPicture = "";
+    return live;
+}
+
+GSettingsDesktop::Live GSettingsDesktop::withPicture(Live live, const std::string& picture) const
+{
+    live.picture = live.darkPicture = picture;
+    if (live.arrangement == "none")
+        live.arrangement = kDefaultOption;
+    return live;
 }
 
 std::string GSettingsDesktop::pictureToPath(const std::string& value) const
@@ -259,7 +217,7 @@ std::string GSettingsDesktop::pictureToPath(const std::string& value) const
 
 std::string GSettingsDesktop::pathToPicture(const std::string& path) const
 {
-    const std::string absolute = fs::absolute(path).lexically_normal().string();
+    const std::string absolute = KeptWallpaperDesktop::pathToPicture(path);
     if (!m_keys.pictureIsUri)
         return absolute;
     GString uri(g_filename_to_uri(absolute.c_str(), nullptr, nullptr));
@@ -268,182 +226,20 @@ std::string GSettingsDesktop::pathToPicture(const std::string& path) const
     return uri.get();
 }
 
-std::string GSettingsDesktop::wallpaperOf(const Background& background) const
+std::string GSettingsDesktop::currentPicture(const std::string& path) const
 {
-    if (background.options == "none")
+    if (!IsBackgroundXml(path))
+        return path;
+    const Rect rect = desktopRect();
+    const QSize screen(rect.right - rect.left, rect.bottom - rect.top);
+    return ResolveBackgroundXml(path, QDateTime::currentDateTime(), screen).value_or(path);
+}
+
+std::vector<std::string> GSettingsDesktop::slideshowPictures(const std::string& path) const
+{
+    if (!IsBackgroundXml(path))
         return {};
-    const std::string path = pictureToPath(background.picture);
-    if (IsBackgroundXml(path)) {
-        const Rect rect = desktopRect();
-        const QSize screen(rect.right - rect.left, rect.bottom - rect.top);
-        return ResolveBackgroundXml(path, QDateTime::currentDateTime(), screen).value_or(path);
-    }
-    return path;
-}
-
-bool GSettingsDesktop::isWallpaperOf(const std::string& path, const Background& background) const
-{
-    if (SamePicture(path, wallpaperOf(background)))
-        return true;
-    // A slideshow moves on while the program runs: any of its pictures is still
-    // the user's slideshow, not a choice of one still picture.
-    const std::string shown = pictureToPath(background.picture);
-    if (path.empty() || background.options == "none" || !IsBackgroundXml(shown))
-        return false;
-    const auto pictures = BackgroundXmlPictures(shown);
-    return std::any_of(pictures.begin(), pictures.end(), [&](const std::string& p) { return SamePicture(path, p); });
-}
-
-std::optional<std::string> GSettingsDesktop::savedValue(std::string_view name) const
-{
-    const auto record = loadRecord();
-    const Background live = liveBackground();
-    const Background& background = record && record->shown == live.picture ? record->user : live;
-    const std::string key = Lower(name);
-    const std::string& options = background.options;
-    if (key == "wallpaper")
-        return wallpaperOf(background);
-    if (key == "tilewallpaper")
-        return options == "wallpaper" ? "1" : "0";
-    if (key == "wallpaperstyle")
-        return options == "scaled" || options == "stretched" || options == "zoom" || options == "spanned" ? "2" : "0";
-    if (key == "wallpaperoriginx" || key == "wallpaperoriginy")
-        return "0";
-    return std::nullopt;
-}
-
-void GSettingsDesktop::writeSavedValue(std::string_view name, std::string_view text)
-{
-    const auto record = loadRecord();
-    const Background live = liveBackground();
-    const bool inForce = record && record->shown == live.picture;
-    if (record && !inForce) {
-        // The user chose a wallpaper in the desktop's settings since our copy was
-        // shown: that choice wins over what the program remembered.
-        forgetRecord(live);
-        return;
-    }
-    const Background before = inForce ? record->user : live;
-    Background after = before;
-    const std::string key = Lower(name);
-    const std::string value(text);
-    if (key == "wallpaper") {
-        // Writing back what was read keeps a slideshow a slideshow.
-        if (isWallpaperOf(value, before))
-            return;
-        if (value.empty()) {
-            if (m_keys.hasNoneOption)
-                after.options = "none";
-            else
-                after.picture = after.darkPicture = "";
-        } else {
-            after.picture = after.darkPicture = pathToPicture(value);
-            if (after.options == "none")
-                after.options = kDefaultOption;
-        }
-    } else if (key == "tilewallpaper") {
-        if (value == "1")
-            after.options = "wallpaper";
-        else if (after.options == "wallpaper")
-            after.options = kDefaultOption;
-    } else if (key == "wallpaperstyle") {
-        if (after.options != "wallpaper" && after.options != "none") {
-            if (value == "0")
-                after.options = "centered";
-            else if (after.options == "centered")
-                after.options = kDefaultOption;
-        }
-    }
-    if (after == before)
-        return;
-    if (inForce)
-        saveRecord({after, record->shown});
-    else
-        writeLive(after);
-}
-
-std::optional<std::string> GSettingsDesktop::profileWallpaper() const
-{
-    return std::nullopt;
-}
-
-void GSettingsDesktop::writeProfileWallpaper(std::string_view) {}
-
-void GSettingsDesktop::apply(const std::string& path, bool /*persist*/)
-{
-    const auto record = loadRecord();
-    const Background live = liveBackground();
-    const bool inForce = record && record->shown == live.picture;
-    const Background user = inForce ? record->user : live;
-
-    if (isWallpaperOf(path, user)) {
-        // The user's own wallpaper: the user's own settings, not a copy.
-        if (inForce)
-            writeLive(user);
-        if (record)
-            forgetRecord(user);
-        return;
-    }
-
-    std::string bytes;
-    std::string suffix;
-    if (path.empty()) {
-        const Rect rect = desktopRect();
-        QImage plain(rect.right - rect.left, rect.bottom - rect.top, QImage::Format_RGB32);
-        const Color c = backgroundColor();
-        plain.fill(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
-        QByteArray encoded;
-        QBuffer buffer(&encoded);
-        buffer.open(QIODevice::WriteOnly);
-        if (!plain.save(&buffer, "PNG"))
-            throw DesktopError("Cannot encode the background colour as a picture");
-        bytes = encoded.toStdString();
-        suffix = ".png";
-    } else {
-        QImageReader reader(QString::fromStdString(path));
-        if (reader.read().isNull())
-            throw DesktopError("Cannot show " + path + ": " + reader.errorString().toStdString());
-        bytes = ReadWhole(path);
-        suffix = Lower(fs::path(path).extension().string());
-        if (suffix.empty())
-            suffix = "." + reader.format().toLower().toStdString();
-    }
-
-    std::error_code ec;
-    fs::create_directories(m_copies, ec);
-    if (ec)
-        throw DesktopError("Cannot create " + m_copies.string() + ": " + ec.message());
-    fs::path copy;
-    do {
-        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-        const QString random = QString::number(QRandomGenerator::global()->generate(), 16);
-        copy = m_copies / (std::string(m_keys.name) + "-" + stamp.toStdString() + "-" + random.toStdString() + suffix);
-    } while (fs::exists(copy, ec));
-    try {
-        ReplaceFileAtomically(copy, bytes);
-    } catch (const FileError& e) {
-        throw DesktopError(e.what());
-    }
-
-    // The record goes first: should the settings change fail, the desktop still
-    // shows the user's wallpaper and the old record comes back.
-    const Record next{user, pathToPicture(copy.string())};
-    try {
-        saveRecord(next);
-        writeLive({next.shown, next.shown, kShownOption});
-    } catch (...) {
-        try {
-            if (record)
-                saveRecord(*record);
-            else
-                fs::remove(m_record, ec);
-        } catch (const DesktopError&) {
-            // The first failure is the one to report.
-        }
-        fs::remove(copy, ec);
-        throw;
-    }
-    deleteCopies({copy.string(), pictureToPath(user.picture), pictureToPath(user.darkPicture)});
+    return BackgroundXmlPictures(path);
 }
 
 Color GSettingsDesktop::backgroundColor() const
