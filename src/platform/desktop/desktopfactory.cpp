@@ -6,6 +6,7 @@
 #include "platform/desktop/emulated/emulateddesktop.h"
 #include "platform/desktop/gnome/gsettingsdesktop.h"
 #include "platform/desktop/gnome/screensize.h"
+#include "platform/desktop/sway/swaydesktop.h"
 #include "platform/desktop/x11/x11desktop.h"
 
 #include <cstdint>
@@ -91,7 +92,7 @@ std::unique_ptr<Desktop> CreateDesktop()
     case DesktopKind::Lxqt:
         NotBuilt("LXQt");
     case DesktopKind::Sway:
-        NotBuilt("sway");
+        return SwayDesktop::ForSession();
     case DesktopKind::Emulated:
         break;
     }

@@ -49,16 +49,16 @@ unsigned long long StartTime(const std::filesystem::path& stat)
 
 struct ModeRow {
     const char* mode;
-    WallpaperArrangement arrangement;
+    SavedArrangement arrangement;
 };
 
 const ModeRow kModes[] = {
-    {"tile", {"1", "0"}}, {"center", {"0", "0"}}, {"stretch", {"0", "2"}}, {"fit", {"0", "6"}}, {"fill", {"0", "10"}},
+    {"tile", {true, 0}}, {"center", {false, 0}}, {"stretch", {false, 2}}, {"fit", {false, 6}}, {"fill", {false, 10}},
 };
 
 } // namespace
 
-std::optional<WallpaperArrangement> ArrangementOfMode(const std::string& mode)
+std::optional<SavedArrangement> ArrangementOfMode(const std::string& mode)
 {
     for (const ModeRow& row : kModes)
         if (mode == row.mode)
@@ -66,11 +66,10 @@ std::optional<WallpaperArrangement> ArrangementOfMode(const std::string& mode)
     return std::nullopt;
 }
 
-std::string ModeOfArrangement(const WallpaperArrangement& arrangement)
+std::string ModeOfArrangement(const SavedArrangement& arrangement)
 {
     // Tiling counts only with the style of a picture at its own size.
-    const WallpaperArrangement wanted{arrangement.style == "0" && arrangement.tile == "1" ? "1" : "0",
-                                      arrangement.style};
+    const SavedArrangement wanted{arrangement.style == 0 && arrangement.tiled, arrangement.style};
     for (const ModeRow& row : kModes)
         if (row.arrangement == wanted)
             return row.mode;

@@ -2,6 +2,7 @@
 
 #include "base/encodings.h"
 #include "base/rect.h"
+#include "platform/desktop/keptwallpaperdesktop.h"
 
 #include <QJsonDocument>
 
@@ -27,14 +28,9 @@ struct SwayBackground {
 // name them: tile "1"/"0" (from the top-left), center "0"/"0", stretch "0"/"2",
 // fit "0"/"6" (the colour around), fill "0"/"10" (cropped). Sway has no spanning:
 // "22" is shown as fill on each output. nullopt for a mode that is not a picture's.
-struct WallpaperArrangement {
-    std::string tile;
-    std::string style;
-    bool operator==(const WallpaperArrangement&) const = default;
-};
-std::optional<WallpaperArrangement> ArrangementOfMode(const std::string& mode);
+std::optional<SavedArrangement> ArrangementOfMode(const std::string& mode);
 // The mode for the saved values; values it does not know are shown as fill.
-std::string ModeOfArrangement(const WallpaperArrangement& arrangement);
+std::string ModeOfArrangement(const SavedArrangement& arrangement);
 
 // A colour as sway writes it, "#RRGGBB"; nullopt for anything else.
 std::optional<Color> SwayColor(const std::string& text);

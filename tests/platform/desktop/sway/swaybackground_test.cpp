@@ -108,7 +108,7 @@ TEST(SwayCommand, RefusesPathsSwayCannotBeGiven)
 struct ArrangementCase {
     const char* description;
     const char* mode;
-    WallpaperArrangement values;
+    SavedArrangement values;
 };
 
 class Arrangements : public ::testing::TestWithParam<ArrangementCase> {};
@@ -120,18 +120,18 @@ TEST_P(Arrangements, MapBothWays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sway, Arrangements,
-                         ::testing::Values(ArrangementCase{"tiled from the top left", "tile", {"1", "0"}},
-                                           ArrangementCase{"centred at its size", "center", {"0", "0"}},
-                                           ArrangementCase{"stretched", "stretch", {"0", "2"}},
-                                           ArrangementCase{"fitted with the colour around", "fit", {"0", "6"}},
-                                           ArrangementCase{"zoomed and cropped", "fill", {"0", "10"}}),
+                         ::testing::Values(ArrangementCase{"tiled from the top left", "tile", {true, 0}},
+                                           ArrangementCase{"centred at its size", "center", {false, 0}},
+                                           ArrangementCase{"stretched", "stretch", {false, 2}},
+                                           ArrangementCase{"fitted with the colour around", "fit", {false, 6}},
+                                           ArrangementCase{"zoomed and cropped", "fill", {false, 10}}),
                          test::CaseName());
 
 TEST(SwayArrangements, ValuesSwayHasNoModeFor)
 {
-    EXPECT_EQ(ModeOfArrangement({"0", "22"}), "fill"); // spanned: each output zoomed
-    EXPECT_EQ(ModeOfArrangement({"1", "2"}), "stretch");
-    EXPECT_EQ(ModeOfArrangement({"0", "7"}), "fill");
+    EXPECT_EQ(ModeOfArrangement({false, 22}), "fill"); // spanned: each output zoomed
+    EXPECT_EQ(ModeOfArrangement({true, 2}), "stretch");
+    EXPECT_EQ(ModeOfArrangement({false, 7}), "fill");
     EXPECT_EQ(ArrangementOfMode("solid_color"), std::nullopt);
 }
 

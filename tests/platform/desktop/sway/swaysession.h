@@ -67,6 +67,8 @@ public:
     SwaySession& operator=(const SwaySession&) = delete;
 
     const std::string& socket() const { return m_socket; }
+    // The compositor's Wayland socket, as a full path.
+    std::string waylandSocket() const { return (m_home / "runtime" / m_wayland).string(); }
     SwayIpc ipc() const { return SwayIpc(m_socket); }
     SessionUser user() const { return m_user; }
     // What sway's session gives its programs: no X display, its Wayland display

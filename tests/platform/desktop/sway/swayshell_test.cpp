@@ -2,6 +2,7 @@
 // shows the calendar through sway's own background, the settings window is a
 // native Wayland window, and its Restore button (pressed on a keyboard sway
 // itself offers) brings the user's picture back.
+#include "platform/desktop/emulated/emulateddesktop.h"
 #include "platform/desktop/sway/swaybackground.h"
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
@@ -14,10 +15,13 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <map>
 
 namespace morvent {
 namespace {
@@ -68,7 +72,7 @@ protected:
         // "fit" leaves bands of the colour above and below.
         QImage picture(400, 100, QImage::Format_RGB32);
         QPainter painter(&picture);
-        const QColor stripes[] = {QColor(200, 40, 40), QColor(40, 160, 40), QColor(230, 200, 40), QColor(150, 60, 170)};
+        const QColor stripes[] = {QColor(40, 90, 200), QColor(40, 160, 40), QColor(230, 200, 40), QColor(150, 60, 170)};
         for (int i = 0; i < 4; ++i)
             painter.fillRect(i * 100, 0, 100, 100, stripes[i]);
         painter.end();
@@ -138,6 +142,92 @@ TEST_F(SwayShell, SettingsWindowIsANativeWaylandWindow)
         return !shot.isNull() && Differing(shot.copy(area), m_before.copy(area)) > area.width() * area.height() / 2;
     })) << window->err();
     shot.save(QString::fromStdString((home.root() / "window.png").string()));
+}
+
+// Every file under the folders the program keeps anything in, with its bytes.
+std::map<std::string, std::string> FilesUnder(const std::vector<fs::path>& folders)
+{
+    std::map<std::string, std::string> files;
+    for (const fs::path& folder : folders) {
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec))
+            if (it->is_regular_file())
+                files[it->path().string()] = test::ReadFileText(it->path());
+    }
+    return files;
+}
+
+TEST_F(SwayShell, UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBack)
+{
+    std::string err;
+    ASSERT_EQ(morvent({"-OnlyDraw"}, {}, &err), 0) << err;
+    // A screen-sized copy in the program's own folder, stretched: pixel for pixel.
+    const std::vector<SwayBackground> drawn = shown();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(fs::path(drawn[0].image).parent_path(), home.dataHome() / "morvent" / "wallpapers");
+    EXPECT_EQ(drawn[0].mode, "stretch");
+    const QImage copy = QImage(QString::fromStdString(drawn[0].image)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copy.size(), kScreen);
+    QImage shot;
+    ASSERT_TRUE(test::SwaySession::WaitFor([&] {
+        shot = sway->screenshot();
+        return Differing(shot, copy) == 0;
+    })) << "the calendar is not what the screen shows";
+    shot.save(QString::fromStdString((home.root() / "calendar.png").string()));
+    // The calendar, on the user's picture: most of the screen is still as it was.
+    const long changed = Differing(shot, m_before, 24);
+    EXPECT_GT(changed, 500) << "no calendar was drawn";
+    EXPECT_LT(changed, kScreen.width() * kScreen.height() / 3) << "the user's picture is not around the calendar";
+
+    // Exactly what the same run composes on the emulated desktop for the user's
+    // picture fitted with its colour around: sway's arrangement and colour were
+    // read as sway shows them.
+    {
+        EmulatedDesktop emulated(EmulatedDesktop::DefaultFolder());
+        emulated.writeSavedValue("Wallpaper", m_picture);
+        emulated.writeSavedValue("TileWallPaper", "0");
+        emulated.writeSavedValue("WallpaperStyle", "6");
+        QSettings config(QString::fromStdString(emulated.configFile().string()), QSettings::IniFormat);
+        config.setValue(QStringLiteral("Screen/Width"), kScreen.width());
+        config.setValue(QStringLiteral("Screen/Height"), kScreen.height());
+        config.setValue(QStringLiteral("Colors/Background"), QStringLiteral("32 64 96"));
+        config.sync();
+        sway->giveHome();
+        ASSERT_EQ(morvent({"-OnlyDraw"}, {{"MORVENT_DESKTOP", "emulated"}}, &err), 0) << err;
+        const QImage expected =
+            QImage(QString::fromStdString(emulated.shownPicture().string())).convertToFormat(QImage::Format_RGB32);
+        // Scaling filters differ by a shade at the stripes' edges.
+        EXPECT_LT(Differing(copy, expected, 40), kScreen.width() * kScreen.height() / 100);
+    }
+
+    // Restore in the settings window, pressed on the keyboard (Alt+R).
+    std::optional<test::SessionProcess> window;
+    ASSERT_FALSE(startWindow(window).isEmpty()) << window->err();
+    ASSERT_EQ(shown(), drawn) << "the window put the picture back before Restore was pressed";
+    test::VirtualKeyboard keyboard(sway->waylandSocket());
+    keyboard.press({test::VirtualKeyboard::kLeftAlt, test::VirtualKeyboard::kR});
+    const std::vector<SwayBackground> own{{"*", m_picture, "fit", kAround.name().toStdString()}};
+    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return shown() == own; })) << window->err();
+    EXPECT_TRUE(test::SwaySession::WaitFor([&] {
+        shot = sway->screenshot();
+        return Differing(shot, m_before) == 0;
+    })) << "the user's picture is not back on the screen";
+    EXPECT_FALSE(fs::exists(drawn[0].image)) << "the calendar copy was left behind";
+}
+
+TEST_F(SwayShell, GoneSwayIsReportedAndChangesNothing)
+{
+    std::string err;
+    ASSERT_EQ(morvent({"-OnlyDraw"}, {}, &err), 0) << err;
+    const std::vector<fs::path> kept{home.configHome(), home.stateHome(), home.dataHome()};
+    const auto before = FilesUnder(kept);
+    sway->stop();
+    const int status = morvent({"-OnlyDraw"}, {}, &err);
+    EXPECT_NE(status, 0) << err;
+    EXPECT_NE(status, 128 + SIGABRT) << err;
+    EXPECT_NE(err.find("sway"), std::string::npos) << err;
+    EXPECT_EQ(FilesUnder(kept), before);
 }
 
 } // namespace
