@@ -37,7 +37,7 @@ TEST_F(RealSway, ScreenIsTheOutputsMode)
 
 TEST_F(RealSway, RefusedCommandIsAnError)
 {
-    EXPECT_THROW(sway->ipc().runCommand("output * bg /no/such/picture.png fill"), DesktopError);
+    EXPECT_THROW(sway->ipc().runCommand("output * bg /picture.png sideways"), DesktopError);
     EXPECT_THROW(sway->ipc().runCommand("no-such-command"), DesktopError);
 }
 

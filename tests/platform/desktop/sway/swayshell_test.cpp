@@ -60,6 +60,21 @@ QJsonObject FindWindow(const QJsonObject& node, const QString& title)
     return {};
 }
 
+// Where sway shows a window.
+QRect RectOf(const QJsonObject& window)
+{
+    const QJsonObject rect = window.value(QStringLiteral("rect")).toObject();
+    return {rect.value(QStringLiteral("x")).toInt(), rect.value(QStringLiteral("y")).toInt(),
+            rect.value(QStringLiteral("width")).toInt(), rect.value(QStringLiteral("height")).toInt()};
+}
+
+// The screen with a window's area blacked out.
+QImage Outside(QImage image, const QRect& area)
+{
+    QPainter(&image).fillRect(area, Qt::black);
+    return image;
+}
+
 class SwayShell : public test::TempHomeTest {
 protected:
     void SetUp() override
@@ -86,6 +101,10 @@ protected:
             return !m_before.isNull() && m_before.pixelColor(0, 0) == kAround &&
                    m_before.pixelColor(kScreen.width() / 2, kScreen.height() / 2) != kAround;
         })) << "swaybg never showed the user's picture";
+        // The first-start messages are answered once, off the screen and away from sway.
+        std::string err;
+        ASSERT_EQ(morvent({"-OnlyDraw"}, {{"MORVENT_DESKTOP", "emulated"}, {"QT_QPA_PLATFORM", "offscreen"}}, &err), 0)
+            << err;
     }
 
     // The built program as one of the session's programs.
@@ -125,15 +144,11 @@ protected:
 
 TEST_F(SwayShell, SettingsWindowIsANativeWaylandWindow)
 {
-    std::string err;
-    ASSERT_EQ(morvent({"-OnlyDraw"}, {}, &err), 0) << err;
     std::optional<test::SessionProcess> window;
     const QJsonObject found = startWindow(window);
     ASSERT_FALSE(found.isEmpty()) << window->err();
     EXPECT_EQ(found.value(QStringLiteral("shell")).toString(), QStringLiteral("xdg_shell"));
-    const QJsonObject rect = found.value(QStringLiteral("rect")).toObject();
-    const QRect area(rect.value(QStringLiteral("x")).toInt(), rect.value(QStringLiteral("y")).toInt(),
-                     rect.value(QStringLiteral("width")).toInt(), rect.value(QStringLiteral("height")).toInt());
+    const QRect area = RectOf(found);
     ASSERT_FALSE(area.isEmpty());
     // The window's own pixels are on the screen, where the background was.
     QImage shot;
@@ -203,7 +218,9 @@ TEST_F(SwayShell, UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBack)
 
     // Restore in the settings window, pressed on the keyboard (Alt+R).
     std::optional<test::SessionProcess> window;
-    ASSERT_FALSE(startWindow(window).isEmpty()) << window->err();
+    const QJsonObject found = startWindow(window);
+    ASSERT_FALSE(found.isEmpty()) << window->err();
+    const QRect area = RectOf(found);
     ASSERT_EQ(shown(), drawn) << "the window put the picture back before Restore was pressed";
     test::VirtualKeyboard keyboard(sway->waylandSocket());
     keyboard.press({test::VirtualKeyboard::kLeftAlt, test::VirtualKeyboard::kR});
@@ -211,8 +228,8 @@ TEST_F(SwayShell, UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBack)
     EXPECT_TRUE(test::SwaySession::WaitFor([&] { return shown() == own; })) << window->err();
     EXPECT_TRUE(test::SwaySession::WaitFor([&] {
         shot = sway->screenshot();
-        return Differing(shot, m_before) == 0;
-    })) << "the user's picture is not back on the screen";
+        return Differing(Outside(shot, area), Outside(m_before, area)) == 0;
+    })) << "the user's picture is not back on the screen around the window";
     EXPECT_FALSE(fs::exists(drawn[0].image)) << "the calendar copy was left behind";
 }
 
