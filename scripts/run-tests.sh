@@ -2,13 +2,15 @@
 # Sets up, builds and runs every test. Needs no display: the tests that want an
 # X server start their own Xvfb.
 #
-# First the formatting of every source. Then, each built with warnings as
+# First the packages, with the desktop programs the real-desktop tests start
+# (scripts/setup-desktops.sh), then the formatting of every source. Then, each built with warnings as
 # errors: the ordinary build and its tests, the same tests built with the
 # sanitizers (build-asan/), then each fuzz target for a few seconds
 # (build-fuzz/). Any failure or sanitizer report fails the whole run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+scripts/setup-desktops.sh
 scripts/format.sh --check
 export MORVENT_WERROR=ON
 scripts/build.sh build

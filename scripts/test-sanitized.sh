@@ -6,4 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh build-asan -DMORVENT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
   -DMORVENT_BUILD_BENCH=OFF
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+# The real desktop shells are started once, by the ordinary run: here they
+# would only measure the shells again.
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -LE desktopshell

@@ -113,6 +113,26 @@ INSTANTIATE_TEST_SUITE_P(Table, GoneDisplay,
                                                             {"QT_QPA_PLATFORM", "wayland"}}}),
                          test::CaseName{});
 
+// On a Wayland compositor no backend knows, neither the root window of its X
+// server nor files show anything: the run says so and fails, and no desktop
+// is touched.
+TEST_F(ProgramTest, UnknownWaylandCompositorEndsWithTheSupportedDesktops)
+{
+    const Environment environment{{"MORVENT_DESKTOP", std::nullopt},
+                                  {"XDG_CURRENT_DESKTOP", "Hyprland"},
+                                  {"WAYLAND_DISPLAY", "wayland-gone"},
+                                  {"DISPLAY", ":987"},
+                                  {"XDG_SESSION_TYPE", "wayland"},
+                                  {"SWAYSOCK", std::nullopt},
+                                  {"DBUS_SESSION_BUS_ADDRESS", std::nullopt},
+                                  {"QT_QPA_PLATFORM", std::nullopt}};
+    Program unattended(logs(), {"-OnlyDraw"}, environment);
+    EXPECT_EQ(unattended.wait(), 1) << unattended.err();
+    for (const char* named : {"Hyprland", "GNOME", "KDE Plasma", "XFCE", "LXQt", "sway"})
+        EXPECT_NE(unattended.err().find(named), std::string::npos) << named << ": " << unattended.err();
+    EXPECT_FALSE(fs::exists(home.stateHome() / "morvent" / "desktop"));
+}
+
 TEST_F(ProgramTest, SecondCopyIsRefusedAndTouchesNothing)
 {
     {

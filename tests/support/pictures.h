@@ -11,6 +11,18 @@
 
 namespace morvent::test {
 
+// How many pixels of two pictures differ in colour; -1 when their sizes differ.
+inline long DifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    long count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+    return count;
+}
+
 // The picture encoded as a JPEG file's bytes (baseline, or progressive).
 inline std::string JpegBytes(const QImage& image, int quality = 90, bool progressive = false)
 {

@@ -6,8 +6,10 @@
 #include "platform/desktop/emulated/emulateddesktop.h"
 #include "platform/desktop/gnome/gsettingsdesktop.h"
 #include "platform/desktop/gnome/screensize.h"
+#include "platform/desktop/kde/kdedesktop.h"
 #include "platform/desktop/sway/swaydesktop.h"
 #include "platform/desktop/x11/x11desktop.h"
+#include "platform/desktop/xfce/xfcedesktop.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -86,9 +88,10 @@ std::unique_ptr<Desktop> CreateDesktop()
         return std::make_unique<GSettingsDesktop>(*choice.keys, GSettingsDesktop::DefaultCopiesFolder(),
                                                   GSettingsDesktop::DefaultRecordFile(*choice.keys), DeviceScreenRect);
     case DesktopKind::Kde:
-        NotBuilt("KDE Plasma");
+        return std::make_unique<KdeDesktop>(KdeDesktop::DefaultCopiesFolder(), KdeDesktop::DefaultRecordFile("kde"));
     case DesktopKind::Xfce:
-        NotBuilt("XFCE");
+        return std::make_unique<XfceDesktop>(display ? display : "", KeptWallpaperDesktop::DefaultCopiesFolder(),
+                                             KeptWallpaperDesktop::DefaultRecordFile("xfce"));
     case DesktopKind::Lxqt:
         NotBuilt("LXQt");
     case DesktopKind::Sway:

@@ -1,6 +1,7 @@
 // The unattended run of the built program on real desktops, checked against
 // what the same run shows on the emulated desktop.
 #include "platform/desktop/emulated/emulateddesktop.h"
+#include "support/pictures.h"
 #include "support/temphome.h"
 #include "xclient.h"
 #include "xvfb.h"
@@ -23,6 +24,7 @@ namespace morvent {
 namespace {
 
 namespace fs = std::filesystem;
+using test::DifferingPixels;
 using test::ReadFileText;
 
 using Environment = std::map<std::string, std::optional<std::string>>;
@@ -138,17 +140,6 @@ protected:
         return QImage(QString::fromStdString(desktop.shownPicture().string())).convertToFormat(QImage::Format_RGB32);
     }
 };
-
-long DifferingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    long count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
-    return count;
-}
 
 long PixelsNotOf(const QImage& image, QColor colour)
 {

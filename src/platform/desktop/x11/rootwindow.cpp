@@ -1,5 +1,6 @@
 #include "platform/desktop/x11/rootwindow.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/x11/xcbreply.h"
 
 #include <xcb/xcb.h>
 
@@ -13,15 +14,6 @@
 namespace morvent {
 
 namespace {
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> Own(T* reply)
-{
-    return Reply<T>(reply, &std::free);
-}
 
 struct PixelLayout {
     std::uint32_t masks[3] = {}; // red, green, blue
@@ -82,6 +74,26 @@ QSize RootWindow::size() const
     return QSize(m_screen->width_in_pixels, m_screen->height_in_pixels);
 }
 
+std::optional<std::uint32_t> RootWindow::cardinal(const char* property) const
+{
+    xcb_connection_t* c = m_connection;
+    auto atom = OwnReply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::uint16_t(std::strlen(property)), property), nullptr));
+    if (!atom)
+        throw DesktopError("The connection to the X display '" + m_name + "' was lost");
+    if (atom->atom == XCB_ATOM_NONE)
+        return std::nullopt;
+    auto reply = OwnReply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, m_screen->root, atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    if (!reply)
+        throw DesktopError("The connection to the X display '" + m_name + "' was lost");
+    if (reply->type != XCB_ATOM_CARDINAL || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
+        return std::nullopt;
+    std::uint32_t value;
+    std::memcpy(&value, xcb_get_property_value(reply.get()), sizeof value);
+    return value;
+}
+
 void RootWindow::setBackground(const QImage& picture)
 {
     xcb_connection_t* c = m_connection;
@@ -91,7 +103,7 @@ void RootWindow::setBackground(const QImage& picture)
     const std::string lost = "The connection to the X display '" + m_name + "' was lost";
 
     auto check = [&](xcb_void_cookie_t cookie, const char* what) {
-        if (auto error = Own(xcb_request_check(c, cookie)))
+        if (auto error = OwnReply(xcb_request_check(c, cookie)))
             throw DesktopError(std::string("The X server refused to ") + what + " (X error " +
                                std::to_string(error->error_code) + ")");
         if (xcb_connection_has_error(c))
@@ -130,7 +142,7 @@ void RootWindow::setBackground(const QImage& picture)
 
     // The properties as the earlier setter left them.
     auto internAtom = [&](const char* atomName) {
-        auto reply = Own(
+        auto reply = OwnReply(
             xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(atomName)), atomName), nullptr));
         if (!reply)
             throw DesktopError(lost);
@@ -139,7 +151,8 @@ void RootWindow::setBackground(const QImage& picture)
     const xcb_atom_t rootAtom = internAtom("_XROOTPMAP_ID");
     const xcb_atom_t esetrootAtom = internAtom("ESETROOT_PMAP_ID");
     auto pixmapIn = [&](xcb_atom_t atom) -> std::optional<xcb_pixmap_t> {
-        auto reply = Own(xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom, XCB_ATOM_PIXMAP, 0, 1), nullptr));
+        auto reply = OwnReply(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom, XCB_ATOM_PIXMAP, 0, 1), nullptr));
         if (!reply)
             throw DesktopError(lost);
         if (reply->type != XCB_ATOM_PIXMAP || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)

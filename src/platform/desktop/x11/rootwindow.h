@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 struct xcb_connection_t;
@@ -23,6 +25,15 @@ public:
 
     // In device pixels.
     QSize size() const;
+
+    // A 32-bit CARDINAL property of the root window, such as
+    // _NET_CURRENT_DESKTOP; nullopt when it is not set.
+    std::optional<std::uint32_t> cardinal(const char* property) const;
+
+    // For further requests on the same connection.
+    xcb_connection_t* connection() const { return m_connection; }
+    xcb_screen_t* screen() const { return m_screen; }
+    const std::string& name() const { return m_name; }
 
     // Puts the picture (drawn from the top-left corner) into a new pixmap of the
     // root's size, makes it the root window's background and names it in

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "support/sessionbus.h"
+#include "xvfb.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace morvent::test {
+
+// A real plasmashell for one test: a private Xvfb, exported as DISPLAY before
+// a private session bus starts, and plasmashell on both with the environment a
+// Plasma session gives its programs. The caller's TempHome gives it a private
+// home and XDG folders. Everything it started, and everything the bus started
+// for it (kactivitymanagerd, kded5, kglobalaccel ...), ends with it.
+class PlasmaSession {
+public:
+    static bool Installed();
+
+    // std::runtime_error when plasmashell does not answer in time.
+    // scale: Qt's scale factor for plasmashell (QT_SCALE_FACTOR).
+    PlasmaSession(int width, int height, double scale = 1);
+    ~PlasmaSession();
+    PlasmaSession(const PlasmaSession&) = delete;
+    PlasmaSession& operator=(const PlasmaSession&) = delete;
+
+    const std::string& display() const { return m_server.display(); }
+    // How long plasmashell took to answer its first script.
+    std::chrono::milliseconds startTime() const { return m_startTime; }
+    // Runs a script in plasmashell; what it printed.
+    std::string evaluate(const std::string& script) const;
+
+private:
+    void end();
+
+    Xvfb m_server;
+    std::optional<std::string> m_savedDisplay;
+    std::optional<SessionBus> m_bus;
+    pid_t m_shell = -1;
+    std::chrono::milliseconds m_startTime{0};
+};
+
+} // namespace morvent::test

@@ -1,0 +1,248 @@
+// The built program on a real xfdesktop under Xvfb, checked by what the screen
+// shows.
+#include "settings/inisettingsstore.h"
+#include "settings/store.h"
+#include "support/casename.h"
+#include "support/command.h"
+#include "support/pictures.h"
+#include "support/program.h"
+#include "support/temphome.h"
+#include "xfceshell.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace morvent {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DifferingPixels;
+using namespace std::chrono_literals;
+using test::Environment;
+using test::Program;
+
+constexpr int kWidth = 480;
+constexpr int kHeight = 300;
+constexpr char kPicture[] = "/backdrop/screen0/monitorscreen/workspace0/last-image";
+constexpr char kStyle[] = "/backdrop/screen0/monitorscreen/workspace0/image-style";
+
+// The user's picture: four quarters in colours no calendar uses, 2:1 on a 16:10
+// screen, so that "scaled" leaves bands of the background colour.
+QImage UsersPicture()
+{
+    QImage picture(200, 100, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, 100, 50, QColor(200, 150, 50));
+    painter.fillRect(100, 0, 100, 50, QColor(60, 140, 90));
+    painter.fillRect(0, 50, 100, 50, QColor(90, 80, 160));
+    painter.fillRect(100, 50, 100, 50, QColor(230, 230, 200));
+    return picture;
+}
+
+const QColor kBackground(0, 102, 102);
+
+long PixelsOf(const QImage& image, QColor colour)
+{
+    long count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF);
+    return count;
+}
+
+class XfceShellTest : public test::TempHomeTest {
+protected:
+    void SetUp() override
+    {
+        if (!test::XfceShell::Installed())
+            GTEST_SKIP() << "xfdesktop, xfconf, dbus-daemon, xdotool or Xvfb is missing; "
+                            "scripts/setup-desktops.sh installs them";
+        // A first run without a display answers the first start's message, so
+        // that no window waits for an answer on the desktop.
+        Program first(logs(), {"-OnlyDraw"},
+                      {{"DISPLAY", std::nullopt},
+                       {"WAYLAND_DISPLAY", std::nullopt},
+                       {"QT_QPA_PLATFORM", "offscreen"},
+                       {"MORVENT_DESKTOP", "emulated"}});
+        ASSERT_EQ(first.wait(60s), 0) << first.err();
+    }
+
+    // The user's desktop: the picture scaled, on the background colour, no icons.
+    void setUsersDesktop()
+    {
+        m_picture = (home.root() / "my picture.png").string();
+        ASSERT_TRUE(UsersPicture().save(QString::fromStdString(m_picture)));
+        const double r = kBackground.redF(), g = kBackground.greenF(), b = kBackground.blueF();
+        for (const auto& arguments : std::vector<std::vector<std::string>>{
+                 {"-p", "/desktop-icons/style", "-n", "-t", "int", "-s", "0"},
+                 {"-p", "/backdrop/screen0/monitorscreen/workspace0/rgba1", "-n", "-t", "double", "-t", "double", "-t",
+                  "double", "-t", "double", "-s", std::to_string(r), "-s", std::to_string(g), "-s", std::to_string(b),
+                  "-s", "1"},
+                 {"-p", kStyle, "-n", "-t", "int", "-s", "4"},
+                 {"-p", kPicture, "-n", "-t", "string", "-s", m_picture}}) {
+            const auto [status, output] = m_shell->xfconfQuery(arguments);
+            ASSERT_EQ(status, 0) << output;
+        }
+    }
+
+    std::string query(const char* property) const
+    {
+        const auto [status, output] = m_shell->xfconfQuery({"-p", property});
+        return status == 0 ? output.substr(0, output.find('\n')) : "(" + output + ")";
+    }
+
+    // The environment an Xfce session gives its programs.
+    Environment session() const
+    {
+        return {{"DISPLAY", m_shell->display()},   {"DBUS_SESSION_BUS_ADDRESS", m_shell->busAddress()},
+                {"XDG_CURRENT_DESKTOP", "XFCE"},   {"XDG_SESSION_TYPE", "x11"},
+                {"MORVENT_DESKTOP", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
+                {"QT_QPA_PLATFORM", std::nullopt}};
+    }
+
+    fs::path logs() const
+    {
+        fs::create_directories(home.root() / "logs");
+        return home.root() / "logs";
+    }
+
+    // Waits until the screen shows what the condition asks; the last screenshot.
+    QImage waitForScreen(const std::function<bool(const QImage&)>& condition) const
+    {
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        QImage shot = m_shell->screenshot();
+        while (!condition(shot) && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(100ms);
+            shot = m_shell->screenshot();
+        }
+        return shot;
+    }
+
+    // Kept where MORVENT_SCREENSHOTS names a folder, to be looked at.
+    void save(const QImage& image, const char* name) const
+    {
+        if (const char* folder = std::getenv("MORVENT_SCREENSHOTS"))
+            image.save(QString::fromStdString((fs::path(folder) / (std::string("xfce-") + name)).string()));
+    }
+
+    std::optional<test::XfceShell> m_shell;
+    std::string m_picture;
+};
+
+TEST_F(XfceShellTest, UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBack)
+{
+    m_shell.emplace(home.root() / "shell", kWidth, kHeight);
+    m_shell->startXfdesktop();
+    setUsersDesktop();
+    // Scaled: 480 by 240 in the middle, bands of the colour above and below.
+    const QImage before = waitForScreen([](const QImage& shot) {
+        return QColor(shot.pixel(10, 40)) == QColor(200, 150, 50) &&
+               QColor(shot.pixel(470, 260)) == QColor(230, 230, 200) && QColor(shot.pixel(240, 10)) == kBackground;
+    });
+    save(before, "before.png");
+    ASSERT_EQ(QColor(before.pixel(10, 40)), QColor(200, 150, 50)) << "xfdesktop did not show the user's picture";
+    ASSERT_EQ(QColor(before.pixel(240, 290)), kBackground);
+
+    Program draw(logs(), {"-OnlyDraw"}, session());
+    const auto status = draw.wait(60s);
+    ASSERT_EQ(status, 0) << draw.err();
+
+    // The desktop shows a copy of the calendar, pixel for pixel.
+    const std::string shown = query(kPicture);
+    EXPECT_EQ(fs::path(shown).parent_path(), home.dataHome() / "morvent" / "wallpapers");
+    const QImage copy = QImage(QString::fromStdString(shown)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copy.size(), QSize(kWidth, kHeight)) << shown;
+    const QImage drawn = waitForScreen([&](const QImage& shot) { return DifferingPixels(shot, copy) == 0; });
+    save(drawn, "calendar.png");
+    EXPECT_EQ(DifferingPixels(drawn, copy), 0) << "the screen is not the calendar as drawn";
+    // The calendar's days in their colours, on the user's arrangement.
+    EXPECT_GT(PixelsOf(drawn, QColor(255, 0, 0)), 20) << "no Sunday red";
+    EXPECT_GT(PixelsOf(drawn, QColor(128, 128, 128)), 50) << "no weekday grey";
+    const long changed = DifferingPixels(drawn, before);
+    EXPECT_GT(changed, 200);
+    EXPECT_LT(changed, kWidth * kHeight / 2) << "the user's picture is not around the calendar";
+    EXPECT_EQ(QColor(drawn.pixel(240, 290)), kBackground);
+
+    // Restore in the settings window.
+    IniSettingsStore store(home.settingsFile());
+    WriteSetting(store, "StartupCheck", "1");
+    Program window(logs(), {}, session());
+    const std::string display = "DISPLAY=" + m_shell->display();
+    const auto [found,
+                ids] = test::RunCommand(display + " timeout 30 xdotool search --sync --onlyvisible --name '^Morvent$'");
+    ASSERT_EQ(found, 0) << window.err();
+    const std::string id = ids.substr(0, ids.find('\n'));
+    // A window just mapped may not take keys yet, more so on a busy machine:
+    // pressing again does no harm.
+    for (int press = 0; press < 6 && query(kPicture) != m_picture; ++press) {
+        const auto [pressed, output] = test::RunCommand(display + " xdotool windowfocus --sync " + id + " key alt+r");
+        ASSERT_EQ(pressed, 0) << output;
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        while (query(kPicture) != m_picture && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(query(kPicture), m_picture) << window.err();
+    EXPECT_EQ(query(kStyle), "4");
+    window.terminate();
+    EXPECT_NE(window.wait(30s), std::nullopt);
+
+    const QImage after = waitForScreen([&](const QImage& shot) { return DifferingPixels(shot, before) == 0; });
+    save(after, "restored.png");
+    EXPECT_EQ(DifferingPixels(after, before), 0) << "the user's picture is not back";
+}
+
+struct UnreachableCase {
+    const char* description;
+    test::XfceShell::Bus bus;
+    const char* shot; // the screenshot's name
+};
+
+class XfceUnreachable : public XfceShellTest, public ::testing::WithParamInterface<UnreachableCase> {};
+
+TEST_P(XfceUnreachable, UnattendedRunFailsAndChangesNothing)
+{
+    const auto& c = GetParam();
+    m_shell.emplace(home.root() / "shell", kWidth, kHeight, c.bus);
+    std::string picture;
+    if (c.bus == test::XfceShell::Bus::WithXfconf) {
+        // xfdesktop set the user's desktop up and has ended since.
+        m_shell->startXfdesktop();
+        setUsersDesktop();
+        m_shell->stopXfdesktop();
+    }
+    const std::string pictureBefore = query(kPicture);
+    const std::string styleBefore = query(kStyle);
+
+    Program draw(logs(), {"-OnlyDraw"}, session());
+    // The program says so in a message box on the desktop, and ends when it is read.
+    const std::string display = "DISPLAY=" + m_shell->display();
+    const auto [found,
+                ids] = test::RunCommand(display + " timeout 30 xdotool search --sync --onlyvisible --name '^Morvent$'");
+    ASSERT_EQ(found, 0) << draw.err();
+    save(m_shell->screenshot(), c.shot);
+    const std::string id = ids.substr(0, ids.find('\n'));
+    test::RunCommand(display + " xdotool windowfocus --sync " + id + " key Return");
+    const auto status = draw.wait(30s);
+    ASSERT_NE(status, std::nullopt);
+    EXPECT_NE(*status, 0);
+    EXPECT_EQ(query(kPicture), pictureBefore);
+    EXPECT_EQ(query(kStyle), styleBefore);
+    std::error_code ec;
+    EXPECT_TRUE(fs::is_empty(home.dataHome() / "morvent" / "wallpapers", ec) || ec) << "a copy was left behind";
+}
+
+const UnreachableCase kUnreachableCases[] = {
+    {"xfdesktop not running", test::XfceShell::Bus::WithXfconf, "no-xfdesktop.png"},
+    {"xfconf not on the bus", test::XfceShell::Bus::WithoutXfconf, "no-xfconf.png"},
+};
+INSTANTIATE_TEST_SUITE_P(Table, XfceUnreachable, ::testing::ValuesIn(kUnreachableCases), test::CaseName());
+
+} // namespace
+} // namespace morvent
