@@ -8,6 +8,7 @@
 #include "platform/desktop/gnome/screensize.h"
 #include "platform/desktop/kde/kdedesktop.h"
 #include "platform/desktop/lxqt/lxqtdesktop.h"
+#include "platform/desktop/sway/swaydesktop.h"
 #include "platform/desktop/x11/x11desktop.h"
 #include "platform/desktop/xfce/xfcedesktop.h"
 
@@ -62,11 +63,6 @@ bool SessionBusNameOwned(const char* busName)
     return owned;
 }
 
-[[noreturn]] void NotBuilt(const char* name)
-{
-    throw DesktopError(std::string("The ") + name + " desktop cannot be reached by this build of Morvent");
-}
-
 } // namespace
 
 std::unique_ptr<Desktop> CreateDesktop()
@@ -97,7 +93,7 @@ std::unique_ptr<Desktop> CreateDesktop()
                                              KeptWallpaperDesktop::DefaultRecordFile("lxqt"),
                                              LxqtDesktop::DefaultFolder());
     case DesktopKind::Sway:
-        NotBuilt("sway");
+        return SwayDesktop::ForSession();
     case DesktopKind::Emulated:
         break;
     }

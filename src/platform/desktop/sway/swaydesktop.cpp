@@ -1,0 +1,126 @@
+#include "platform/desktop/sway/swaydesktop.h"
+#include "platform/desktop/sway/swaybackground.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace morvent {
+namespace {
+
+// What sway itself shows around a picture when swaybg is given no colour.
+constexpr Color kSwayGrey = Rgb(0x3f, 0x3f, 0x3f);
+constexpr char kSolidColor[] = "solid_color";
+constexpr char kColorKey[] = "color";
+// sway answers a bg command before the new swaybg runs.
+constexpr auto kSwaybgStart = std::chrono::seconds(5);
+
+SwayBackground Shown(const SwayIpc& ipc)
+{
+    const std::vector<SwayBackground> backgrounds = ParseSwaybgArguments(RunningSwaybgArguments(ipc.socketPath()));
+    for (const SwayBackground& background : backgrounds)
+        if (background.output == "*")
+            return background;
+    if (!backgrounds.empty())
+        return backgrounds.front();
+    return {"*", "", kSolidColor, ""};
+}
+
+} // namespace
+
+SwayDesktop::SwayDesktop(std::string socketPath, std::filesystem::path copies, std::filesystem::path record)
+    : KeptWallpaperDesktop("sway", std::move(copies), std::move(record)), m_ipc(std::move(socketPath))
+{
+    if (m_ipc.socketPath().empty())
+        throw DesktopError("SWAYSOCK is not set: sway's socket is unknown");
+}
+
+std::unique_ptr<SwayDesktop> SwayDesktop::ForSession()
+{
+    const char* socket = std::getenv("SWAYSOCK");
+    return std::make_unique<SwayDesktop>(socket ? socket : "", DefaultCopiesFolder(), DefaultRecordFile("sway"));
+}
+
+KeptWallpaperDesktop::Live SwayDesktop::readLive() const
+{
+    const SwayBackground shown = Shown(m_ipc);
+    Live live;
+    live.picture = shown.image;
+    live.arrangement = shown.mode;
+    if (!shown.color.empty())
+        live.extra[kColorKey] = shown.color;
+    return live;
+}
+
+void SwayDesktop::writeLive(const Live& live)
+{
+    const auto color = live.extra.find(kColorKey);
+    SwayBackground wanted{"*", live.picture, live.picture.empty() ? kSolidColor : live.arrangement,
+                          color == live.extra.end() ? "" : color->second};
+    if (wanted.image.empty() && wanted.color.empty())
+        wanted.color = "#3f3f3f";
+    m_ipc.runCommand(BackgroundCommand(wanted));
+    // Wait for the new swaybg, so that what is read next is what the screen
+    // shows; sway without one (swaybg_command turned off) shows nothing of ours.
+    const auto end = std::chrono::steady_clock::now() + kSwaybgStart;
+    while (Shown(m_ipc).image != wanted.image) {
+        if (std::chrono::steady_clock::now() > end)
+            throw DesktopError("sway started no swaybg to show " +
+                               (wanted.image.empty() ? wanted.color : wanted.image) +
+                               " (is its swaybg_command turned off?)");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+KeptWallpaperDesktop::Live SwayDesktop::showing(const std::string& picture, const Live& user) const
+{
+    Live live = user;
+    live.picture = picture;
+    live.arrangement = "stretch";
+    return live;
+}
+
+SavedArrangement SwayDesktop::savedArrangement(const std::string& arrangement) const
+{
+    // A colour alone has no arrangement; sway's usual one stands for it.
+    return ArrangementOfMode(arrangement).value_or(SavedArrangement{false, 10});
+}
+
+std::string SwayDesktop::arrangementFor(const SavedArrangement& saved, const std::string& current) const
+{
+    if (savedArrangement(current) == SavedArrangement{saved.style == 0 && saved.tiled, saved.style})
+        return current;
+    return ModeOfArrangement(saved);
+}
+
+KeptWallpaperDesktop::Live SwayDesktop::withoutPicture(Live live) const
+{
+    live = KeptWallpaperDesktop::withoutPicture(std::move(live));
+    live.arrangement = kSolidColor;
+    return live;
+}
+
+KeptWallpaperDesktop::Live SwayDesktop::withPicture(Live live, const std::string& picture) const
+{
+    live = KeptWallpaperDesktop::withPicture(std::move(live), picture);
+    if (!ArrangementOfMode(live.arrangement))
+        live.arrangement = "fill";
+    return live;
+}
+
+Color SwayDesktop::backgroundColor() const
+{
+    return SwayColor(Shown(m_ipc).color).value_or(kSwayGrey);
+}
+
+Rect SwayDesktop::desktopRect() const
+{
+    return ScreenOfOutputs(m_ipc.request(SwayIpc::Message::GetOutputs));
+}
+
+std::string SwayDesktop::wallpaperFolder() const
+{
+    return "/usr/share/backgrounds";
+}
+
+} // namespace morvent
