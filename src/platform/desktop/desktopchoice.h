@@ -44,7 +44,7 @@ struct SessionFacts {
 // The session bus names of the desktop programs that draw their own desktop.
 inline constexpr char kPlasmaShellBusName[] = "org.kde.plasmashell";
 inline constexpr char kXfdesktopBusName[] = "org.xfce.xfdesktop";
-inline constexpr char kPcmanfmQtBusName[] = "org.pcmanfm.PcmanfmQt";
+inline constexpr char kPcmanfmQtBusName[] = "org.pcmanfm.PCManFM";
 
 // Picks the backend: MORVENT_DESKTOP when set; else the first entry of
 // XDG_CURRENT_DESKTOP that names a known desktop; else a desktop program running
