@@ -22,11 +22,18 @@ function(morvent_add_test)
   if(MORVENT_SANITIZE)
     set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${MORVENT_SANITIZER_RUNNER})
   endif()
+  # One real desktop shell at a time: two of them starting beside each other
+  # on two cores miss their waits.
+  set(lock)
+  if("desktopshell" IN_LIST T_LABELS)
+    set(lock RESOURCE_LOCK desktopshell)
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_TIMEOUT 60
     PROPERTIES
       LABELS "${T_LABELS}"
-      TIMEOUT 300)
+      TIMEOUT 300
+      ${lock})
 
   # The environment is a list-valued property, which test discovery (CMake
   # 3.25) would split into pieces; it is set after discovery instead, on the
