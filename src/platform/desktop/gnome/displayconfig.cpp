@@ -31,10 +31,10 @@ struct VariantDeleter {
 };
 using Variant = std::unique_ptr<GVariant, VariantDeleter>;
 
-MonitorKey KeyOf(GVariant* spec)
+MonitorKey KeyOf(GVariant* identity)
 {
     const char* parts[4] = {};
-    g_variant_get(spec, "(&s&s&s&s)", &parts[0], &parts[1], &parts[2], &parts[3]);
+    g_variant_get(identity, "(&s&s&s&s)", &parts[0], &parts[1], &parts[2], &parts[3]);
     MonitorKey key;
     for (const char* part : parts)
         key.append(part).push_back('\n');
@@ -54,7 +54,7 @@ std::map<MonitorKey, Physical> CurrentModes(GVariant* monitors)
     const gsize count = g_variant_n_children(monitors);
     for (gsize i = 0; i < count; ++i) {
         Variant monitor(g_variant_get_child_value(monitors, i));
-        Variant spec(g_variant_get_child_value(monitor.get(), 0));
+        Variant identity(g_variant_get_child_value(monitor.get(), 0));
         Variant modes(g_variant_get_child_value(monitor.get(), 1));
         Variant properties(g_variant_get_child_value(monitor.get(), 2));
         Physical physical;
@@ -75,7 +75,7 @@ std::map<MonitorKey, Physical> CurrentModes(GVariant* monitors)
             physical.height = height;
         }
         if (physical.width > 0 && physical.height > 0)
-            result.emplace(KeyOf(spec.get()), std::move(physical));
+            result.emplace(KeyOf(identity.get()), std::move(physical));
     }
     return result;
 }
@@ -125,8 +125,8 @@ std::optional<MutterLayout> ParseDisplayState(GVariant* state)
         Variant members(g_variant_get_child_value(logical.get(), 5));
         const gsize memberCount = g_variant_n_children(members.get());
         for (gsize m = 0; m < memberCount; ++m) {
-            Variant spec(g_variant_get_child_value(members.get(), m));
-            const MonitorKey key = KeyOf(spec.get());
+            Variant identity(g_variant_get_child_value(members.get(), m));
+            const MonitorKey key = KeyOf(identity.get());
             const auto found = modes.find(key);
             if (found == modes.end())
                 continue;

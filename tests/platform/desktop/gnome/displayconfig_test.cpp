@@ -16,11 +16,11 @@ namespace {
 // that is not current.
 std::string Monitor(const std::string& connector, int width, int height, bool current = true)
 {
-    const std::string spec = "('" + connector + "', 'Vendor', 'Product', '0x1')";
+    const std::string identity = "('" + connector + "', 'Vendor', 'Product', '0x1')";
     const std::string mode = "('" + std::to_string(width) + "x" + std::to_string(height) + "@60', " +
                              std::to_string(width) + ", " + std::to_string(height) +
                              ", 60.0, 1.0, [1.0, 2.0], {'is-current': <" + (current ? "true" : "false") + ">})";
-    return "(" + spec + ", [('3840x2160@60', 3840, 2160, 60.0, 2.0, [1.0, 2.0], @a{sv} {}), " + mode +
+    return "(" + identity + ", [('3840x2160@60', 3840, 2160, 60.0, 2.0, [1.0, 2.0], @a{sv} {}), " + mode +
            "], {'display-name': <'" + connector + " screen'>})";
 }
 
