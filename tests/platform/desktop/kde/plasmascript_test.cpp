@@ -2,11 +2,10 @@
 #include "platform/desktop/kde/plasmascript.h"
 #include "support/casename.h"
 
-#include <gtest/gtest.h>
-
+#include <QRegularExpression>
 #include <QString>
 
-#include <regex>
+#include <gtest/gtest.h>
 
 namespace morvent {
 namespace {
@@ -39,8 +38,9 @@ TEST_P(JsStringTest, StaysOneLiteralAndReadsBackExactly)
     const std::string literal = JsString(GetParam().text);
     // Between its quotes only safe characters and \u escapes: nothing can end
     // the literal, the line or the script.
-    EXPECT_TRUE(std::regex_match(literal, std::regex(R"re("([A-Za-z0-9 ./_\-:,+=@%~()\[\]#&!?;]|\\u[0-9a-f]{4})*")re")))
-        << literal;
+    static const QRegularExpression safe(QRegularExpression::anchoredPattern(
+        QStringLiteral(R"re("([A-Za-z0-9 ./_\-:,+=@%~()\[\]#&!?;]|\\u[0-9a-f]{4})*")re")));
+    EXPECT_TRUE(safe.match(QString::fromStdString(literal)).hasMatch()) << literal;
     EXPECT_EQ(Unescaped(literal), GetParam().text);
 }
 
