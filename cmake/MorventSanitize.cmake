@@ -10,9 +10,12 @@
 # same sanitizers; tests/fuzz links its targets with -fsanitize=fuzzer.
 
 set(MORVENT_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan-suppressions.txt)
+# intercept_tls_get_addr=0: GCC 12's leak checker keeps the dynamic TLS of a
+# library unloaded again and crashes in its own tracer when it scans it at exit
+# (seen with a CMYK JPEG decoded in a test of its own). Leaks are still found.
 set(MORVENT_SANITIZER_RUNNER
   /usr/bin/env
-  "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+  "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0"
   "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
   "LSAN_OPTIONS=suppressions=${MORVENT_LSAN_SUPPRESSIONS}:print_suppressions=0")
 
