@@ -1,4 +1,5 @@
 #include "platform/desktop/desktopchoice.h"
+#include "base/asciitext.h"
 #include "platform/desktop/desktop.h"
 
 #include <algorithm>
@@ -18,13 +19,6 @@ const GSettingsKeys kMateKeys{"mate", "org.mate.background", "picture-filename",
                               false,  "picture-options",     "primary-color"};
 
 namespace {
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return lower;
-}
 
 bool IsSet(const char* value)
 {
@@ -60,7 +54,7 @@ std::optional<DesktopChoice> ChoiceOfSession(const char* currentDesktop, bool gs
     std::string_view rest(currentDesktop);
     while (!rest.empty()) {
         const auto colon = rest.find(':');
-        const std::string entry = Lower(rest.substr(0, colon));
+        const std::string entry = LowerAscii(rest.substr(0, colon));
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
         for (const auto& session : kSessions) {
             if (entry == session.name)
@@ -93,7 +87,7 @@ const GSettingsKeys* GSettingsKeysOfSession(const char* currentDesktop)
 DesktopChoice ChooseDesktop(const SessionFacts& session)
 {
     if (IsSet(session.morventDesktop)) {
-        const std::string name = Lower(session.morventDesktop);
+        const std::string name = LowerAscii(session.morventDesktop);
         if (name == "emulated")
             return {DesktopKind::Emulated, nullptr};
         if (name == "x11")
@@ -124,7 +118,7 @@ DesktopChoice ChooseDesktop(const SessionFacts& session)
         return {DesktopKind::Sway, nullptr};
 
     const bool wayland = IsSet(session.waylandDisplay) ||
-                         (IsSet(session.sessionType) && Lower(session.sessionType) == "wayland");
+                         (IsSet(session.sessionType) && LowerAscii(session.sessionType) == "wayland");
     if (wayland) {
         const std::string named = IsSet(session.currentDesktop) ? session.currentDesktop
                                                                 : "(XDG_CURRENT_DESKTOP unset)";

@@ -1,6 +1,7 @@
 // GLib's headers come before Qt's: Qt's "signals" macro would break them.
 #include <glib.h>
 
+#include "base/asciitext.h"
 #include "platform/atomicfile.h"
 #include "platform/desktop/keptwallpaperdesktop.h"
 #include "platform/xdghome.h"
@@ -36,13 +37,6 @@ using GString = std::unique_ptr<char, GFreeDeleter>;
 struct KeyFileDeleter {
     void operator()(GKeyFile* k) const { g_key_file_free(k); }
 };
-
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return lower;
-}
 
 bool SamePicture(const std::string& a, const std::string& b)
 {
@@ -200,7 +194,7 @@ std::optional<std::string> KeptWallpaperDesktop::savedValue(std::string_view nam
     const auto record = loadRecord();
     const Live live = readLive();
     const Live& user = record && record->shown == live.picture ? record->user : live;
-    const std::string key = Lower(name);
+    const std::string key = LowerAscii(name);
     if (key == "wallpaper")
         return wallpaperOf(user);
     const SavedArrangement saved = savedArrangement(user.arrangement);
@@ -226,7 +220,7 @@ void KeptWallpaperDesktop::writeSavedValue(std::string_view name, std::string_vi
     }
     const Live before = inForce ? record->user : live;
     Live after = before;
-    const std::string key = Lower(name);
+    const std::string key = LowerAscii(name);
     const std::string value(text);
     if (key == "wallpaper") {
         // Writing back what was read keeps a slideshow a slideshow.
@@ -277,7 +271,7 @@ fs::path KeptWallpaperDesktop::copyOf(const std::string& path)
         if (!reader.canRead())
             throw DesktopError("Cannot show " + path + ": " + reader.errorString().toStdString());
         bytes = ReadWhole(path);
-        suffix = Lower(fs::path(path).extension().string());
+        suffix = LowerAscii(fs::path(path).extension().string());
         if (suffix.empty())
             suffix = "." + reader.format().toLower().toStdString();
     }

@@ -1,6 +1,7 @@
 // GLib's headers come before Qt's: Qt's "signals" macro would break them.
 #include <gio/gio.h>
 
+#include "base/asciitext.h"
 #include "platform/desktop/gnome/backgroundxml.h"
 #include "platform/desktop/gnome/gsettingsdesktop.h"
 
@@ -42,16 +43,9 @@ struct GFreeDeleter {
 };
 using GString = std::unique_ptr<char, GFreeDeleter>;
 
-std::string Lower(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return lower;
-}
-
 bool IsBackgroundXml(const std::string& path)
 {
-    return path.size() > 4 && Lower(path.substr(path.size() - 4)) == ".xml";
+    return path.size() > 4 && LowerAscii(path.substr(path.size() - 4)) == ".xml";
 }
 
 Color ParseColor(const std::string& text)
