@@ -58,7 +58,8 @@ bool MorventSession::FormCreate()
         // recorded; it goes back before anything reads the saved values.
         RecoverUserWallpaper(desktop(), WallpaperRecordFile(m_services.wallpaperRecord));
         InitialiseSettings(store(), prompts());
-        wallpaper = CaptureWallpaperState(desktop(), prompts(), quit, m_services.bitmapFolder);
+        wallpaper = CaptureWallpaperState(desktop(), prompts(), quit, m_services.bitmapFolder,
+                                          ReadText(store(), "CalendarMonitor", ""));
         LoadHolidays(
             store(), prompts(), holidays, [this] { InitialiseSettings(store(), prompts()); }, quit);
         // The national holidays carry the equinox days of every year drawn; the
@@ -167,6 +168,28 @@ void MorventSession::DefaultReturnButtonClick()
     Guard([this] {
         ComposeBaseImage(settings.TilePattern);
         desktop().apply(wallpaper.NoWallpaper ? std::string() : wallpaper.UserWallpaperPath, false);
+    });
+}
+
+bool MorventSession::CalendarMonitorChange(const std::string& monitor)
+{
+    WaitCursor wait;
+    return Guard([&] {
+        WriteSetting(store(), "CalendarMonitor", monitor);
+        if (desktop().spansMonitors()) {
+            // One picture for every monitor: only where the calendar goes changes.
+            PlaceMonitors(wallpaper, desktop(), monitor);
+        } else {
+            // The monitor the calendar leaves gets the user's picture back, and
+            // the values read next are those of the monitor chosen.
+            if (wallpaper.Recorded) {
+                desktop().apply(wallpaper.NoWallpaper ? std::string() : wallpaper.UserWallpaperPath, false);
+                RestoreWallpaperSetting(RestoreForm::Closing);
+            }
+            wallpaper = CaptureWallpaperState(
+                desktop(), prompts(), [this] { requestQuit(); }, m_services.bitmapFolder, monitor);
+        }
+        ComposeBaseImage(settings.TilePattern);
     });
 }
 

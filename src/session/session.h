@@ -79,6 +79,10 @@ public:
     void FormKeyDown(int key);
     void DefaultReturnButtonClick();
     void DefaultReturnButtonMouseDown(MouseButton button);
+    // Another monitor is chosen for the calendar (output name, "" for the
+    // primary): stored at once, the wallpaper taken from that monitor and the
+    // base image composed again. False when it failed (shown to the user).
+    bool CalendarMonitorChange(const std::string& monitor);
     void RestoreWallpaperSetting(RestoreForm form);
 
     // The holiday list of the settings window: this month's holidays, in list

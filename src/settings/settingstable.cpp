@@ -79,6 +79,8 @@ std::vector<SettingRow> MakeRows()
         // A new store draws Japan's national holidays by the law; a store without
         // the value keeps its lists as they are.
         {"NationalHolidays", K::Country, std::string(kJapanHolidaysCode), 35, R::Any, 0, 0, &S::NationalHolidays},
+        // The output name of the monitor the calendar is drawn on; none: the primary.
+        {"CalendarMonitor", K::Text, std::nullopt, 0},
         // The refresh timer; read by the page and the shortcuts, not the drawing.
         {"RefreshDaily", K::Flag, "1", 36},
         // The common font's record as a new store gets it: "Arial" 18, bold italic.

@@ -145,20 +145,18 @@ QImage Placed(WallpaperReader& reader, const TWallpaperState& state, int tilePat
     return base;
 }
 
-} // namespace
-
-QImage ComposeBaseImage(const TWallpaperState& state, int tilePattern, Color background)
+// The wallpaper laid out once over the state's whole screen.
+QImage ComposeOnce(const TWallpaperState& state, int tilePattern, Color background)
 {
-    if (state.ScreenWidth <= 0 || state.ScreenHeight <= 0)
-        throw std::runtime_error("The desktop has no size");
-    if (state.NoWallpaper)
-        return Background(QSize(state.ScreenWidth, state.ScreenHeight), background);
     WallpaperReader reader(state.UserWallpaperPath);
     switch (state.Tiled ? Arrangement::Tiled : state.arrangement) {
     case Arrangement::Fit:
         return Proportional(reader, state, background, false);
+    case Arrangement::Span:
+        if (state.spanStretches)
+            return Stretched(reader, state, background);
+        return Proportional(reader, state, background, true);
     case Arrangement::Fill:
-    case Arrangement::Span: // one desktop rectangle: the same as zoomed
         return Proportional(reader, state, background, true);
     case Arrangement::Stretched:
         return Stretched(reader, state, background);
@@ -170,6 +168,36 @@ QImage ComposeBaseImage(const TWallpaperState& state, int tilePattern, Color bac
         break;
     }
     return Placed(reader, state, tilePattern, background);
+}
+
+// A spanning desktop lays the wallpaper out on each monitor by itself; what
+// lies between monitors is never seen and keeps the background colour.
+QImage ComposePerMonitor(const TWallpaperState& state, int tilePattern, Color background)
+{
+    QImage base = Background(QSize(state.ScreenWidth, state.ScreenHeight), background);
+    QPainter painter(&base);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const Rect& area : state.monitorAreas) {
+        TWallpaperState one = state;
+        one.monitorAreas.clear();
+        one.ScreenWidth = area.right - area.left;
+        one.ScreenHeight = area.bottom - area.top;
+        painter.drawImage(QPoint(area.left, area.top), ComposeOnce(one, tilePattern, background));
+    }
+    return base;
+}
+
+} // namespace
+
+QImage ComposeBaseImage(const TWallpaperState& state, int tilePattern, Color background)
+{
+    if (state.ScreenWidth <= 0 || state.ScreenHeight <= 0)
+        throw std::runtime_error("The desktop has no size");
+    if (state.NoWallpaper)
+        return Background(QSize(state.ScreenWidth, state.ScreenHeight), background);
+    if (!state.monitorAreas.empty() && (state.Tiled || state.arrangement != Arrangement::Span))
+        return ComposePerMonitor(state, tilePattern, background);
+    return ComposeOnce(state, tilePattern, background);
 }
 
 namespace {

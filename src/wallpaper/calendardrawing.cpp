@@ -13,7 +13,9 @@
 #include "settings/windowsettings.h"
 #include "wallpaper/baseimage.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -56,6 +58,23 @@ private:
     bool m_reported = false;
 };
 
+// The calendar's monitor within the picture, sharing its pixels, so that the
+// blocks are placed from that monitor's corner and end at its edges.
+// None when that is the whole picture.
+std::optional<QImage> MonitorArea(QImage& bitmap, const TWallpaperState& wallpaper)
+{
+    const Rect& r = wallpaper.desktopRect;
+    const int width = std::min(r.right - r.left, bitmap.width() - wallpaper.monitorLeft);
+    const int height = std::min(r.bottom - r.top, bitmap.height() - wallpaper.monitorTop);
+    if (wallpaper.monitorLeft == 0 && wallpaper.monitorTop == 0 && width == bitmap.width() && height == bitmap.height())
+        return std::nullopt;
+    if (bitmap.depth() != 32)
+        bitmap = bitmap.convertToFormat(QImage::Format_RGB32);
+    uchar* corner = bitmap.bits() + qsizetype(wallpaper.monitorTop) * bitmap.bytesPerLine() +
+                    qsizetype(wallpaper.monitorLeft) * 4;
+    return QImage(corner, std::max(width, 0), std::max(height, 0), bitmap.bytesPerLine(), bitmap.format());
+}
+
 void DrawBlocks(const DrawingServices& services, TCalendarState& state, StoreSink& sink)
 {
     const DateTime now = services.clock.now();
@@ -63,8 +82,9 @@ void DrawBlocks(const DrawingServices& services, TCalendarState& state, StoreSin
     for (QImage* bitmap : {&state.workingBitmap, &state.darkBitmap}) {
         if (bitmap->isNull())
             continue;
+        std::optional<QImage> area = MonitorArea(*bitmap, state.wallpaper);
         TBlockPlacement placement;
-        QtCanvas canvas(*bitmap);
+        QtCanvas canvas(area ? *area : *bitmap);
         canvas.setBrush(std::nullopt);
         for (const auto& block : MonthBlocksForStyle(CalendarStyleItem(state.settings), now.date))
             DrawMonthBlock(canvas, context, placement, sink, block);

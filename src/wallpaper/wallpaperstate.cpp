@@ -3,6 +3,7 @@
 #include "base/encodings.h"
 #include "platform/prompts.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace morvent {
@@ -38,10 +39,45 @@ Arrangement ArrangementOf(bool tiled, const std::string& style)
     return Arrangement::Stretched;
 }
 
-TWallpaperState CaptureWallpaperState(const Desktop& desktop, Prompts& prompts,
-                                      const std::function<void()>& requestQuit, const fs::path& bitmapFolder)
+void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const std::string& monitor)
+{
+    const Rect whole = desktop.desktopRect();
+    state.ScreenWidth = whole.right - whole.left;
+    state.ScreenHeight = whole.bottom - whole.top;
+    state.desktopRect = {0, 0, state.ScreenWidth, state.ScreenHeight};
+    state.monitorLeft = state.monitorTop = 0;
+    state.monitorAreas.clear();
+    state.spanStretches = desktop.stretchesSpannedPicture();
+    if (!desktop.spansMonitors())
+        return;
+    const auto monitors = desktop.monitors();
+    if (monitors.size() < 2)
+        return;
+    // Parts of a monitor outside the picture are not drawn on.
+    const auto clipped = [&](const Rect& r) {
+        return Rect{std::max(r.left - whole.left, 0), std::max(r.top - whole.top, 0),
+                    std::min(r.right - whole.left, state.ScreenWidth),
+                    std::min(r.bottom - whole.top, state.ScreenHeight)};
+    };
+    for (const Monitor& m : monitors) {
+        const Rect area = clipped(m.rect);
+        if (area.right > area.left && area.bottom > area.top)
+            state.monitorAreas.push_back(area);
+    }
+    const Monitor* chosen = ChosenMonitor(monitors, monitor);
+    const Rect area = clipped(chosen->rect);
+    if (area.right <= area.left || area.bottom <= area.top)
+        return;
+    state.monitorLeft = area.left;
+    state.monitorTop = area.top;
+    state.desktopRect = {0, 0, area.right - area.left, area.bottom - area.top};
+}
+
+TWallpaperState CaptureWallpaperState(Desktop& desktop, Prompts& prompts, const std::function<void()>& requestQuit,
+                                      const fs::path& bitmapFolder, const std::string& monitor)
 {
     TWallpaperState state;
+    desktop.chooseMonitor(monitor);
     state.saved = ReadSavedWallpaperValues(desktop);
 
     const std::string wallpaper = state.saved.Wallpaper.value_or("Error");
@@ -53,9 +89,7 @@ TWallpaperState CaptureWallpaperState(const Desktop& desktop, Prompts& prompts,
             requestQuit();
     }
 
-    state.desktopRect = desktop.desktopRect();
-    state.ScreenWidth = state.desktopRect.right;
-    state.ScreenHeight = state.desktopRect.bottom;
+    PlaceMonitors(state, desktop, monitor);
     state.CalendarBitmapPath = (bitmapFolder / "morvent.bmp").string();
 
     // A bare name is looked up in the wallpaper folder first; a full path stays as

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace morvent {
 
@@ -35,9 +36,20 @@ struct TWallpaperState {
     Arrangement arrangement = Arrangement::Centered;
     std::int32_t OriginX = 0;
     std::int32_t OriginY = 0;
+    // The calendar's monitor, left and top 0: the positions count from its corner.
     Rect desktopRect;
+    // The size of the picture the desktop is given (all monitors of a spanning
+    // desktop, else the calendar's monitor).
     int ScreenWidth = 0;
     int ScreenHeight = 0;
+    // Where the calendar's monitor lies in that picture.
+    int monitorLeft = 0;
+    int monitorTop = 0;
+    // Where a spanning desktop lays the wallpaper out once per monitor; empty
+    // when it is laid out once over the whole picture.
+    std::vector<Rect> monitorAreas;
+    // A spanned wallpaper is stretched over the whole picture rather than zoomed.
+    bool spanStretches = false;
     // The values were read (a start that failed before never reads them): only
     // then is anything written back.
     bool Captured = false;
@@ -48,11 +60,15 @@ struct TWallpaperState {
     bool Recorded = false;
 };
 
-// Reads the saved wallpaper values once. A missing "Wallpaper" value is reported
+// Reads the saved wallpaper values once, for the monitor named (the desktop is
+// told to choose it; "" or a monitor that is gone means the primary). A missing "Wallpaper" value is reported
 // (beep and message) and requestQuit is called; the capture still completes.
 // The calendar bitmap goes to bitmapFolder/"morvent.bmp".
-TWallpaperState CaptureWallpaperState(const Desktop& desktop, Prompts& prompts,
-                                      const std::function<void()>& requestQuit,
-                                      const std::filesystem::path& bitmapFolder);
+TWallpaperState CaptureWallpaperState(Desktop& desktop, Prompts& prompts, const std::function<void()>& requestQuit,
+                                      const std::filesystem::path& bitmapFolder, const std::string& monitor = {});
+
+// Lays out the picture of a desktop over its monitors: the calendar's monitor
+// and, on a spanning desktop with several, each monitor's area.
+void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const std::string& monitor);
 
 } // namespace morvent

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morvent {
 
@@ -16,6 +17,18 @@ class DesktopError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A monitor as the desktop knows it: its output name ("HDMI-1"), its rectangle
+// in device pixels and whether it is the primary one.
+struct Monitor {
+    std::string name;
+    Rect rect;
+    bool primary = false;
+    bool operator==(const Monitor&) const = default;
+};
+
+// The monitor named, else the primary, else the first; nullptr when there is none.
+const Monitor* ChosenMonitor(const std::vector<Monitor>& monitors, std::string_view name);
 
 // What the program reads and writes of the user's desktop: the saved wallpaper
 // values ("Wallpaper", "TileWallPaper", "WallpaperStyle", "WallpaperOriginX",
@@ -48,8 +61,25 @@ public:
     }
 
     virtual Color backgroundColor() const = 0;
-    // The desktop window's rectangle; left and top are 0.
+    // The rectangle a picture given to apply covers; left and top are 0. On a
+    // desktop that spans one picture over its monitors, their bounding
+    // rectangle; on one with a picture per monitor, the chosen monitor's size.
     virtual Rect desktopRect() const = 0;
+
+    // The monitors in the desktop's order. A spanning desktop gives them in
+    // desktopRect's coordinates; by default there is one, unnamed, covering it.
+    virtual std::vector<Monitor> monitors() const { return {{"", desktopRect(), true}}; }
+    // One picture is shown over every monitor (an X root window, GNOME) rather
+    // than one picture per monitor.
+    virtual bool spansMonitors() const { return false; }
+    // Chooses the monitor the calendar is drawn on, by output name; "" or a name
+    // no monitor has chooses the primary. A desktop with a picture per monitor
+    // reads, shows and puts back that monitor's picture from then on; the
+    // other monitors keep theirs.
+    virtual void chooseMonitor(const std::string& /*name*/) {}
+    // A spanned picture (WallpaperStyle 22) is stretched over the desktop, as
+    // GNOME does, rather than zoomed to cover it.
+    virtual bool stretchesSpannedPicture() const { return false; }
     virtual std::string wallpaperFolder() const = 0;
 
     // A short name, safe in a file name, for where this desktop keeps its saved

@@ -32,6 +32,20 @@ std::string FolderKey(const std::string& folder)
     return key;
 }
 
+const Monitor* ChosenMonitor(const std::vector<Monitor>& monitors, std::string_view name)
+{
+    const Monitor* primary = nullptr;
+    for (const Monitor& monitor : monitors) {
+        if (!name.empty() && monitor.name == name)
+            return &monitor;
+        if (monitor.primary && !primary)
+            primary = &monitor;
+    }
+    if (primary)
+        return primary;
+    return monitors.empty() ? nullptr : &monitors.front();
+}
+
 namespace {
 
 bool IsSet(const char* value)

@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -95,10 +96,52 @@ KeptWallpaperDesktop::Live KeptWallpaperDesktop::withPicture(Live live, const st
     return live;
 }
 
-std::optional<KeptWallpaperDesktop::Record> KeptWallpaperDesktop::loadRecord() const
+void KeptWallpaperDesktop::setMonitorScope(const std::string& monitor)
+{
+    m_scope = monitor;
+}
+
+std::string KeptWallpaperDesktop::scopeSuffix() const
+{
+    if (m_scope.empty())
+        return {};
+    // Output names are the desktop's: only what is safe in a file name is kept.
+    std::string safe = "@";
+    for (const char c : m_scope)
+        safe += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_') ? c : '_';
+    return safe;
+}
+
+fs::path KeptWallpaperDesktop::recordFile() const
+{
+    if (m_scope.empty())
+        return m_record;
+    return m_record.parent_path() / (m_record.stem().string() + scopeSuffix() + m_record.extension().string());
+}
+
+std::string KeptWallpaperDesktop::copyPrefix() const
+{
+    return m_name + scopeSuffix() + "-";
+}
+
+std::optional<KeptWallpaperDesktop::Record> KeptWallpaperDesktop::currentRecord(const Live& live) const
+{
+    if (m_scope.empty())
+        return loadRecord(m_record);
+    if (auto scoped = loadRecord(recordFile()))
+        return scoped;
+    // A record from the time this desktop had one monitor belongs to the monitor
+    // that still shows its copy.
+    auto single = loadRecord(m_record);
+    if (single && single->shown == live.picture)
+        return single;
+    return std::nullopt;
+}
+
+std::optional<KeptWallpaperDesktop::Record> KeptWallpaperDesktop::loadRecord(const fs::path& path) const
 {
     std::unique_ptr<GKeyFile, KeyFileDeleter> file(g_key_file_new());
-    if (!g_key_file_load_from_file(file.get(), m_record.c_str(), G_KEY_FILE_NONE, nullptr))
+    if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, nullptr))
         return std::nullopt;
     auto text = [&](const char* group, const char* key) -> std::optional<std::string> {
         GString value(g_key_file_get_string(file.get(), group, key, nullptr));
@@ -111,7 +154,7 @@ std::optional<KeptWallpaperDesktop::Record> KeptWallpaperDesktop::loadRecord() c
     const auto arrangement = text(kUserGroup, "Options");
     if (!shown || shown->empty() || !picture || !arrangement)
         return std::nullopt;
-    Record record{{*picture, text(kUserGroup, "DarkPicture").value_or(""), *arrangement, {}}, *shown};
+    Record record{{*picture, text(kUserGroup, "DarkPicture").value_or(""), *arrangement, {}}, *shown, path};
     gsize count = 0;
     char** keys = g_key_file_get_keys(file.get(), kUserGroup, &count, nullptr);
     for (gsize i = 0; i < count; ++i) {
@@ -139,23 +182,30 @@ void KeptWallpaperDesktop::saveRecord(const Record& record)
     GString data(g_key_file_to_data(file.get(), &length, nullptr));
     try {
         std::error_code ec;
-        fs::create_directories(m_record.parent_path(), ec);
-        ReplaceFileAtomically(m_record, std::string_view(data.get(), length));
+        fs::create_directories(record.file.parent_path(), ec);
+        ReplaceFileAtomically(record.file, std::string_view(data.get(), length));
     } catch (const FileError& e) {
         throw DesktopError(e.what());
     }
 }
 
-void KeptWallpaperDesktop::forgetRecord(const Live& live)
+void KeptWallpaperDesktop::forgetRecord(const Record& record, const Live& live)
 {
     std::error_code ec;
-    fs::remove(m_record, ec);
-    deleteCopies({pictureToPath(live.picture), pictureToPath(live.darkPicture)});
+    fs::remove(record.file, ec);
+    std::set<std::string> keep{pictureToPath(live.picture), pictureToPath(live.darkPicture)};
+    deleteCopies(keep);
+    // A record of the single-monitor time named its copy otherwise.
+    if (record.file != recordFile()) {
+        const std::string old = pictureToPath(record.shown);
+        if (!old.empty() && fs::path(old).parent_path() == m_copies && !keep.contains(old))
+            fs::remove(old, ec);
+    }
 }
 
 void KeptWallpaperDesktop::deleteCopies(const std::set<std::string>& keep)
 {
-    const std::string prefix = m_name + "-";
+    const std::string prefix = copyPrefix();
     std::error_code ec;
     for (auto it = fs::directory_iterator(m_copies, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const fs::path path = it->path();
@@ -191,8 +241,8 @@ bool KeptWallpaperDesktop::isWallpaperOf(const std::string& path, const Live& li
 
 std::optional<std::string> KeptWallpaperDesktop::savedValue(std::string_view name) const
 {
-    const auto record = loadRecord();
     const Live live = readLive();
+    const auto record = currentRecord(live);
     const Live& user = record && record->shown == live.picture ? record->user : live;
     const std::string key = LowerAscii(name);
     if (key == "wallpaper")
@@ -209,13 +259,13 @@ std::optional<std::string> KeptWallpaperDesktop::savedValue(std::string_view nam
 
 void KeptWallpaperDesktop::writeSavedValue(std::string_view name, std::string_view text)
 {
-    const auto record = loadRecord();
     const Live live = readLive();
+    const auto record = currentRecord(live);
     const bool inForce = record && record->shown == live.picture;
     if (record && !inForce) {
         // The user chose a wallpaper in the desktop's settings since our copy was
         // shown: that choice wins over what the program remembered.
-        forgetRecord(live);
+        forgetRecord(*record, live);
         return;
     }
     const Live before = inForce ? record->user : live;
@@ -238,7 +288,7 @@ void KeptWallpaperDesktop::writeSavedValue(std::string_view name, std::string_vi
     if (after == before)
         return;
     if (inForce)
-        saveRecord({after, record->shown});
+        saveRecord({after, record->shown, record->file});
     else
         writeLive(after);
 }
@@ -284,7 +334,7 @@ fs::path KeptWallpaperDesktop::copyOf(const std::string& path)
     do {
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
         const QString random = QString::number(QRandomGenerator::global()->generate(), 16);
-        copy = m_copies / (m_name + "-" + stamp.toStdString() + "-" + random.toStdString() + suffix);
+        copy = m_copies / (copyPrefix() + stamp.toStdString() + "-" + random.toStdString() + suffix);
     } while (fs::exists(copy, ec));
     try {
         ReplaceFileAtomically(copy, bytes);
@@ -296,8 +346,8 @@ fs::path KeptWallpaperDesktop::copyOf(const std::string& path)
 
 std::string KeptWallpaperDesktop::darkWallpaper() const
 {
-    const auto record = loadRecord();
     const Live live = readLive();
+    const auto record = currentRecord(live);
     const Live& user = record && record->shown == live.picture ? record->user : live;
     if (showsNoPicture(user) || user.darkPicture.empty())
         return {};
@@ -312,8 +362,8 @@ void KeptWallpaperDesktop::apply(const std::string& path, bool persist)
 
 void KeptWallpaperDesktop::applyWithDark(const std::string& path, const std::string& darkPath, bool /*persist*/)
 {
-    const auto record = loadRecord();
     const Live live = readLive();
+    const auto record = currentRecord(live);
     const bool inForce = record && record->shown == live.picture;
     const Live user = inForce ? record->user : live;
 
@@ -322,7 +372,7 @@ void KeptWallpaperDesktop::applyWithDark(const std::string& path, const std::str
         if (inForce)
             writeLive(user);
         if (record)
-            forgetRecord(user);
+            forgetRecord(*record, user);
         return;
     }
 
@@ -342,17 +392,17 @@ void KeptWallpaperDesktop::applyWithDark(const std::string& path, const std::str
     Live shown = showing(pathToPicture(copy.string()), user);
     if (!darkCopy.empty())
         shown.darkPicture = pathToPicture(darkCopy.string());
-    const Record next{user, shown.picture};
+    const Record next{user, shown.picture, recordFile()};
     try {
         saveRecord(next);
         writeLive(shown);
     } catch (...) {
         std::error_code ec;
         try {
-            if (record)
+            if (record && record->file == next.file)
                 saveRecord(*record);
             else
-                fs::remove(m_record, ec);
+                fs::remove(next.file, ec);
         } catch (const DesktopError&) {
             // The first failure is the one to report.
         }
@@ -362,6 +412,8 @@ void KeptWallpaperDesktop::applyWithDark(const std::string& path, const std::str
         throw;
     }
     deleteCopies({copy.string(), darkCopy.string(), pictureToPath(user.picture), pictureToPath(user.darkPicture)});
+    if (record && record->file != next.file)
+        forgetRecord(*record, shown);
 }
 
 } // namespace morvent

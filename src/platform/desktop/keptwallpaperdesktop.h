@@ -100,15 +100,28 @@ protected:
     // The picture file of live ("" for none).
     std::string wallpaperOf(const Live& live) const;
 
+    // A desktop with a picture per monitor works on one monitor at a time: its
+    // copies and its record are then that monitor's, so each monitor's own
+    // picture comes back whichever is chosen later. "" (one monitor) keeps the
+    // names a single-monitor desktop always had.
+    void setMonitorScope(const std::string& monitor);
+    const std::string& monitorScope() const { return m_scope; }
+
 private:
     struct Record {
         Live user;
         std::string shown; // the picture value while a copy is shown
+        std::filesystem::path file{};
     };
 
-    std::optional<Record> loadRecord() const;
+    // The record in force for what live shows, if any.
+    std::optional<Record> currentRecord(const Live& live) const;
+    std::optional<Record> loadRecord(const std::filesystem::path& file) const;
     void saveRecord(const Record& record);
-    void forgetRecord(const Live& live);
+    void forgetRecord(const Record& record, const Live& live);
+    std::filesystem::path recordFile() const;
+    std::string scopeSuffix() const;
+    std::string copyPrefix() const;
     void deleteCopies(const std::set<std::string>& keep);
     bool isWallpaperOf(const std::string& path, const Live& live) const;
     std::filesystem::path copyOf(const std::string& path);
@@ -116,6 +129,7 @@ private:
     std::string m_name;
     std::filesystem::path m_copies;
     std::filesystem::path m_record;
+    std::string m_scope;
 };
 
 } // namespace morvent
