@@ -3,9 +3,12 @@
 #include "calendar/nationalholidays.h"
 
 #include <QButtonGroup>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <algorithm>
 
@@ -73,6 +76,33 @@ void AddNationalHolidayItems(QListWidget& list, const std::vector<NamedHoliday>&
         item->setFlags(Qt::ItemIsEnabled);
         item->setToolTip(QStringLiteral("日本的國定假日：%1（不能刪除）").arg(name));
     }
+}
+
+TShapedBox::TShapedBox(QWidget* parent) : QWidget(parent)
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void TShapedBox::setShape(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    m_ratio = std::clamp(double(height) / width, 0.35, 1.4);
+    updateGeometry();
+}
+
+int TShapedBox::heightForWidth(int width) const
+{
+    const int minimum = layout() ? layout()->minimumSize().height() : 0;
+    return std::max(int(width * m_ratio + 0.5), minimum);
+}
+
+QSize TShapedBox::sizeHint() const
+{
+    const int width = layout() ? layout()->sizeHint().width() : 100;
+    return {width, heightForWidth(width)};
 }
 
 } // namespace morvent

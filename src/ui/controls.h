@@ -42,6 +42,21 @@ public:
 };
 
 // A group of radio buttons that has one chosen item, or none (-1).
+// A box whose height follows its width in a given shape (a monitor's), for
+// previews laid out like the desktop.
+class TShapedBox : public QWidget {
+public:
+    explicit TShapedBox(QWidget* parent = nullptr);
+    // width by height; kept within sensible bounds so the page stays usable.
+    void setShape(int width, int height);
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+private:
+    double m_ratio = 0.75;
+};
+
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 

@@ -177,7 +177,9 @@ void TMainPage::CreateLayoutPicker(const TPageBuilder& build)
     MondayStartCheckBox = build.Named(new QCheckBox(QStringLiteral("從星期一開始"), LineDrawGroupBox),
                                       "MondayStartCheckBox", "７列表示時，從星期一開始一星期");
 
-    auto* picker = new QGridLayout;
+    LineDrawShape = build.Named(new TShapedBox(LineDrawGroupBox), "LineDrawShape");
+    auto* picker = new QGridLayout(LineDrawShape);
+    picker->setContentsMargins(0, 0, 0, 0);
     picker->setSpacing(build.Scaled(4));
     picker->addWidget(LineDrawTop, 0, 0, 1, 3);
     picker->addWidget(LineDrawLeftPanel, 1, 0);
@@ -185,12 +187,13 @@ void TMainPage::CreateLayoutPicker(const TPageBuilder& build)
     picker->addWidget(LineDrawRightPanel, 1, 2);
     picker->addWidget(LineDrawBottom, 2, 0, 1, 3);
     picker->setColumnStretch(1, 1);
+    picker->setRowStretch(1, 1);
     LineDrawLeftPanel->setMinimumWidth(build.Scaled(24));
     LineDrawRightPanel->setMinimumWidth(build.Scaled(24));
 
     auto* group = new QVBoxLayout(LineDrawGroupBox);
     group->setSpacing(build.Scaled(4));
-    group->addLayout(picker);
+    group->addWidget(LineDrawShape);
     group->addWidget(CalendarStyleComboBox);
     group->addWidget(YearDrawStyleComboBox);
     group->addWidget(MondayStartCheckBox, 0, Qt::AlignRight);
@@ -315,6 +318,8 @@ void TMainPage::UpdateLayoutPicker(int layout)
     SetText(PosYLabel, QString::fromUtf8(captions.posY));
     SetText(CharStepLabel, QString::fromUtf8(captions.charStep));
     SetText(CharStep2Label, QString::fromUtf8(captions.charStep2));
+    const Rect& monitor = m_session.wallpaper.desktopRect;
+    LineDrawShape->setShape(monitor.right - monitor.left, monitor.bottom - monitor.top);
     ShowPositions();
 }
 

@@ -20,6 +20,7 @@ namespace morvent {
 class TClickLabel;
 class TFontSamples;
 class TPageBuilder;
+class TShapedBox;
 
 // The settings window's main page: the layout picker, the style, the position,
 // the spacing and the fonts.
@@ -38,6 +39,8 @@ public:
     QFrame* LineDrawRightPanel;
     TClickLabel* LineDrawRight;
     TClickLabel* LineDrawBottom;
+    // The previews, in the shape of the calendar's monitor.
+    TShapedBox* LineDrawShape;
     QComboBox* CalendarStyleComboBox;
     QComboBox* YearDrawStyleComboBox;
     QCheckBox* MondayStartCheckBox;

@@ -98,6 +98,8 @@ void TMorventForm::CreateButtonRow(const TPageBuilder& build)
 void TMorventForm::ConnectHandlers()
 {
     connect(MainPage, &TMainPage::enabledStatesChanged, this, &TMorventForm::ShowEnabledStates);
+    connect(OtherPage, &TOtherPage::monitorChanged, MainPage,
+            [this] { MainPage->UpdateLayoutPicker(m_session.settings.CalendarType); });
     connect(OtherPage, &TOtherPage::nationalHolidaysChanged, OptionsPage->DayLists, &TDayListControls::FillHolidayList);
     connect(Notebook, &QTabWidget::currentChanged, this,
             [this](int page) { m_session.settings.LastModifiedPage = page; });

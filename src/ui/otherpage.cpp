@@ -6,9 +6,14 @@
 #include "ui/controlsetters.h"
 #include "ui/pagebuilder.h"
 
+#include "platform/desktop/desktop.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -52,6 +57,9 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
     AboutButton = build.Named(new QPushButton(QStringLiteral("版本訊息      (&A)"), this), "AboutButton",
                               "顯示有關此軟體的概要");
     AboutButton->setMinimumSize(build.Scaled(145), build.Scaled(33));
+    MonitorComboBox = build.Named(new QComboBox(this), "MonitorComboBox", "選擇在哪一個螢幕上描畫月曆");
+    MonitorLabel = build.Named(new QLabel(QStringLiteral("描畫月曆的螢幕(&S)"), this), "MonitorLabel");
+    MonitorLabel->setBuddy(MonitorComboBox);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(build.Scaled(8), build.Scaled(8), build.Scaled(8), build.Scaled(8));
@@ -66,8 +74,13 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
     checkBoxes->addWidget(NationalHolidaysCheckBox);
     checkBoxes->addWidget(RefreshCheckBox);
     grid->addLayout(checkBoxes, 1, 0, 1, 2, Qt::AlignHCenter);
-    grid->addWidget(AboutButton, 2, 0, 1, 2, Qt::AlignHCenter);
-    grid->setRowStretch(3, 1);
+    auto* monitor = new QHBoxLayout;
+    monitor->setSpacing(build.Scaled(8));
+    monitor->addWidget(MonitorLabel);
+    monitor->addWidget(MonitorComboBox, 1);
+    grid->addLayout(monitor, 2, 0, 1, 2);
+    grid->addWidget(AboutButton, 3, 0, 1, 2, Qt::AlignHCenter);
+    grid->setRowStretch(4, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
@@ -82,6 +95,8 @@ void TOtherPage::ConnectHandlers()
     connect(NationalHolidaysCheckBox, &QCheckBox::toggled, this, &TOtherPage::NationalHolidaysCheckBoxClick);
     connect(RefreshCheckBox, &QCheckBox::clicked, this, [this](bool on) { m_session.shortcuts.RefreshDailyClick(on); });
     connect(AboutButton, &QPushButton::clicked, this, &TOtherPage::AboutButtonClick);
+    // Only the user's choice: filling the list says nothing.
+    connect(MonitorComboBox, &QComboBox::activated, this, &TOtherPage::MonitorComboBoxChange);
     connect(StartUpButton, &QPushButton::clicked, this, [this] { m_session.shortcuts.StartUpButtonClick(); });
     connect(DesktopButton, &QPushButton::clicked, this, [this] { m_session.shortcuts.DesktopButtonClick(); });
 }
@@ -92,7 +107,7 @@ std::vector<QWidget*> TOtherPage::tabOrder() const
     for (int item = 0; item < TilePatternGroupBox->count(); ++item)
         order.push_back(TilePatternGroupBox->item(item));
     order.insert(order.end(), {StartUpButton, DesktopButton, EquinoxCheckBox, NationalHolidaysCheckBox, RefreshCheckBox,
-                               AboutButton});
+                               MonitorComboBox, AboutButton});
     return order;
 }
 
@@ -103,6 +118,49 @@ void TOtherPage::ShowState()
     SetChecked(RefreshCheckBox, ReadSettingFlag(m_session.store(), "RefreshDaily"));
     if (TilePatternGroupBox->itemIndex() != m_session.settings.TilePattern)
         TilePatternGroupBox->setItemIndex(m_session.settings.TilePattern);
+    FillMonitorList();
+}
+
+void TOtherPage::FillMonitorList()
+{
+    const QString stored = QString::fromStdString(ReadText(m_session.store(), "CalendarMonitor", ""));
+    const auto monitors = m_session.desktop().monitors();
+    QSignalBlocker quiet(MonitorComboBox);
+    MonitorComboBox->clear();
+    const Monitor* primary = ChosenMonitor(monitors, "");
+    QString primaryText = QStringLiteral("主螢幕");
+    if (primary)
+        primaryText += QStringLiteral("（%1×%2）")
+                           .arg(primary->rect.right - primary->rect.left)
+                           .arg(primary->rect.bottom - primary->rect.top);
+    MonitorComboBox->addItem(primaryText, QString());
+    bool found = stored.isEmpty();
+    for (const Monitor& monitor : monitors) {
+        const QString name = QString::fromStdString(monitor.name);
+        QString text = QStringLiteral("%1（%2×%3）")
+                           .arg(name.isEmpty() ? QStringLiteral("螢幕") : name)
+                           .arg(monitor.rect.right - monitor.rect.left)
+                           .arg(monitor.rect.bottom - monitor.rect.top);
+        if (monitor.primary)
+            text += QStringLiteral("・主螢幕");
+        if (!name.isEmpty())
+            MonitorComboBox->addItem(text, name);
+        found = found || name == stored;
+    }
+    // A monitor that is not connected now keeps its place in the settings: the
+    // calendar goes back to it when it is. Until then the primary stands in.
+    if (!found)
+        MonitorComboBox->addItem(QStringLiteral("%1（未連接，現在畫在主螢幕上）").arg(stored), stored);
+    MonitorComboBox->setCurrentIndex(std::max(MonitorComboBox->findData(stored), 0));
+    MonitorComboBox->setEnabled(MonitorComboBox->count() > 2 || !found);
+    MonitorLabel->setEnabled(MonitorComboBox->isEnabled());
+}
+
+void TOtherPage::MonitorComboBoxChange(int item)
+{
+    if (m_session.CalendarMonitorChange(MonitorComboBox->itemData(item).toString().toStdString()))
+        emit monitorChanged();
+    FillMonitorList();
 }
 
 void TOtherPage::EquinoxCheckBoxClick()

@@ -7,7 +7,9 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 
 namespace morvent {
@@ -31,6 +33,8 @@ public:
     QCheckBox* NationalHolidaysCheckBox;
     QCheckBox* RefreshCheckBox;
     QPushButton* AboutButton;
+    QLabel* MonitorLabel;
+    QComboBox* MonitorComboBox;
 
     // The controls that take the keyboard focus, in tab order.
     std::vector<QWidget*> tabOrder() const;
@@ -41,8 +45,13 @@ public:
     void EquinoxCheckBoxClick();
     void NationalHolidaysCheckBoxClick();
     void AboutButtonClick();
+    // Fills the monitor list from the desktop and the stored choice.
+    void FillMonitorList();
+    void MonitorComboBoxChange(int item);
 
 signals:
+    // The calendar's monitor changed: the positions and the layout picker follow its size.
+    void monitorChanged();
     // The national holidays were switched on or off: the holiday list shows them.
     void nationalHolidaysChanged();
 

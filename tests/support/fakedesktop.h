@@ -49,6 +49,10 @@ public:
     Color backgroundColor() const override { return background; }
     Rect desktopRect() const override { return rect; }
     std::string wallpaperFolder() const override { return folder; }
+    std::vector<Monitor> monitors() const override { return monitorList.empty() ? Desktop::monitors() : monitorList; }
+    bool spansMonitors() const override { return spans; }
+    void chooseMonitor(const std::string& name) override { chosen.push_back(name); }
+    bool stretchesSpannedPicture() const override { return stretchesSpan; }
 
     void set(std::string_view name, std::string_view text) { saved[Lower(name)] = std::string(text); }
 
@@ -60,6 +64,12 @@ public:
     Rect rect{0, 0, 1024, 768};
     std::string folder = "/nonexistent-wallpaper-folder";
     std::string dark;
+    // Empty: one monitor covering rect.
+    std::vector<Monitor> monitorList;
+    bool spans = false;
+    bool stretchesSpan = false;
+    // Every monitor name the program chose, in order.
+    std::vector<std::string> chosen;
 
 private:
     static std::string Lower(std::string_view name)

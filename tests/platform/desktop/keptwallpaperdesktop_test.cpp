@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace morvent {
@@ -150,6 +151,91 @@ TEST_F(KeptWallpaperDesktopTest, ValuesWrittenWhileACopyIsShownGoToTheRecord)
     again.live = desktop.live;
     again.apply(own, false);
     EXPECT_EQ(again.live.arrangement, "tile");
+}
+
+using Live = KeptWallpaperDesktop::Live;
+
+// Two monitors, each with its own picture; the chosen one is read and shown.
+class TwoMonitorDesktop : public MemoryDesktop {
+public:
+    using MemoryDesktop::MemoryDesktop;
+    std::map<std::string, Live> lives;
+    std::string chosen;
+    bool several = true;
+
+    void chooseMonitor(const std::string& name) override
+    {
+        if (!chosen.empty())
+            lives[chosen] = live;
+        chosen = name;
+        live = lives[name];
+        setMonitorScope(several ? name : std::string());
+    }
+    // What every monitor shows now.
+    std::map<std::string, Live> shown()
+    {
+        auto all = lives;
+        all[chosen] = live;
+        return all;
+    }
+};
+
+TEST_F(KeptWallpaperDesktopTest, EachMonitorKeepsItsOwnPictureAndRecord)
+{
+    TwoMonitorDesktop desktop(home.root());
+    const std::string ownA = picture("a.png", Qt::green);
+    const std::string ownB = picture("b.png", Qt::yellow);
+    const Live userA{ownA, "", "tile", {{"plugin", "image"}}};
+    const Live userB{ownB, "", "fill", {{"plugin", "slideshow"}}};
+    desktop.lives = {{"A", userA}, {"B", userB}};
+    const std::string calendar = picture("morvent.png", Qt::red);
+
+    desktop.chooseMonitor("A");
+    desktop.apply(calendar, true);
+    const std::string copyA = desktop.live.picture;
+    desktop.chooseMonitor("B");
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), ownB);
+    desktop.apply(calendar, true);
+    EXPECT_TRUE(fs::exists(copyA)) << "B's copies are B's own";
+    EXPECT_EQ(desktop.shown().at("A").picture, copyA);
+
+    desktop.chooseMonitor("A");
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), ownA);
+    EXPECT_EQ(desktop.savedValue("TileWallPaper"), "1");
+    desktop.apply(ownA, false);
+    EXPECT_EQ(desktop.live, userA);
+    EXPECT_NE(desktop.shown().at("B").picture, ownB) << "B still shows its calendar";
+    EXPECT_EQ(copies().size(), 1u);
+
+    desktop.chooseMonitor("B");
+    desktop.apply(ownB, false);
+    EXPECT_EQ(desktop.shown(), (std::map<std::string, Live>{{"A", userA}, {"B", userB}}));
+    EXPECT_TRUE(copies().empty());
+}
+
+TEST_F(KeptWallpaperDesktopTest, ARecordFromOneMonitorBelongsToTheMonitorShowingItsCopy)
+{
+    TwoMonitorDesktop desktop(home.root());
+    const std::string ownA = picture("a.png", Qt::green);
+    const std::string ownB = picture("b.png", Qt::yellow);
+    desktop.lives = {{"A", {ownA, "", "tile", {}}}, {"B", {ownB, "", "fill", {}}}};
+    desktop.several = false;
+    desktop.chooseMonitor("A");
+    desktop.apply(picture("morvent.png", Qt::red), true);
+
+    // A second monitor came since: the old record is A's, not B's.
+    desktop.several = true;
+    desktop.chooseMonitor("B");
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), ownB);
+    desktop.writeSavedValue("Wallpaper", ownB);
+    EXPECT_TRUE(fs::exists(home.root() / "state" / "memory-wallpaper.ini"));
+    desktop.chooseMonitor("A");
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), ownA);
+    EXPECT_EQ(desktop.savedValue("TileWallPaper"), "1");
+    desktop.apply(ownA, false);
+    EXPECT_EQ(desktop.live, (KeptWallpaperDesktop::Live{ownA, "", "tile", {}}));
+    EXPECT_FALSE(fs::exists(home.root() / "state" / "memory-wallpaper.ini"));
+    EXPECT_TRUE(copies().empty());
 }
 
 } // namespace

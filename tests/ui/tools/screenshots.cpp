@@ -95,7 +95,10 @@ int main(int argc, char** argv)
     test::ScriptedPrompts prompts;
     test::FakeDesktop desktop;
     test::FixedClock clock(DateTime{{2024, 1, 15}, 9, 30, 0});
-    desktop.rect = {0, 0, 1280, 1024};
+    // Two monitors, so that the monitor list has something to offer.
+    desktop.rect = {0, 0, 3200, 1080};
+    desktop.spans = true;
+    desktop.monitorList = {{"HDMI-1", {0, 0, 1280, 1024}, false}, {"DP-1", {1280, 0, 3200, 1080}, true}};
     desktop.set("Wallpaper", "");
     desktop.set("TileWallPaper", "0");
     desktop.set("WallpaperStyle", "0");
