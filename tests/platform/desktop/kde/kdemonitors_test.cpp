@@ -187,6 +187,45 @@ INSTANTIATE_TEST_SUITE_P(
                    "1"}),
     test::CaseName());
 
+// Restore on a screen with two activities' desktops gives each its own
+// settings back, and still touches no other screen.
+TEST_F(KdeMonitorChoiceTest, RestorePutsBackWhatEachDesktopOfTheScreenHad)
+{
+    RecordedKdeDesktop desktop(home.dataHome() / "copies", home.stateHome() / "kde-wallpaper.ini");
+    desktop.chooseMonitor("HDMI-1");
+    QImage calendar(1280, 720, QImage::Format_RGB32);
+    calendar.fill(Qt::red);
+    const fs::path picture = home.root() / "calendar.png";
+    ASSERT_TRUE(calendar.save(QString::fromStdString(picture.string())));
+    desktop.apply(picture.string(), false);
+    ASSERT_EQ(desktop.writes.size(), 1u);
+    // Plasma now shows the copy on both of the screen's desktops.
+    static const QRegularExpression shown(
+        QStringLiteral(R"re(var fallback = \{plugin: "org.kde.image", image: "([^"]+)")re"));
+    const auto match = shown.match(QString::fromStdString(desktop.writes[0]));
+    ASSERT_TRUE(match.hasMatch()) << desktop.writes[0];
+    QString answer = QString::fromUtf8(kThreeScreens);
+    answer.replace(QStringLiteral(R"("image":"file:///p/left.png","fillMode":"1")"),
+                   QStringLiteral(R"("image":"%1","fillMode":"0")").arg(match.captured(1)));
+    answer.replace(QStringLiteral(R"("image":"file:///p/work.png","fillMode":"3")"),
+                   QStringLiteral(R"("image":"%1","fillMode":"0")").arg(match.captured(1)));
+    desktop.answer = answer.toStdString();
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), "/p/left.png");
+
+    desktop.apply("/p/left.png", false);
+    ASSERT_EQ(desktop.writes.size(), 2u);
+    const std::string& restore = desktop.writes[1];
+    EXPECT_EQ(Targets(restore), "2,4");
+    EXPECT_NE(restore.find(R"(wanted["2"] = {plugin: "org.kde.image", image: "file:///p/left.png", fillMode: "1", )"
+                           R"(color: "9,9,9"};)"),
+              std::string::npos)
+        << restore;
+    EXPECT_NE(restore.find(R"(wanted["4"] = {plugin: "org.kde.image", image: "file:///p/work.png", fillMode: "3", )"
+                           R"(color: ""};)"),
+              std::string::npos)
+        << restore;
+}
+
 // With one screen nothing changes: every desktop shows the calendar, and the
 // record keeps its name.
 TEST_F(KdeMonitorChoiceTest, OneScreenKeepsEveryDesktopAndTheRecordsName)
