@@ -149,6 +149,16 @@ protected:
         // The screens' names and sizes are the recorded ones, not a display's.
         unsetenv("DISPLAY");
     }
+
+    // A calendar of the screen's size, as the program draws it.
+    std::string calendar(int width, int height) const
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const fs::path picture = home.root() / "calendar.png";
+        EXPECT_TRUE(image.save(QString::fromStdString(picture.string())));
+        return picture.string();
+    }
 };
 
 TEST_P(KdeMonitorChoiceTest, ReadsShowsOnAndPutsBackOnlyTheChosenScreen)
@@ -161,11 +171,7 @@ TEST_P(KdeMonitorChoiceTest, ReadsShowsOnAndPutsBackOnlyTheChosenScreen)
     EXPECT_EQ(desktop.savedValue("Wallpaper"), c.wallpaper);
     EXPECT_EQ(desktop.savedValue("WallpaperStyle"), c.style);
 
-    QImage calendar(c.rect.right, c.rect.bottom, QImage::Format_RGB32);
-    calendar.fill(Qt::red);
-    const fs::path picture = home.root() / "calendar.png";
-    ASSERT_TRUE(calendar.save(QString::fromStdString(picture.string())));
-    desktop.apply(picture.string(), false);
+    desktop.apply(calendar(c.rect.right, c.rect.bottom), false);
     ASSERT_EQ(desktop.writes.size(), 1u);
     EXPECT_EQ(Targets(desktop.writes[0]), c.targets);
     EXPECT_TRUE(fs::exists(home.stateHome() / c.record)) << c.record;
@@ -193,11 +199,7 @@ TEST_F(KdeMonitorChoiceTest, RestorePutsBackWhatEachDesktopOfTheScreenHad)
 {
     RecordedKdeDesktop desktop(home.dataHome() / "copies", home.stateHome() / "kde-wallpaper.ini");
     desktop.chooseMonitor("HDMI-1");
-    QImage calendar(1280, 720, QImage::Format_RGB32);
-    calendar.fill(Qt::red);
-    const fs::path picture = home.root() / "calendar.png";
-    ASSERT_TRUE(calendar.save(QString::fromStdString(picture.string())));
-    desktop.apply(picture.string(), false);
+    desktop.apply(calendar(1280, 720), false);
     ASSERT_EQ(desktop.writes.size(), 1u);
     // Plasma now shows the copy on both of the screen's desktops.
     static const QRegularExpression shown(
@@ -238,11 +240,7 @@ TEST_F(KdeMonitorChoiceTest, OneScreenKeepsEveryDesktopAndTheRecordsName)
     EXPECT_EQ(desktop.monitors(), (std::vector<Monitor>{{"screen", {0, 0, 800, 600}, true}}));
     desktop.chooseMonitor("HDMI-1");
     EXPECT_EQ(desktop.desktopRect(), (Rect{0, 0, 800, 600}));
-    QImage calendar(800, 600, QImage::Format_RGB32);
-    calendar.fill(Qt::red);
-    const fs::path picture = home.root() / "calendar.png";
-    ASSERT_TRUE(calendar.save(QString::fromStdString(picture.string())));
-    desktop.apply(picture.string(), false);
+    desktop.apply(calendar(800, 600), false);
     ASSERT_EQ(desktop.writes.size(), 1u);
     EXPECT_EQ(Targets(desktop.writes[0]), "all");
     EXPECT_TRUE(fs::exists(home.stateHome() / "kde-wallpaper.ini"));
