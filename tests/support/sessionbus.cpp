@@ -25,8 +25,15 @@ namespace {
 
 std::string FileText(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // A process may end while its /proc files are read: libstdc++ then throws
+    // from the read whatever the stream's exception mask, and a bus stopped in
+    // a destructor would end the test process.
+    try {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
 }
 
 // Whether a process has ended; one that is only waiting to be reaped counts.

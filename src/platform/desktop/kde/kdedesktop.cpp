@@ -1,4 +1,5 @@
 #include "platform/desktop/kde/kdedesktop.h"
+#include "platform/desktop/x11/randr.h"
 #include "platform/desktop/x11/rootwindow.h"
 
 #include <QColor>
@@ -51,17 +52,71 @@ KdeDesktop::KdeDesktop(fs::path copies, fs::path record)
 {
 }
 
-std::vector<PlasmaDesktop> KdeDesktop::desktops() const
+KdeDesktop::Screens KdeDesktop::screens() const
 {
-    return ParseDesktops(m_shell.evaluate(ReadDesktopsScript()));
+    // Plasma names its screens after the X outputs, and answers in Qt's scaled
+    // pixels (QT_SCALE_FACTOR, PLASMA_USE_QT_SCALING) while it loads a picture
+    // at the screen's device pixels; on X the root window, as wide as every
+    // screen together, gives the factor.
+    std::optional<RandrScreen> x;
+    if (const char* display = std::getenv("DISPLAY"); display && *display) {
+        try {
+            x = ReadRandrScreen(RootWindow(display));
+        } catch (const DesktopError&) {
+            // No X display of its own (Wayland): unnamed screens, Plasma's sizes.
+        }
+    }
+    std::vector<std::string> outputs;
+    if (x)
+        for (const auto& monitor : x->monitors)
+            if (!monitor.name.empty())
+                outputs.push_back(monitor.name);
+    Screens result;
+    result.desktops = ParseDesktops(evaluate(ReadDesktopsScript(outputs)));
+    int logicalWidth = 0;
+    for (const auto& d : result.desktops)
+        if (d.geometry)
+            logicalWidth = std::max(logicalWidth, d.geometry->right);
+    if (x && x->width > 0 && logicalWidth > 0)
+        result.factor = double(x->width) / logicalWidth;
+    return result;
 }
 
-const PlasmaDesktop& KdeDesktop::mainDesktop(const std::vector<PlasmaDesktop>& desktops) const
+std::vector<const PlasmaDesktop*> KdeDesktop::chosenDesktops(const std::vector<PlasmaDesktop>& desktops) const
 {
-    const PlasmaDesktop* main = MainDesktop(desktops);
-    if (!main)
+    std::vector<const PlasmaDesktop*> chosen;
+    if (!m_monitor.empty())
+        chosen = DesktopsOnMonitor(desktops, m_monitor);
+    else if (const PlasmaDesktop* main = MainDesktop(desktops))
+        chosen = {main};
+    if (chosen.empty())
         throw DesktopError("Plasma's desktop (plasmashell) shows no desktop");
-    return *main;
+    return chosen;
+}
+
+std::vector<Monitor> KdeDesktop::monitors() const
+{
+    const Screens s = screens();
+    auto monitors = PlasmaMonitors(s.desktops, s.factor);
+    if (monitors.empty())
+        return {{"", desktopRect(), true}};
+    return monitors;
+}
+
+void KdeDesktop::chooseMonitor(const std::string& name)
+{
+    m_monitor.clear();
+    try {
+        const Screens s = screens();
+        const auto monitors = PlasmaMonitors(s.desktops, s.factor);
+        // With one screen every desktop shows the calendar, as before there
+        // was a choice.
+        if (const Monitor* chosen = ChosenMonitor(monitors, name); chosen && monitors.size() >= 2)
+            m_monitor = chosen->name;
+    } catch (const DesktopError&) {
+        // Reading the wallpaper says what is wrong.
+    }
+    setMonitorScope(m_monitor);
 }
 
 SavedArrangement KdeDesktop::SavedArrangementOf(const std::string& fillMode)
@@ -105,11 +160,16 @@ std::string KdeDesktop::FillModeFor(const SavedArrangement& saved, const std::st
 
 KeptWallpaperDesktop::Live KdeDesktop::readLive() const
 {
-    const auto all = desktops();
-    const PlasmaDesktop& main = mainDesktop(all);
+    const Screens s = screens();
+    const auto chosen = chosenDesktops(s.desktops);
+    const PlasmaDesktop& main = *chosen.front();
     std::map<int, PlasmaWallpaper> each;
-    for (const auto& d : all)
-        each[d.id] = d.wallpaper;
+    if (m_monitor.empty())
+        for (const auto& d : s.desktops)
+            each[d.id] = d.wallpaper;
+    else
+        for (const PlasmaDesktop* d : chosen)
+            each[d->id] = d->wallpaper;
     const PlasmaWallpaper& w = main.wallpaper;
     Live live;
     live.picture = w.plugin == kPlasmaImagePlugin ? w.image : std::string();
@@ -151,7 +211,14 @@ void KdeDesktop::writeLive(const Live& live)
         if (main == each.end() || main->second != wanted)
             each.clear();
     }
-    m_shell.evaluate(WriteDesktopsScript(wanted, each));
+    // Another screen's desktops are never touched.
+    std::optional<std::set<int>> only;
+    if (!m_monitor.empty()) {
+        only.emplace();
+        for (const PlasmaDesktop* d : chosenDesktops(screens().desktops))
+            only->insert(d->id);
+    }
+    evaluate(WriteDesktopsScript(wanted, each, only));
 }
 
 KeptWallpaperDesktop::Live KdeDesktop::showing(const std::string& picture, const Live& user) const
@@ -215,8 +282,8 @@ std::string KdeDesktop::currentPicture(const std::string& path) const
 
 Color KdeDesktop::backgroundColor() const
 {
-    const auto all = desktops();
-    const PlasmaDesktop& main = mainDesktop(all);
+    const Screens s = screens();
+    const PlasmaDesktop& main = *chosenDesktops(s.desktops).front();
     if (main.wallpaper.plugin == kSolidPlugin)
         return ParseColor(main.solidColor, kDefaultSolidColor);
     return ParseColor(main.wallpaper.color, kDefaultImageColor);
@@ -224,31 +291,12 @@ Color KdeDesktop::backgroundColor() const
 
 Rect KdeDesktop::desktopRect() const
 {
-    const auto all = desktops();
-    const PlasmaDesktop& main = mainDesktop(all);
+    const Screens s = screens();
+    const PlasmaDesktop& main = *chosenDesktops(s.desktops).front();
     if (!main.geometry)
         throw DesktopError("Plasma's desktop (plasmashell) names no screen for its desktop");
-    const int width = main.geometry->right - main.geometry->left;
-    const int height = main.geometry->bottom - main.geometry->top;
-    // Plasma answers in Qt's scaled pixels (QT_SCALE_FACTOR, PLASMA_USE_QT_SCALING)
-    // but loads the picture at the screen's device pixels; on X the root window,
-    // as wide as every screen together, gives the factor.
-    int logicalWidth = 0;
-    for (const auto& d : all)
-        if (d.geometry)
-            logicalWidth = std::max(logicalWidth, d.geometry->right);
-    if (const char* display = std::getenv("DISPLAY"); display && *display && logicalWidth > 0) {
-        try {
-            const QSize root = RootWindow(display).size();
-            if (root.width() > 0 && root.width() != logicalWidth) {
-                const double factor = double(root.width()) / logicalWidth;
-                return {0, 0, static_cast<int>(width * factor + 0.5), static_cast<int>(height * factor + 0.5)};
-            }
-        } catch (const DesktopError&) {
-            // No X display of its own (Wayland): Plasma's size as it is.
-        }
-    }
-    return {0, 0, width, height};
+    const Rect device = ToDevicePixels(*main.geometry, s.factor);
+    return {0, 0, device.right - device.left, device.bottom - device.top};
 }
 
 std::string KdeDesktop::wallpaperFolder() const

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <cmath>
 #include <cstdio>
 
 namespace morvent {
@@ -72,19 +73,37 @@ std::string JsString(std::string_view text)
     return literal + "\"";
 }
 
-std::string ReadDesktopsScript()
+std::string ReadDesktopsScript(const std::vector<std::string>& outputs)
 {
-    return std::string("var out = [];\n"
-                       "var all = desktops();\n"
-                       "for (var i = 0; i < all.length; ++i) {\n"
-                       "    var d = all[i];\n") +
+    std::string names;
+    for (const std::string& output : outputs)
+        names += (names.empty() ? "" : ", ") + JsString(output);
+    // screenForConnector is the only way Plasma tells its screens' names; a
+    // Plasma without it leaves them unnamed.
+    return "var names = [" + names +
+           "];\n"
+           "function nameOf(screen) {\n"
+           "    for (var n = 0; screen >= 0 && n < names.length; ++n) {\n"
+           "        try {\n"
+           "            if (screenForConnector(names[n]) == screen)\n"
+           "                return names[n];\n"
+           "        } catch (e) {\n"
+           "            return \"\";\n"
+           "        }\n"
+           "    }\n"
+           "    return \"\";\n"
+           "}\n"
+           "var out = [];\n"
+           "var all = desktops();\n"
+           "for (var i = 0; i < all.length; ++i) {\n"
+           "    var d = all[i];\n" +
            kImageGroup +
            "    var g = d.screen >= 0 ? screenGeometry(d.screen) : null;\n"
            "    out.push({id: d.id, screen: d.screen, plugin: String(d.wallpaperPlugin),\n"
            "              image: String(d.readConfig(\"Image\", \"\")),\n"
            "              fillMode: String(d.readConfig(\"FillMode\", \"\")),\n"
            "              color: String(d.readConfig(\"Color\", \"\")),\n"
-           "              geometry: g ? [g.x, g.y, g.width, g.height] : null});\n"
+           "              geometry: g ? [g.x, g.y, g.width, g.height] : null, name: nameOf(d.screen)});\n"
            "    d.currentConfigGroup = [\"Wallpaper\", \"org.kde.color\", \"General\"];\n"
            "    out[out.length - 1].solid = String(d.readConfig(\"Color\", \"\"));\n"
            "}\n"
@@ -107,6 +126,7 @@ std::vector<PlasmaDesktop> ParseDesktops(std::string_view printed)
         desktop.wallpaper = {Text(object.value("plugin")), Text(object.value("image")), Text(object.value("fillMode")),
                              Text(object.value("color"))};
         desktop.solidColor = Text(object.value("solid"));
+        desktop.screenName = Text(object.value("name"));
         if (const QJsonArray g = object.value("geometry").toArray(); g.size() == 4) {
             const int x = static_cast<int>(g[0].toDouble());
             const int y = static_cast<int>(g[1].toDouble());
@@ -117,15 +137,27 @@ std::vector<PlasmaDesktop> ParseDesktops(std::string_view printed)
     return desktops;
 }
 
-std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<int, PlasmaWallpaper>& byId)
+std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<int, PlasmaWallpaper>& byId,
+                                const std::optional<std::set<int>>& only)
 {
     std::string script = "var wanted = {};\n";
+    if (only) {
+        script += "var only = {};\n";
+        for (const int id : *only)
+            script += "only[\"" + std::to_string(id) + "\"] = true;\n";
+    } else {
+        script += "var only = null;\n";
+    }
     for (const auto& [id, wallpaper] : byId)
         script += "wanted[\"" + std::to_string(id) + "\"] = " + JsObject(wallpaper) + ";\n";
     script += "var fallback = " + JsObject(fallback) + ";\n";
     script += "var all = desktops();\n"
+              "var count = 0;\n"
               "for (var i = 0; i < all.length; ++i) {\n"
               "    var d = all[i];\n"
+              "    if (only && !only.hasOwnProperty(String(d.id)))\n"
+              "        continue;\n"
+              "    ++count;\n"
               "    var w = wanted.hasOwnProperty(String(d.id)) ? wanted[String(d.id)] : fallback;\n"
               "    if (w.plugin == \"org.kde.image\")\n"
               "        d.wallpaperPlugin = w.plugin;\n    " +
@@ -138,7 +170,7 @@ std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<
               "    if (w.plugin != \"\" && d.wallpaperPlugin != w.plugin)\n"
               "        d.wallpaperPlugin = w.plugin;\n"
               "}\n"
-              "print(all.length);\n";
+              "print(count);\n";
     return script;
 }
 
@@ -171,6 +203,56 @@ const PlasmaDesktop* MainDesktop(const std::vector<PlasmaDesktop>& desktops)
         if (d.screen >= 0)
             return &d;
     return desktops.empty() ? nullptr : &desktops.front();
+}
+
+std::string ScreenName(const PlasmaDesktop& desktop)
+{
+    return !desktop.screenName.empty() ? desktop.screenName : "plasma-screen-" + std::to_string(desktop.screen);
+}
+
+Rect ToDevicePixels(const Rect& rect, double factor)
+{
+    const auto scaled = [factor](int value) { return static_cast<int>(std::lround(value * factor)); };
+    const int left = scaled(rect.left), top = scaled(rect.top);
+    return {left, top, left + scaled(rect.right - rect.left), top + scaled(rect.bottom - rect.top)};
+}
+
+std::vector<Monitor> PlasmaMonitors(const std::vector<PlasmaDesktop>& desktops, double factor)
+{
+    std::map<int, Monitor> byScreen;
+    for (const auto& d : desktops)
+        if (d.screen >= 0 && d.geometry && !byScreen.count(d.screen))
+            byScreen[d.screen] = {ScreenName(d), ToDevicePixels(*d.geometry, factor), d.screen == 0};
+    std::vector<Monitor> monitors;
+    for (auto& [screen, monitor] : byScreen)
+        monitors.push_back(std::move(monitor));
+    return monitors;
+}
+
+std::vector<const PlasmaDesktop*> DesktopsOnMonitor(const std::vector<PlasmaDesktop>& desktops, std::string_view name)
+{
+    int screen = -1;
+    for (const auto& d : desktops)
+        if (d.screen >= 0 && ScreenName(d) == name) {
+            screen = d.screen;
+            break;
+        }
+    const PlasmaDesktop* main = nullptr;
+    if (screen < 0) {
+        main = MainDesktop(desktops);
+        if (!main)
+            return {};
+        if (main->screen < 0)
+            return {main};
+        screen = main->screen;
+    }
+    std::vector<const PlasmaDesktop*> on;
+    for (const auto& d : desktops)
+        if (d.screen == screen && &d != main)
+            on.push_back(&d);
+    if (main)
+        on.insert(on.begin(), main);
+    return on;
 }
 
 std::string ImageEntryPath(std::string_view entry)

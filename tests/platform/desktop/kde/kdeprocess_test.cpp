@@ -188,8 +188,14 @@ TEST_F(KdeProcessTest, CalendarOnTheUsersPictureAndRestoreBringsItBack)
     ASSERT_FALSE(shown.empty());
     EXPECT_NE(shown[0].wallpaper.image, user.image);
     // Plasma never reloads a name it shows: the next run's calendar comes under
-    // a new name, and the earlier copy goes.
+    // a new name, and the earlier copy goes. That run asks for a monitor Plasma
+    // does not have: the only screen, without a word.
+    {
+        IniSettingsStore store(home.settingsFile());
+        WriteSetting(store, "CalendarMonitor", "HDMI-9");
+    }
     ASSERT_EQ(runToEnd({"-OnlyDraw"}, plasmaSession(plasma.display()), &err), 0) << err;
+    EXPECT_TRUE(fs::exists(home.stateHome() / "morvent" / "kde-wallpaper.ini"));
     const auto again = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
     ASSERT_FALSE(again.empty());
     EXPECT_NE(again[0].wallpaper.image, shown[0].wallpaper.image);

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 
 namespace morvent {
 namespace {
@@ -57,13 +59,44 @@ TEST_F(PlasmaShellTest, NamesWithQuotesBackslashesAndLineEndsArriveUnchanged)
     }
 }
 
-TEST_F(PlasmaShellTest, ScreenIsTheXScreenInDevicePixels)
+// Plasma names its screens after the X outputs it was told; one it does not
+// have names none.
+TEST_F(PlasmaShellTest, ScreenIsTheXScreenInDevicePixelsNamedAfterItsOutput)
 {
     start();
-    const auto all = desktops();
+    const auto all = ParseDesktops(m_session->evaluate(ReadDesktopsScript({"HDMI-9", "screen"})));
     const PlasmaDesktop* main = MainDesktop(all);
     ASSERT_TRUE(main);
     EXPECT_EQ(main->geometry, (Rect{0, 0, 800, 600}));
+    EXPECT_EQ(main->screenName, "screen");
+    EXPECT_EQ(ParseDesktops(m_session->evaluate(ReadDesktopsScript({"HDMI-9"})))[0].screenName, "");
+    KdeDesktop desktop(home.dataHome() / "copies", home.stateHome() / "record.ini");
+    EXPECT_EQ(desktop.monitors(), (std::vector<Monitor>{{"screen", {0, 0, 800, 600}, true}}));
+}
+
+// A write meant for some desktops leaves every other one as it was: here
+// another activity's desktop, as another screen's would be.
+TEST_F(PlasmaShellTest, WriteForSomeDesktopsLeavesTheOthersAlone)
+{
+    start();
+    m_session->evaluate("createActivity(\"Other\");");
+    const auto before = desktops();
+    ASSERT_GE(before.size(), 2u) << "no second desktop for another activity";
+    const PlasmaDesktop* main = MainDesktop(before);
+    ASSERT_TRUE(main);
+    const PlasmaWallpaper wanted{kPlasmaImagePlugin, "/tmp/only-this.png", "1", "#102030"};
+    EXPECT_EQ(m_session->evaluate(WriteDesktopsScript(wanted, {}, std::set<int>{})), "0");
+    EXPECT_EQ(m_session->evaluate(WriteDesktopsScript(wanted, {}, std::set<int>{main->id})), "1");
+    for (const auto& d : desktops()) {
+        SCOPED_TRACE(d.id);
+        if (d.id == main->id) {
+            EXPECT_EQ(d.wallpaper, wanted);
+            continue;
+        }
+        const auto was = std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.id == d.id; });
+        ASSERT_NE(was, before.end());
+        EXPECT_EQ(d.wallpaper, was->wallpaper);
+    }
 }
 
 // A new user's Plasma has never set a picture and shows its default package,
@@ -92,6 +125,7 @@ TEST_F(PlasmaShellTest, ScaledPlasmaStillGetsAPictureInDevicePixels)
     EXPECT_EQ(main->geometry, (Rect{0, 0, 400, 300}));
     const KdeDesktop desktop(home.dataHome() / "copies", home.stateHome() / "record.ini");
     EXPECT_EQ(desktop.desktopRect(), (Rect{0, 0, 800, 600}));
+    EXPECT_EQ(desktop.monitors(), (std::vector<Monitor>{{"screen", {0, 0, 800, 600}, true}}));
 }
 
 TEST_F(PlasmaShellTest, NoPlasmashellOnTheBusIsADesktopError)
