@@ -30,6 +30,7 @@ const QSize kPrimary(640, 400);
 struct OutputSetup {
     const char* name;
     const char* command; // how the test places it, after sway started
+    Rect monitor;        // where the program finds it, in device pixels
     const char* picture;
     const char* mode;
     const char* color;       // "" for none
@@ -38,10 +39,24 @@ struct OutputSetup {
 };
 
 const OutputSetup kOutputs[] = {
-    {"HEADLESS-1", "output HEADLESS-1 pos 0 0", "stripes.png", "fit", "#204060", "6", "32 64 96"},
-    {"HEADLESS-2", "output HEADLESS-2 mode --custom 480x320 pos -480 40", "halves.png", "fill", "", "10", "63 63 63"},
-    {"HEADLESS-3", "output HEADLESS-3 mode --custom 400x200 scale 2 pos 120 -100", "block.png", "center", "#602040",
-     "0", "96 32 64"},
+    {"HEADLESS-1", "output HEADLESS-1 pos 0 0", {0, 0, 640, 400}, "stripes.png", "fit", "#204060", "6", "32 64 96"},
+    {"HEADLESS-2",
+     "output HEADLESS-2 mode --custom 480x320 pos -480 40",
+     {-480, 40, 0, 360},
+     "halves.png",
+     "fill",
+     "",
+     "10",
+     "63 63 63"},
+    // 200x100 in the layout; its corner in device pixels is twice its place there.
+    {"HEADLESS-3",
+     "output HEADLESS-3 mode --custom 400x200 scale 2 pos 120 -100",
+     {240, -200, 640, 0},
+     "block.png",
+     "center",
+     "#602040",
+     "0",
+     "96 32 64"},
 };
 
 struct MonitorCase {
@@ -158,6 +173,8 @@ TEST_P(SwayMonitors, CalendarGoesOnTheChosenOutputOnlyAndRestoreBringsItsPicture
     const std::string chosen = GetParam().chosen;
     const std::vector<SwayOutput> all = outputs();
     ASSERT_EQ(all.size(), static_cast<std::size_t>(GetParam().outputs));
+    for (std::size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(all[i].monitor, (Monitor{kOutputs[i].name, kOutputs[i].monitor, i == 0}));
     const auto setup = std::find_if(std::begin(kOutputs), std::end(kOutputs),
                                     [&](const OutputSetup& output) { return output.name == chosen; });
     const auto output = std::find_if(all.begin(), all.end(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/sway/swaybackground.h"
 #include "support/temphome.h"
 #include "swaysession.h"
 
@@ -8,8 +9,20 @@
 #include <QRect>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace morvent {
+
+// Failures name a background as sway's command line does.
+inline void PrintTo(const SwayBackground& background, std::ostream* os)
+{
+    *os << "-o " << background.output << " -i '" << background.image << "' -m " << background.mode << " -c '"
+        << background.color << "'";
+}
+
+} // namespace morvent
 
 namespace morvent::test {
 
