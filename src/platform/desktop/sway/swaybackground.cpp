@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace morvent {
@@ -16,8 +15,17 @@ namespace {
 
 std::vector<std::string> NulSeparated(const std::filesystem::path& file)
 {
+    // Read through the stream, which turns a read error into its bad state:
+    // a process that leaves while it is read (ESRCH) is simply passed over.
     std::ifstream in(file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    char buffer[4096];
+    do {
+        in.read(buffer, sizeof(buffer));
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    } while (in);
+    if (in.bad())
+        return {};
     std::vector<std::string> parts;
     std::string::size_type start = 0;
     while (start < text.size()) {

@@ -226,5 +226,20 @@ TEST_F(SwaybgProcesses, TheNewestOfThisSwayIsRead)
     EXPECT_EQ(RunningSwaybgArguments("/run/sway-ipc.3.sock", home.root() / "proc"), std::vector<std::string>{});
 }
 
+TEST_F(SwaybgProcesses, AProcessThatCannotBeReadIsPassedOver)
+{
+    using namespace std::string_literals;
+    const std::string ours = "SWAYSOCK=/run/sway-ipc.1.sock\0"s;
+    process("100", "swaybg\0-i\0/shown.png\0"s, ours, 500);
+    // What a process leaving while it is read gives (ESRCH), a read error, is
+    // what a folder in place of its command line gives too (EISDIR).
+    std::filesystem::create_directories(home.root() / "proc" / "200" / "cmdline");
+    process("300", "swaybg\0-i\0/other.png\0"s, "", 900);
+    std::filesystem::remove(home.root() / "proc" / "300" / "environ");
+    std::filesystem::create_directories(home.root() / "proc" / "300" / "environ");
+    const std::vector<std::string> expected{"-i", "/shown.png"};
+    EXPECT_EQ(RunningSwaybgArguments("/run/sway-ipc.1.sock", home.root() / "proc"), expected);
+}
+
 } // namespace
 } // namespace morvent

@@ -127,12 +127,7 @@ protected:
     // of and below an output's centre.
     void writePictures()
     {
-        QImage stripes(400, 100, QImage::Format_RGB32);
-        QPainter painter(&stripes);
-        const QColor colors[] = {QColor(40, 90, 200), QColor(40, 160, 40), QColor(230, 200, 40), QColor(150, 60, 170)};
-        for (int i = 0; i < 4; ++i)
-            painter.fillRect(i * 100, 0, 100, 100, colors[i]);
-        painter.end();
+        const QImage stripes = test::Stripes();
         QImage halves(300, 300, QImage::Format_RGB32);
         halves.fill(QColor(230, 120, 30));
         QPainter(&halves).fillRect(0, 150, 300, 150, QColor(30, 150, 150));
@@ -141,8 +136,9 @@ protected:
         const QImage* images[] = {&stripes, &halves, &block};
         for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(images[i]->save(QString::fromStdString(picture(kOutputs[i]))));
-        m_centres = {
-            {"HEADLESS-1", colors[2]}, {"HEADLESS-2", QColor(30, 150, 150)}, {"HEADLESS-3", QColor(170, 210, 60)}};
+        m_centres = {{"HEADLESS-1", test::kStripes[2]},
+                     {"HEADLESS-2", QColor(30, 150, 150)},
+                     {"HEADLESS-3", QColor(170, 210, 60)}};
     }
 
     std::vector<SwayBackground> shown() const { return ParseSwaybgArguments(sway->swaybgArguments()); }

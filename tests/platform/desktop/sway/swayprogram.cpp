@@ -53,6 +53,15 @@ QImage Outside(QImage image, const QRect& area)
     return image;
 }
 
+QImage Stripes()
+{
+    QImage picture(400, 100, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    for (int i = 0; i < 4; ++i)
+        painter.fillRect(i * 100, 0, 100, 100, kStripes[i]);
+    return picture;
+}
+
 std::string SwayProgramTest::Missing()
 {
     if (!SwaySession::Installed())

@@ -4,6 +4,7 @@
 #include "support/temphome.h"
 #include "swaysession.h"
 
+#include <QColor>
 #include <QImage>
 #include <QJsonObject>
 #include <QRect>
@@ -35,6 +36,11 @@ QJsonObject FindWindow(const QJsonObject& node, const QString& title);
 QRect RectOf(const QJsonObject& node);
 // The image with an area blacked out.
 QImage Outside(QImage image, const QRect& area);
+
+// A user's picture: four upright stripes of these colours, 100 pixels wide
+// and high each.
+inline const QColor kStripes[] = {QColor(40, 90, 200), QColor(40, 160, 40), QColor(230, 200, 40), QColor(150, 60, 170)};
+QImage Stripes();
 
 // The built program in a headless sway: the test starts sway, the program runs
 // as one of the session's programs.

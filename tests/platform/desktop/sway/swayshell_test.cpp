@@ -8,7 +8,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -35,14 +34,8 @@ protected:
             GTEST_SKIP() << missing;
         // The user's picture: four upright stripes, wider than the screen, so
         // "fit" leaves bands of the colour above and below.
-        QImage picture(400, 100, QImage::Format_RGB32);
-        QPainter painter(&picture);
-        const QColor stripes[] = {QColor(40, 90, 200), QColor(40, 160, 40), QColor(230, 200, 40), QColor(150, 60, 170)};
-        for (int i = 0; i < 4; ++i)
-            painter.fillRect(i * 100, 0, 100, 100, stripes[i]);
-        painter.end();
         m_picture = (home.root() / "own-picture.png").string();
-        ASSERT_TRUE(picture.save(QString::fromStdString(m_picture)));
+        ASSERT_TRUE(test::Stripes().save(QString::fromStdString(m_picture)));
         // Set the sway way: in its configuration, with no X server beside it.
         sway.emplace(home.root(), kScreen,
                      "xwayland disable\noutput * bg " + m_picture + " fit " + kAround.name().toStdString());
