@@ -183,8 +183,9 @@ TEST_P(SwayMonitors, CalendarGoesOnTheChosenOutputOnlyAndRestoreBringsItsPicture
     std::string err;
     ASSERT_EQ(morvent({"-OnlyDraw"}, {}, &err), 0) << err;
     // A name no output has goes to the primary without a word.
-    if (*GetParam().setting)
+    if (*GetParam().setting) {
         EXPECT_EQ(err.find(GetParam().setting), std::string::npos) << err;
+    }
 
     // The chosen output shows a copy of its own size, pixel for pixel; every
     // other output, and what a monitor plugged in later would show, as before.
@@ -193,9 +194,11 @@ TEST_P(SwayMonitors, CalendarGoesOnTheChosenOutputOnlyAndRestoreBringsItsPicture
     EXPECT_EQ(fs::path(drawn.image).parent_path(), copiesFolder());
     EXPECT_EQ(drawn.mode, "stretch");
     EXPECT_EQ(Every(after), Every(m_backgrounds));
-    for (const SwayOutput& other : all)
-        if (other.monitor.name != chosen)
+    for (const SwayOutput& other : all) {
+        if (other.monitor.name != chosen) {
             EXPECT_EQ(On(after, other), On(m_backgrounds, other));
+        }
+    }
     const QImage copy = QImage(QString::fromStdString(drawn.image)).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(copy.size(), size);
     std::map<std::string, QImage> shots;
