@@ -5,8 +5,9 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace morvent {
@@ -14,8 +15,17 @@ namespace {
 
 std::vector<std::string> NulSeparated(const std::filesystem::path& file)
 {
+    // Read through the stream, which turns a read error into its bad state:
+    // a process that leaves while it is read (ESRCH) is simply passed over.
     std::ifstream in(file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    char buffer[4096];
+    do {
+        in.read(buffer, sizeof(buffer));
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    } while (in);
+    if (in.bad())
+        return {};
     std::vector<std::string> parts;
     std::string::size_type start = 0;
     while (start < text.size()) {
@@ -163,33 +173,59 @@ std::string SwayQuotedPath(const std::string& path)
 
 std::string BackgroundCommand(const SwayBackground& background)
 {
+    // Names sway gives outputs are connectors ("HDMI-A-1", "HEADLESS-2"); anything
+    // else could split the command or expand, so it is not passed on.
+    const std::string& output = background.output;
+    const bool plainName = !output.empty() && std::all_of(output.begin(), output.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == ':';
+    });
+    if (output != "*" && !plainName)
+        throw DesktopError("sway's output \"" + output + "\" cannot be named in a command");
+    const std::string start = "output " + output + " bg ";
     if (background.mode == "solid_color" || background.image.empty())
-        return "output * bg " + (background.color.empty() ? std::string("#000000") : background.color) + " solid_color";
-    std::string command = "output * bg " + SwayQuotedPath(background.image) + " " + background.mode;
+        return start + (background.color.empty() ? std::string("#000000") : background.color) + " solid_color";
+    std::string command = start + SwayQuotedPath(background.image) + " " + background.mode;
     if (!background.color.empty())
         command += " " + background.color;
     return command;
 }
 
-Rect ScreenOfOutputs(const QJsonDocument& outputs)
+std::vector<SwayOutput> ActiveOutputs(const QJsonDocument& outputs)
 {
-    QJsonObject chosen;
+    std::vector<SwayOutput> active;
     for (const QJsonValue value : outputs.array()) {
         const QJsonObject output = value.toObject();
-        if (!output.value(QStringLiteral("active")).toBool())
+        const QJsonObject mode = output.value(QStringLiteral("current_mode")).toObject();
+        int width = mode.value(QStringLiteral("width")).toInt();
+        int height = mode.value(QStringLiteral("height")).toInt();
+        if (!output.value(QStringLiteral("active")).toBool() || width <= 0 || height <= 0)
             continue;
-        if (chosen.isEmpty() || output.value(QStringLiteral("focused")).toBool())
-            chosen = output;
+        const QString transform = output.value(QStringLiteral("transform")).toString();
+        if (transform.endsWith(QLatin1String("90")) || transform.endsWith(QLatin1String("270")))
+            std::swap(width, height);
+        // The layout is in logical pixels; a monitor's corner in device pixels
+        // is where its own pixels would start at its scale.
+        const double scale = output.value(QStringLiteral("scale")).toDouble(1.0);
+        const QJsonObject rect = output.value(QStringLiteral("rect")).toObject();
+        const int left = static_cast<int>(std::lround(rect.value(QStringLiteral("x")).toInt() * scale));
+        const int top = static_cast<int>(std::lround(rect.value(QStringLiteral("y")).toInt() * scale));
+        const auto text = [&](const char* key) { return output.value(QLatin1String(key)).toString().toStdString(); };
+        const bool known = !text("make").empty() || !text("model").empty();
+        active.push_back({{text("name"), {left, top, left + width, top + height}, active.empty()},
+                          known ? text("make") + " " + text("model") + " " + text("serial") : std::string()});
     }
-    const QJsonObject mode = chosen.value(QStringLiteral("current_mode")).toObject();
-    int width = mode.value(QStringLiteral("width")).toInt();
-    int height = mode.value(QStringLiteral("height")).toInt();
-    if (width <= 0 || height <= 0)
+    if (active.empty())
         throw DesktopError("sway shows no active output");
-    const QString transform = chosen.value(QStringLiteral("transform")).toString();
-    if (transform.endsWith(QLatin1String("90")) || transform.endsWith(QLatin1String("270")))
-        std::swap(width, height);
-    return {0, 0, width, height};
+    return active;
+}
+
+SwayBackground BackgroundOfOutput(const std::vector<SwayBackground>& backgrounds, const SwayOutput& output)
+{
+    for (const std::string& name : {output.monitor.name, output.identifier, std::string("*")})
+        for (const SwayBackground& background : backgrounds)
+            if (!name.empty() && background.output == name)
+                return background;
+    return {output.monitor.name, "", "solid_color", ""};
 }
 
 std::vector<std::string> RunningSwaybgArguments(const std::string& socketPath, const std::filesystem::path& proc)

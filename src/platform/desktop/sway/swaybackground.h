@@ -2,6 +2,7 @@
 
 #include "base/encodings.h"
 #include "base/rect.h"
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/keptwallpaperdesktop.h"
 
 #include <QJsonDocument>
@@ -40,20 +41,37 @@ std::optional<Color> SwayColor(const std::string& text);
 // what comes before the first output is for every output ("*").
 std::vector<SwayBackground> ParseSwaybgArguments(const std::vector<std::string>& arguments);
 
-// The sway command that shows background on every output. The picture's path
-// reaches sway's file name expansion as one quoted word, whatever it holds, so
-// nothing in it runs another command or expands. DesktopError for a path sway
-// cannot be given (not absolute, or with control characters).
+// The sway command that shows background on its output ("*": every output
+// without a background of its own). The picture's path reaches sway's file
+// name expansion as one quoted word, whatever it holds, so nothing in it runs
+// another command or expands. DesktopError for a path sway cannot be given (not
+// absolute, or with control characters) and for an output name that is not one.
 std::string BackgroundCommand(const SwayBackground& background);
 
 // The path as sway's command parser and its file name expansion both take it
 // back as exactly that path.
 std::string SwayQuotedPath(const std::string& path);
 
-// The size in device pixels of the output sway shows the desktop on (the
-// focused one, else the first active one), from a get_outputs answer: its mode,
-// turned for a rotated output. DesktopError when no output is active.
-Rect ScreenOfOutputs(const QJsonDocument& outputs);
+// An active output of sway: its monitor in device pixels (the layout position
+// times the output's scale, the size of its mode, turned for a rotated output)
+// and the identifier ("make model serial") a configuration may name it by.
+struct SwayOutput {
+    Monitor monitor;
+    std::string identifier;
+    bool operator==(const SwayOutput&) const = default;
+};
+
+// The active outputs of a get_outputs answer, in sway's order. Sway has no
+// primary output: the first one counts as primary, as it is where sway starts
+// and, unlike the focus, it stays put between runs. DesktopError when no output
+// is active.
+std::vector<SwayOutput> ActiveOutputs(const QJsonDocument& outputs);
+
+// What swaybg shows on output, from the backgrounds on its command line: the
+// one named by the output's name, else by its identifier, else the one for
+// every output; a solid_color with no colour when none applies (swaybg leaves
+// the output alone).
+SwayBackground BackgroundOfOutput(const std::vector<SwayBackground>& backgrounds, const SwayOutput& output);
 
 // The command line of the newest swaybg that belongs to the sway listening on
 // socketPath (its environment names that socket), without the program's name;

@@ -1,5 +1,4 @@
 #include "platform/desktop/sway/swaydesktop.h"
-#include "platform/desktop/sway/swaybackground.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -15,17 +14,6 @@ constexpr char kColorKey[] = "color";
 // sway answers a bg command before the new swaybg runs.
 constexpr auto kSwaybgStart = std::chrono::seconds(5);
 
-SwayBackground Shown(const SwayIpc& ipc)
-{
-    const std::vector<SwayBackground> backgrounds = ParseSwaybgArguments(RunningSwaybgArguments(ipc.socketPath()));
-    for (const SwayBackground& background : backgrounds)
-        if (background.output == "*")
-            return background;
-    if (!backgrounds.empty())
-        return backgrounds.front();
-    return {"*", "", kSolidColor, ""};
-}
-
 } // namespace
 
 SwayDesktop::SwayDesktop(std::string socketPath, std::filesystem::path copies, std::filesystem::path record)
@@ -33,6 +21,47 @@ SwayDesktop::SwayDesktop(std::string socketPath, std::filesystem::path copies, s
 {
     if (m_ipc.socketPath().empty())
         throw DesktopError("SWAYSOCK is not set: sway's socket is unknown");
+}
+
+std::vector<SwayOutput> SwayDesktop::outputs() const
+{
+    return ActiveOutputs(m_ipc.request(SwayIpc::Message::GetOutputs));
+}
+
+SwayOutput SwayDesktop::chosen() const
+{
+    const std::vector<SwayOutput> all = outputs();
+    std::vector<Monitor> monitors;
+    for (const SwayOutput& output : all)
+        monitors.push_back(output.monitor);
+    const Monitor* monitor = ChosenMonitor(monitors, m_chosen);
+    // An output that left after it was chosen keeps its own picture; nothing
+    // meant for it goes to another output.
+    if (!m_chosen.empty() && monitor->name != m_chosen)
+        return {{m_chosen, {}, false}, {}};
+    return all[static_cast<std::size_t>(monitor - monitors.data())];
+}
+
+SwayBackground SwayDesktop::backgroundOn(const SwayOutput& output) const
+{
+    return BackgroundOfOutput(ParseSwaybgArguments(RunningSwaybgArguments(m_ipc.socketPath())), output);
+}
+
+std::vector<Monitor> SwayDesktop::monitors() const
+{
+    std::vector<Monitor> monitors;
+    for (const SwayOutput& output : outputs())
+        monitors.push_back(output.monitor);
+    return monitors;
+}
+
+void SwayDesktop::chooseMonitor(const std::string& name)
+{
+    // Pinned to the output found now, so that what is read and what is written
+    // later are the same output's even if the primary changes meanwhile.
+    const std::vector<Monitor> all = monitors();
+    m_chosen = ChosenMonitor(all, name)->name;
+    setMonitorScope(all.size() >= 2 ? m_chosen : std::string());
 }
 
 std::unique_ptr<SwayDesktop> SwayDesktop::ForSession()
@@ -43,7 +72,7 @@ std::unique_ptr<SwayDesktop> SwayDesktop::ForSession()
 
 KeptWallpaperDesktop::Live SwayDesktop::readLive() const
 {
-    const SwayBackground shown = Shown(m_ipc);
+    const SwayBackground shown = backgroundOn(chosen());
     Live live;
     live.picture = shown.image;
     live.arrangement = shown.mode;
@@ -54,8 +83,9 @@ KeptWallpaperDesktop::Live SwayDesktop::readLive() const
 
 void SwayDesktop::writeLive(const Live& live)
 {
+    const SwayOutput output = chosen();
     const auto color = live.extra.find(kColorKey);
-    SwayBackground wanted{"*", live.picture, live.picture.empty() ? kSolidColor : live.arrangement,
+    SwayBackground wanted{output.monitor.name, live.picture, live.picture.empty() ? kSolidColor : live.arrangement,
                           color == live.extra.end() ? "" : color->second};
     if (wanted.image.empty() && wanted.color.empty())
         wanted.color = "#3f3f3f";
@@ -63,7 +93,7 @@ void SwayDesktop::writeLive(const Live& live)
     // Wait for the new swaybg, so that what is read next is what the screen
     // shows; sway without one (swaybg_command turned off) shows nothing of ours.
     const auto end = std::chrono::steady_clock::now() + kSwaybgStart;
-    while (Shown(m_ipc).image != wanted.image) {
+    while (backgroundOn(output).image != wanted.image) {
         if (std::chrono::steady_clock::now() > end)
             throw DesktopError("sway started no swaybg to show " +
                                (wanted.image.empty() ? wanted.color : wanted.image) +
@@ -110,12 +140,16 @@ KeptWallpaperDesktop::Live SwayDesktop::withPicture(Live live, const std::string
 
 Color SwayDesktop::backgroundColor() const
 {
-    return SwayColor(Shown(m_ipc).color).value_or(kSwayGrey);
+    return SwayColor(backgroundOn(chosen()).color).value_or(kSwayGrey);
 }
 
 Rect SwayDesktop::desktopRect() const
 {
-    return ScreenOfOutputs(m_ipc.request(SwayIpc::Message::GetOutputs));
+    const Monitor monitor = chosen().monitor;
+    const Rect& rect = monitor.rect;
+    if (rect.right <= rect.left)
+        throw DesktopError("sway's output " + monitor.name + " is gone");
+    return {0, 0, rect.right - rect.left, rect.bottom - rect.top};
 }
 
 std::string SwayDesktop::wallpaperFolder() const

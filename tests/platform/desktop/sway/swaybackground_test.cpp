@@ -1,5 +1,5 @@
-// What sway hands swaybg, the command that sets a background, and the screen
-// size from sway's outputs, against small fixtures.
+// What sway hands swaybg, the command that sets a background, and the
+// monitors from sway's outputs, against small fixtures.
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/sway/swaybackground.h"
 #include "support/casename.h"
@@ -50,14 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
 struct OutputsCase {
     const char* description;
     const char* json;
-    Rect expected;
+    std::vector<SwayOutput> expected;
 };
 
 class Outputs : public ::testing::TestWithParam<OutputsCase> {};
 
-TEST_P(Outputs, GiveTheScreenInDevicePixels)
+TEST_P(Outputs, GiveEachMonitorInDevicePixels)
 {
-    EXPECT_EQ(ScreenOfOutputs(QJsonDocument::fromJson(GetParam().json)), GetParam().expected);
+    EXPECT_EQ(ActiveOutputs(QJsonDocument::fromJson(GetParam().json)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,36 +66,79 @@ INSTANTIATE_TEST_SUITE_P(
         // A scale of 2 halves the layout's rectangle; the mode stays in device pixels.
         OutputsCase{"scaled output keeps its mode's pixels",
                     R"([{"name":"eDP-1","active":true,"focused":true,"scale":2.0,"transform":"normal",
+                        "make":"BOE","model":"0x095F","serial":"Unknown",
                         "rect":{"x":0,"y":0,"width":1280,"height":800},
                         "current_mode":{"width":2560,"height":1600,"refresh":60000}}])",
-                    {0, 0, 2560, 1600}},
+                    {{{"eDP-1", {0, 0, 2560, 1600}, true}, "BOE 0x095F Unknown"}}},
         OutputsCase{"turned output",
-                    R"([{"active":true,"transform":"90","current_mode":{"width":1920,"height":1080}}])",
-                    {0, 0, 1080, 1920}},
+                    R"([{"name":"DP-1","active":true,"transform":"90","current_mode":{"width":1920,"height":1080}}])",
+                    {{{"DP-1", {0, 0, 1080, 1920}, true}, ""}}},
         OutputsCase{"flipped and turned output",
-                    R"([{"active":true,"transform":"flipped-270","current_mode":{"width":800,"height":600}}])",
-                    {0, 0, 600, 800}},
-        OutputsCase{"the focused output among several",
-                    R"([{"active":true,"focused":false,"current_mode":{"width":1024,"height":768}},
-                        {"active":true,"focused":true,"current_mode":{"width":3840,"height":2160}}])",
-                    {0, 0, 3840, 2160}},
-        OutputsCase{"an inactive output is passed over",
-                    R"([{"active":false,"focused":true,"current_mode":{"width":1024,"height":768}},
-                        {"active":true,"current_mode":{"width":640,"height":400}}])",
-                    {0, 0, 640, 400}}),
+                    R"([{"name":"DP-1","active":true,"transform":"flipped-270",
+                        "current_mode":{"width":800,"height":600}}])",
+                    {{{"DP-1", {0, 0, 600, 800}, true}, ""}}},
+        // The corners in the layout times each output's own scale; the focus
+        // does not make an output primary, the first one is.
+        OutputsCase{"outputs left of and above the first, one of them scaled",
+                    R"([{"name":"HDMI-A-1","active":true,"focused":false,"scale":1.0,
+                         "rect":{"x":0,"y":0,"width":1024,"height":768},
+                         "current_mode":{"width":1024,"height":768}},
+                        {"name":"DP-2","active":true,"focused":true,"scale":2.0,
+                         "rect":{"x":-1920,"y":0,"width":1920,"height":1080},
+                         "current_mode":{"width":3840,"height":2160}},
+                        {"name":"DP-3","active":true,"scale":1.5,
+                         "rect":{"x":100,"y":-600,"width":800,"height":600},
+                         "current_mode":{"width":1200,"height":900}}])",
+                    {{{"HDMI-A-1", {0, 0, 1024, 768}, true}, ""},
+                     {{"DP-2", {-3840, 0, 0, 2160}, false}, ""},
+                     {{"DP-3", {150, -900, 1350, 0}, false}, ""}}},
+        OutputsCase{"an inactive output is passed over and is not the primary",
+                    R"([{"name":"DP-1","active":false,"focused":true,"current_mode":{"width":1024,"height":768}},
+                        {"name":"DP-2","active":true,"current_mode":{"width":640,"height":400}}])",
+                    {{{"DP-2", {0, 0, 640, 400}, true}, ""}}}),
     test::CaseName());
 
 TEST(SwayOutputs, NoActiveOutputIsAnError)
 {
-    EXPECT_THROW(ScreenOfOutputs(QJsonDocument::fromJson(R"([{"active":false}])")), DesktopError);
-    EXPECT_THROW(ScreenOfOutputs(QJsonDocument::fromJson("[]")), DesktopError);
+    EXPECT_THROW(ActiveOutputs(QJsonDocument::fromJson(R"([{"active":false}])")), DesktopError);
+    EXPECT_THROW(ActiveOutputs(QJsonDocument::fromJson("[]")), DesktopError);
 }
+
+struct OutputBackgroundCase {
+    const char* description;
+    std::vector<SwayBackground> backgrounds;
+    SwayBackground expected;
+};
+
+class OutputBackgrounds : public ::testing::TestWithParam<OutputBackgroundCase> {};
+
+TEST_P(OutputBackgrounds, AreTheOnesSwaybgShowsThere)
+{
+    const SwayOutput output{{"DP-2", {0, 0, 800, 600}, false}, "Dell Inc. U2415 7MT0"};
+    EXPECT_EQ(BackgroundOfOutput(GetParam().backgrounds, output), GetParam().expected);
+}
+
+const SwayBackground kEvery{"*", "/every.png", "fill", ""};
+const SwayBackground kOther{"DP-1", "/other.png", "fit", "#102030"};
+const SwayBackground kByName{"DP-2", "/own.png", "center", "#405060"};
+const SwayBackground kById{"Dell Inc. U2415 7MT0", "/by-id.png", "tile", ""};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sway, OutputBackgrounds,
+    ::testing::Values(
+        OutputBackgroundCase{"its own after the one for every output", {kEvery, kOther, kByName}, kByName},
+        OutputBackgroundCase{"by its identifier", {kEvery, kById}, kById},
+        OutputBackgroundCase{"its name before its identifier", {kById, kByName}, kByName},
+        OutputBackgroundCase{"the one for every output", {kOther, kEvery}, kEvery},
+        OutputBackgroundCase{"another output's only: nothing", {kOther}, {"DP-2", "", "solid_color", ""}}),
+    test::CaseName());
 
 TEST(SwayCommand, NamesEachFormOfBackground)
 {
     EXPECT_EQ(BackgroundCommand({"*", "/w/a.png", "fill", ""}), "output * bg /'w/a.png' fill");
     EXPECT_EQ(BackgroundCommand({"*", "/w/a.png", "fit", "#112233"}), "output * bg /'w/a.png' fit #112233");
     EXPECT_EQ(BackgroundCommand({"*", "", "solid_color", "#445566"}), "output * bg #445566 solid_color");
+    EXPECT_EQ(BackgroundCommand({"HDMI-A-1", "/a.png", "stretch", ""}), "output HDMI-A-1 bg /'a.png' stretch");
 }
 
 TEST(SwayCommand, RefusesPathsSwayCannotBeGiven)
@@ -103,6 +146,12 @@ TEST(SwayCommand, RefusesPathsSwayCannotBeGiven)
     EXPECT_THROW(SwayQuotedPath("relative.png"), DesktopError);
     EXPECT_THROW(SwayQuotedPath(""), DesktopError);
     EXPECT_THROW(SwayQuotedPath("/a\nexec touch /tmp/x"), DesktopError);
+}
+
+TEST(SwayCommand, RefusesOutputNamesThatAreNoConnectors)
+{
+    for (const char* name : {"", "DP-1 bg /x.png fill; exec touch /tmp/x", "a,b", "$var", "\"DP-1\"", "*DP"})
+        EXPECT_THROW(BackgroundCommand({name, "/a.png", "fill", ""}), DesktopError) << name;
 }
 
 struct ArrangementCase {
@@ -175,6 +224,21 @@ TEST_F(SwaybgProcesses, TheNewestOfThisSwayIsRead)
     const std::vector<std::string> expected{"-o", "*", "-i", "/new one.png", "-m", "fit"};
     EXPECT_EQ(RunningSwaybgArguments("/run/sway-ipc.1.sock", home.root() / "proc"), expected);
     EXPECT_EQ(RunningSwaybgArguments("/run/sway-ipc.3.sock", home.root() / "proc"), std::vector<std::string>{});
+}
+
+TEST_F(SwaybgProcesses, AProcessThatCannotBeReadIsPassedOver)
+{
+    using namespace std::string_literals;
+    const std::string ours = "SWAYSOCK=/run/sway-ipc.1.sock\0"s;
+    process("100", "swaybg\0-i\0/shown.png\0"s, ours, 500);
+    // What a process leaving while it is read gives (ESRCH), a read error, is
+    // what a folder in place of its command line gives too (EISDIR).
+    std::filesystem::create_directories(home.root() / "proc" / "200" / "cmdline");
+    process("300", "swaybg\0-i\0/other.png\0"s, "", 900);
+    std::filesystem::remove(home.root() / "proc" / "300" / "environ");
+    std::filesystem::create_directories(home.root() / "proc" / "300" / "environ");
+    const std::vector<std::string> expected{"-i", "/shown.png"};
+    EXPECT_EQ(RunningSwaybgArguments("/run/sway-ipc.1.sock", home.root() / "proc"), expected);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The IPC client against a real headless sway: the screen size, and picture
+// The IPC client against a real headless sway: the monitor, and picture
 // paths that would run commands or expand if they reached sway unquoted.
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/sway/swaybackground.h"
@@ -30,9 +30,11 @@ protected:
     std::optional<test::SwaySession> sway;
 };
 
-TEST_F(RealSway, ScreenIsTheOutputsMode)
+TEST_F(RealSway, TheOneMonitorIsTheOutputsMode)
 {
-    EXPECT_EQ(ScreenOfOutputs(sway->ipc().request(SwayIpc::Message::GetOutputs)), (Rect{0, 0, 320, 200}));
+    const std::vector<SwayOutput> outputs = ActiveOutputs(sway->ipc().request(SwayIpc::Message::GetOutputs));
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_EQ(outputs[0].monitor, (Monitor{"HEADLESS-1", {0, 0, 320, 200}, true}));
 }
 
 TEST_F(RealSway, RefusedCommandIsAnError)

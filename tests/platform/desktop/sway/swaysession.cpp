@@ -140,7 +140,7 @@ bool SwaySession::WaitFor(const std::function<bool()>& condition, std::chrono::m
     return true;
 }
 
-SwaySession::SwaySession(const fs::path& home, QSize size, const std::string& config)
+SwaySession::SwaySession(const fs::path& home, QSize size, const std::string& config, int outputs)
     : m_home(home), m_user(SessionUser::ForSway())
 {
     const fs::path runtime = home / "runtime";
@@ -157,6 +157,7 @@ SwaySession::SwaySession(const fs::path& home, QSize size, const std::string& co
     m_socket = (runtime / "sway-ipc.sock").string();
     m_sway.emplace(std::vector<std::string>{"sway", "--config", configFile.string()},
                    SwayEnvironment{{"WLR_BACKENDS", "headless"},
+                                   {"WLR_HEADLESS_OUTPUTS", std::to_string(outputs)},
                                    {"WLR_LIBINPUT_NO_DEVICES", "1"},
                                    {"WLR_RENDERER", "pixman"},
                                    {"SWAYSOCK", m_socket},
@@ -229,11 +230,15 @@ int SwaySession::run(const std::vector<std::string>& command, const SwayEnvironm
     return status.value_or(-1);
 }
 
-QImage SwaySession::screenshot() const
+QImage SwaySession::screenshot(const std::string& output) const
 {
     static int count = 0;
     const fs::path file = m_home / ("screen-" + std::to_string(++count) + ".png");
-    if (run({"grim", file.string()}) != 0)
+    std::vector<std::string> command{"grim"};
+    if (!output.empty())
+        command.insert(command.end(), {"-o", output});
+    command.push_back(file.string());
+    if (run(command) != 0)
         return {};
     return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
 }

@@ -60,8 +60,9 @@ public:
     static bool Installed();
 
     // home: the test's private home (HOME, XDG_* already point into it); the
-    // output is size large; config lines are added to the session's own.
-    SwaySession(const std::filesystem::path& home, QSize size, const std::string& config = {});
+    // outputs (HEADLESS-1, HEADLESS-2 ...) are size large until the test
+    // changes them; config lines are added to the session's own.
+    SwaySession(const std::filesystem::path& home, QSize size, const std::string& config = {}, int outputs = 1);
     ~SwaySession();
     SwaySession(const SwaySession&) = delete;
     SwaySession& operator=(const SwaySession&) = delete;
@@ -78,8 +79,9 @@ public:
     // Runs a program of the session to its end; its exit code (-1 when it did not end).
     int run(const std::vector<std::string>& command, const SwayEnvironment& more = {},
             std::string* err = nullptr) const;
-    // The output as grim sees it (a null image when grim fails).
-    QImage screenshot() const;
+    // The outputs as grim sees them, or only the output named, in its own
+    // pixels (a null image when grim fails).
+    QImage screenshot(const std::string& output = {}) const;
     // The swaybg this sway runs now, as its command line names it.
     std::vector<std::string> swaybgArguments() const;
     // Hands every file of the home (files the test wrote too) to the session's user.

@@ -2,20 +2,12 @@
 // shows the calendar through sway's own background, the settings window is a
 // native Wayland window, and its Restore button (pressed on a keyboard sway
 // itself offers) brings the user's picture back.
-#include "platform/desktop/emulated/emulateddesktop.h"
 #include "platform/desktop/sway/swaybackground.h"
-#include "settings/inisettingsstore.h"
-#include "settings/store.h"
-#include "support/temphome.h"
-#include "swaysession.h"
+#include "swayprogram.h"
 #include "virtualkeyboard.h"
 
 #include <QColor>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QPainter>
-#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -27,72 +19,23 @@ namespace morvent {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
+using test::Differing;
+using test::Outside;
+using test::RectOf;
 
 const QSize kScreen(640, 400);
 const QColor kAround(0x20, 0x40, 0x60);
 
-// Pixels whose colours differ by more than tolerance in a channel.
-long Differing(const QImage& a, const QImage& b, int tolerance = 0)
-{
-    if (a.size() != b.size())
-        return -1;
-    long count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            count += std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                     std::abs(qBlue(p) - qBlue(q)) > tolerance;
-        }
-    return count;
-}
-
-// The window named title in a get_tree answer, tiled or floating.
-QJsonObject FindWindow(const QJsonObject& node, const QString& title)
-{
-    if (node.value(QStringLiteral("name")).toString() == title && node.contains(QStringLiteral("shell")))
-        return node;
-    for (const char* children : {"nodes", "floating_nodes"})
-        for (const QJsonValue child : node.value(QLatin1String(children)).toArray())
-            if (const QJsonObject found = FindWindow(child.toObject(), title); !found.isEmpty())
-                return found;
-    return {};
-}
-
-// Where sway shows a window.
-QRect RectOf(const QJsonObject& window)
-{
-    const QJsonObject rect = window.value(QStringLiteral("rect")).toObject();
-    return {rect.value(QStringLiteral("x")).toInt(), rect.value(QStringLiteral("y")).toInt(),
-            rect.value(QStringLiteral("width")).toInt(), rect.value(QStringLiteral("height")).toInt()};
-}
-
-// The screen with a window's area blacked out.
-QImage Outside(QImage image, const QRect& area)
-{
-    QPainter(&image).fillRect(area, Qt::black);
-    return image;
-}
-
-class SwayShell : public test::TempHomeTest {
+class SwayShell : public test::SwayProgramTest {
 protected:
     void SetUp() override
     {
-        if (!test::SwaySession::Installed())
-            GTEST_SKIP() << "sway, swaybg or grim is missing; scripts/setup-desktops.sh installs them";
-        if (!std::getenv("MORVENT_BINARY"))
-            GTEST_SKIP() << "MORVENT_BINARY is not set";
+        if (const std::string missing = Missing(); !missing.empty())
+            GTEST_SKIP() << missing;
         // The user's picture: four upright stripes, wider than the screen, so
         // "fit" leaves bands of the colour above and below.
-        QImage picture(400, 100, QImage::Format_RGB32);
-        QPainter painter(&picture);
-        const QColor stripes[] = {QColor(40, 90, 200), QColor(40, 160, 40), QColor(230, 200, 40), QColor(150, 60, 170)};
-        for (int i = 0; i < 4; ++i)
-            painter.fillRect(i * 100, 0, 100, 100, stripes[i]);
-        painter.end();
         m_picture = (home.root() / "own-picture.png").string();
-        ASSERT_TRUE(picture.save(QString::fromStdString(m_picture)));
+        ASSERT_TRUE(test::Stripes().save(QString::fromStdString(m_picture)));
         // Set the sway way: in its configuration, with no X server beside it.
         sway.emplace(home.root(), kScreen,
                      "xwayland disable\noutput * bg " + m_picture + " fit " + kAround.name().toStdString());
@@ -101,43 +44,16 @@ protected:
             return !m_before.isNull() && m_before.pixelColor(0, 0) == kAround &&
                    m_before.pixelColor(kScreen.width() / 2, kScreen.height() / 2) != kAround;
         })) << "swaybg never showed the user's picture";
-        // The first-start messages are answered once, off the screen and away from sway.
-        std::string err;
-        ASSERT_EQ(morvent({"-OnlyDraw"}, {{"MORVENT_DESKTOP", "emulated"}, {"QT_QPA_PLATFORM", "offscreen"}}, &err), 0)
-            << err;
-    }
-
-    // The built program as one of the session's programs.
-    int morvent(const std::vector<std::string>& arguments, const test::SwayEnvironment& more = {},
-                std::string* err = nullptr)
-    {
-        std::vector<std::string> command{std::getenv("MORVENT_BINARY")};
-        command.insert(command.end(), arguments.begin(), arguments.end());
-        return sway->run(command, more, err);
-    }
-
-    // The settings window, started in the session; waits until sway shows it.
-    QJsonObject startWindow(std::optional<test::SessionProcess>& window)
-    {
-        // The first-start questions were answered by a first unattended run.
-        IniSettingsStore store(home.settingsFile());
-        WriteSetting(store, "StartupCheck", "1");
-        sway->giveHome();
-        window.emplace(std::vector<std::string>{std::getenv("MORVENT_BINARY")}, sway->clientEnvironment(), sway->user(),
-                       home.root());
-        QJsonObject found;
-        test::SwaySession::WaitFor(
-            [&] {
-                found = FindWindow(sway->ipc().request(SwayIpc::Message::GetTree).object(), QStringLiteral("Morvent"));
-                return !found.isEmpty() || window->wait(0ms);
-            },
-            30s);
-        return found;
+        answerFirstStart();
     }
 
     std::vector<SwayBackground> shown() const { return ParseSwaybgArguments(sway->swaybgArguments()); }
+    // What the one output shows.
+    SwayBackground shownOnOutput() const
+    {
+        return BackgroundOfOutput(shown(), {{"HEADLESS-1", {0, 0, kScreen.width(), kScreen.height()}, true}, {}});
+    }
 
-    std::optional<test::SwaySession> sway;
     std::string m_picture;
     QImage m_before;
 };
@@ -177,12 +93,15 @@ TEST_F(SwayShell, UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBack)
 {
     std::string err;
     ASSERT_EQ(morvent({"-OnlyDraw"}, {}, &err), 0) << err;
-    // A screen-sized copy in the program's own folder, stretched: pixel for pixel.
-    const std::vector<SwayBackground> drawn = shown();
-    ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_EQ(fs::path(drawn[0].image).parent_path(), home.dataHome() / "morvent" / "wallpapers");
-    EXPECT_EQ(drawn[0].mode, "stretch");
-    const QImage copy = QImage(QString::fromStdString(drawn[0].image)).convertToFormat(QImage::Format_RGB32);
+    // A screen-sized copy in the program's own folder, stretched: pixel for
+    // pixel, on the output only, so that a monitor plugged in later shows the
+    // user's picture.
+    const SwayBackground own{"*", m_picture, "fit", kAround.name().toStdString()};
+    const SwayBackground drawn = shownOnOutput();
+    EXPECT_EQ(shown(), (std::vector<SwayBackground>{own, drawn}));
+    EXPECT_EQ(fs::path(drawn.image).parent_path(), copiesFolder());
+    EXPECT_EQ(drawn.mode, "stretch");
+    const QImage copy = QImage(QString::fromStdString(drawn.image)).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(copy.size(), kScreen);
     QImage shot;
     ASSERT_TRUE(test::SwaySession::WaitFor([&] {
@@ -197,40 +116,27 @@ TEST_F(SwayShell, UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBack)
 
     // Exactly what the same run composes on the emulated desktop for the user's
     // picture fitted with its colour around: sway's arrangement and colour were
-    // read as sway shows them.
-    {
-        EmulatedDesktop emulated(EmulatedDesktop::DefaultFolder());
-        emulated.writeSavedValue("Wallpaper", m_picture);
-        emulated.writeSavedValue("TileWallPaper", "0");
-        emulated.writeSavedValue("WallpaperStyle", "6");
-        QSettings config(QString::fromStdString(emulated.configFile().string()), QSettings::IniFormat);
-        config.setValue(QStringLiteral("Screen/Width"), kScreen.width());
-        config.setValue(QStringLiteral("Screen/Height"), kScreen.height());
-        config.setValue(QStringLiteral("Colors/Background"), QStringLiteral("32 64 96"));
-        config.sync();
-        sway->giveHome();
-        ASSERT_EQ(morvent({"-OnlyDraw"}, {{"MORVENT_DESKTOP", "emulated"}}, &err), 0) << err;
-        const QImage expected =
-            QImage(QString::fromStdString(emulated.shownPicture().string())).convertToFormat(QImage::Format_RGB32);
-        // Scaling filters differ by a shade at the stripes' edges.
-        EXPECT_LT(Differing(copy, expected, 40), kScreen.width() * kScreen.height() / 100);
-    }
+    // read as sway shows them. Scaling filters differ by a shade at the stripes' edges.
+    EXPECT_LT(Differing(copy, emulatedCalendar(m_picture, "6", kScreen, "32 64 96"), 40),
+              kScreen.width() * kScreen.height() / 100);
 
     // Restore in the settings window, pressed on the keyboard (Alt+R).
     std::optional<test::SessionProcess> window;
     const QJsonObject found = startWindow(window);
     ASSERT_FALSE(found.isEmpty()) << window->err();
     const QRect area = RectOf(found);
-    ASSERT_EQ(shown(), drawn) << "the window put the picture back before Restore was pressed";
+    ASSERT_EQ(shownOnOutput(), drawn) << "the window put the picture back before Restore was pressed";
     test::VirtualKeyboard keyboard(sway->waylandSocket());
     keyboard.press({test::VirtualKeyboard::kLeftAlt, test::VirtualKeyboard::kR});
-    const std::vector<SwayBackground> own{{"*", m_picture, "fit", kAround.name().toStdString()}};
-    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return shown() == own; })) << window->err();
+    const SwayBackground ownOnOutput{"HEADLESS-1", m_picture, "fit", kAround.name().toStdString()};
+    EXPECT_TRUE(test::SwaySession::WaitFor([&] {
+        return shown() == std::vector<SwayBackground>{own, ownOnOutput};
+    })) << window->err();
     EXPECT_TRUE(test::SwaySession::WaitFor([&] {
         shot = sway->screenshot();
         return Differing(Outside(shot, area), Outside(m_before, area)) == 0;
     })) << "the user's picture is not back on the screen around the window";
-    EXPECT_FALSE(fs::exists(drawn[0].image)) << "the calendar copy was left behind";
+    EXPECT_FALSE(fs::exists(drawn.image)) << "the calendar copy was left behind";
 }
 
 TEST_F(SwayShell, GoneSwayIsReportedAndChangesNothing)
