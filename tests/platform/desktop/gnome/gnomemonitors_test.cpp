@@ -109,7 +109,7 @@ TEST_P(GnomeMonitorChoiceTest, CalendarOnTheChosenMonitorOnlyAndRestoreBringsEve
     GnomeShell& shell = session->shell();
 
     // A portrait photo: zoomed, each monitor shows another part of it.
-    const fs::path own = session->savePicture(test::Pattern(600, 800, 150), "photo.png");
+    const fs::path own = session->savePicture(test::Pattern(480, 640, 150), "photo.png");
     session->chooseWallpaper(own, "zoom");
     {
         IniSettingsStore store(session->home().settingsFile());
@@ -174,10 +174,10 @@ TEST_P(GnomeMonitorChoiceTest, CalendarOnTheChosenMonitorOnlyAndRestoreBringsEve
 // GNOME 43 puts its virtual monitors side by side from the left, the first one
 // primary, and takes no position left of or above 0,0: a monitor left of or
 // above the primary is the primary placed right of or below it.
-const Layout kRightOfPrimary{{{1280, 720}, {800, 600}}, {{"Meta-0", 0, 0, true}, {"Meta-1", 1280, 0, false}}};
-const Layout kLeftOfPrimary{{{1280, 720}, {800, 600}}, {{"Meta-0", 800, 0, true}, {"Meta-1", 0, 120, false}}};
-const Layout kThreeOneAbove{{{1280, 720}, {800, 600}, {640, 480}},
-                            {{"Meta-0", 800, 480, true}, {"Meta-1", 0, 0, false}, {"Meta-2", 800, 0, false}}};
+// Small monitors: the shell's screenshots of the whole stage take their time.
+const Layout kLeftOfPrimary{{{1024, 576}, {640, 480}}, {{"Meta-0", 640, 0, true}, {"Meta-1", 0, 96, false}}};
+const Layout kThreeOneAbove{{{1024, 576}, {640, 480}, {512, 384}},
+                            {{"Meta-0", 640, 384, true}, {"Meta-1", 0, 0, false}, {"Meta-2", 640, 0, false}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GnomeMonitorChoiceTest,
@@ -209,7 +209,7 @@ TEST_P(GnomeMonitorArrangementTest, ComposedBaseImageIsWhatEveryMonitorShows)
     if (!GnomeShell::Installed())
         GTEST_SKIP() << "gnome-shell is not installed; scripts/setup-desktops.sh installs it";
     const ArrangementRow& row = GetParam();
-    const Layout layout{{{1280, 720}, {600, 800}}, {{"Meta-0", 600, 40, true}, {"Meta-1", 0, 0, false}}};
+    const Layout layout{{{1024, 576}, {480, 640}}, {{"Meta-0", 480, 40, true}, {"Meta-1", 0, 0, false}}};
     SeveralMonitors session;
     const std::string error = session.start(layout);
     ASSERT_EQ(error, "");

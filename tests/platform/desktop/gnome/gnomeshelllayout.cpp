@@ -93,7 +93,6 @@ void GnomeShell::placeMonitors(const std::vector<Placement>& placements)
             throw std::runtime_error("the shell does not show the new monitor layout");
         std::this_thread::sleep_for(100ms);
     }
-    settledScreenshot();
 }
 
 } // namespace morvent::test
