@@ -161,8 +161,7 @@ TEST_P(GnomeMonitorChoiceTest, CalendarOnTheChosenMonitorOnlyAndRestoreBringsEve
         }
     }
 
-    // What the Restore button does: the user's own wallpaper shown again.
-    session->desktop()->apply(own.string(), false);
+    session->restoreInSettingsWindow(after, own);
     const QImage restored = shell.settledScreenshot();
     session->keep(restored, "restored");
     for (const Placement& p : row.layout.placements)

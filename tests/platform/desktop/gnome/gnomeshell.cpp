@@ -145,7 +145,7 @@ GnomeShell::GnomeShell(const std::vector<QSize>& monitors, const std::vector<std
             command.push_back(std::to_string(size.width()) + "x" + std::to_string(size.height()));
         }
         const pid_t shell = spawn(command, m_environment, m_log);
-        bool ready = WaitFor(
+        const bool ready = WaitFor(
             [&] {
                 if (waitpid(shell, nullptr, WNOHANG) == shell)
                     throw std::runtime_error("gnome-shell ended while starting:\n" + ReadFileText(m_log));
@@ -277,27 +277,32 @@ QImage GnomeShell::settledScreenshot()
     return last;
 }
 
+void GnomeShell::startRemoteSession()
+{
+    if (!m_remoteSession.empty())
+        return;
+    std::string error;
+    GVariant* created = call(kRemoteService, "/org/gnome/Mutter/RemoteDesktop", kRemoteService, "CreateSession",
+                             nullptr, "(o)", &error);
+    if (!created)
+        throw std::runtime_error("no remote desktop session: " + error);
+    const char* path = nullptr;
+    g_variant_get(created, "(&o)", &path);
+    m_remoteSession = path;
+    g_variant_unref(created);
+    GVariant* started = call(kRemoteService, m_remoteSession.c_str(), kRemoteSession, "Start", nullptr, nullptr,
+                             &error);
+    if (!started)
+        throw std::runtime_error("the remote desktop session does not start: " + error);
+    g_variant_unref(started);
+}
+
 void GnomeShell::pressKeys(const std::vector<unsigned>& keysyms)
 {
-    constexpr char kService[] = "org.gnome.Mutter.RemoteDesktop";
-    constexpr char kSession[] = "org.gnome.Mutter.RemoteDesktop.Session";
+    startRemoteSession();
     std::string error;
-    if (m_remoteSession.empty()) {
-        GVariant* created = call(kService, "/org/gnome/Mutter/RemoteDesktop", kService, "CreateSession", nullptr, "(o)",
-                                 &error);
-        if (!created)
-            throw std::runtime_error("no remote desktop session: " + error);
-        const char* path = nullptr;
-        g_variant_get(created, "(&o)", &path);
-        m_remoteSession = path;
-        g_variant_unref(created);
-        GVariant* started = call(kService, m_remoteSession.c_str(), kSession, "Start", nullptr, nullptr, &error);
-        if (!started)
-            throw std::runtime_error("the remote desktop session does not start: " + error);
-        g_variant_unref(started);
-    }
     auto key = [&](unsigned keysym, bool down) {
-        GVariant* reply = call(kService, m_remoteSession.c_str(), kSession, "NotifyKeyboardKeysym",
+        GVariant* reply = call(kRemoteService, m_remoteSession.c_str(), kRemoteSession, "NotifyKeyboardKeysym",
                                g_variant_new("(ub)", keysym, down), nullptr, &error);
         if (!reply)
             throw std::runtime_error("a key cannot be pressed: " + error);

@@ -15,6 +15,9 @@ typedef struct _GVariant GVariant;
 
 namespace morvent::test {
 
+inline constexpr char kRemoteService[] = "org.gnome.Mutter.RemoteDesktop";
+inline constexpr char kRemoteSession[] = "org.gnome.Mutter.RemoteDesktop.Session";
+
 // A real GNOME Shell for one test: headless, virtual monitors, Wayland only,
 // on a private session bus and a private system bus (the shell aborts without a
 // system bus where systemd keeps seats), with its settings in dconf under the
@@ -81,6 +84,7 @@ private:
     GVariant* call(const char* destination, const char* path, const char* interface, const char* method,
                    GVariant* parameters, const char* replyType, std::string* error = nullptr);
     void leaveOverview();
+    void startRemoteSession();
     void killLeftovers();
 
     std::filesystem::path m_root;

@@ -19,7 +19,6 @@
 
 #include <memory>
 #include <ostream>
-#include <thread>
 
 namespace morvent {
 namespace {
@@ -49,8 +48,6 @@ long RedPixels(const QImage& image)
 {
     return test::RedPixelsIn(image, BelowTopBar(image));
 }
-
-constexpr unsigned kAltL = 0xffe9;
 
 class GnomeShellTest : public ::testing::Test {
 protected:
@@ -141,18 +138,8 @@ TEST_F(GnomeShellTest, UnattendedRunShowsTheCalendarAndRestoreBringsTheUsersPict
     ASSERT_NE(shown, test::FileUri(own));
     EXPECT_EQ(fs::path(shown.substr(7)).parent_path(), s_shared.home().dataHome() / "morvent" / "wallpapers");
 
-    test::Program window(root(), {}, shell().environment());
-    ASSERT_TRUE(WaitUntil([&] { return Differing(shell().screenshot(), after) > 20000 || window.wait(0ms); }))
-        << "the settings window did not show: " << window.err();
-    ASSERT_EQ(window.wait(0ms), std::nullopt) << window.err();
-    std::this_thread::sleep_for(1s);
-    shell().pressKeys({kAltL, 'r'});
-    EXPECT_TRUE(WaitUntil([&] { return shell().get(kBackground, "picture-uri") == test::FileUri(own); }))
-        << "Restore did not bring the user's picture back";
+    s_shared.restoreInSettingsWindow(after, own);
     EXPECT_EQ(shell().get(kBackground, "picture-options"), "zoom");
-
-    shell().pressKeys({kAltL, 'q'});
-    EXPECT_EQ(window.wait(20s), 0) << window.err();
     const QImage restored = shell().settledScreenshot();
     restored.save(QString::fromStdString((root() / "shot-restored.png").string()));
     EXPECT_LT(Differing(restored, before), 100);

@@ -162,6 +162,24 @@ int SharedShell::morvent(const std::vector<std::string>& arguments, std::string*
     return status.value_or(-1);
 }
 
+void SharedShell::restoreInSettingsWindow(const QImage& shown, const fs::path& user)
+{
+    constexpr unsigned kAltL = 0xffe9;
+    Program window(root(), {}, m_shell->environment());
+    const bool showed = WaitUntil(
+        [&] { return DifferingIn(m_shell->screenshot(), shown, shown.rect()) > 20000 || window.wait(0ms); });
+    if (!showed || window.wait(0ms)) {
+        ADD_FAILURE() << "the settings window did not show: " << window.err();
+        return;
+    }
+    std::this_thread::sleep_for(1s);
+    m_shell->pressKeys({kAltL, 'r'});
+    EXPECT_TRUE(WaitUntil([&] { return m_shell->get(kBackgroundSchema, "picture-uri") == FileUri(user); }))
+        << "Restore did not bring the user's picture back";
+    m_shell->pressKeys({kAltL, 'q'});
+    EXPECT_EQ(window.wait(20s), 0) << window.err();
+}
+
 std::unique_ptr<Desktop> SharedShell::desktop()
 {
     for (const auto& [name, value] : m_shell->environment()) {

@@ -66,6 +66,11 @@ public:
     // status (-1 when it did not end), and what it wrote to stderr.
     int morvent(const std::vector<std::string>& arguments, std::string* err = nullptr);
 
+    // Opens the program's settings window over the screen shown, presses its
+    // Restore button from the keyboard (Alt+R, its mnemonic) until the user's
+    // picture is set again, then quits it (Alt+Q); test failures when it cannot.
+    void restoreInSettingsWindow(const QImage& shown, const std::filesystem::path& user);
+
     // The program's own desktop in this process, reading GNOME's settings as the
     // program does.
     std::unique_ptr<Desktop> desktop();
