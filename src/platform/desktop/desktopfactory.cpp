@@ -96,7 +96,8 @@ std::unique_ptr<Desktop> CreateDesktop()
         return std::make_unique<X11Desktop>(display ? display : "", EmulatedDesktop::DefaultFolder());
     case DesktopKind::GSettings:
         return std::make_unique<GSettingsDesktop>(*choice.keys, GSettingsDesktop::DefaultCopiesFolder(),
-                                                  GSettingsDesktop::DefaultRecordFile(*choice.keys), DeviceScreenRect);
+                                                  GSettingsDesktop::DefaultRecordFile(*choice.keys), DeviceScreenRect,
+                                                  DeviceMonitors);
     case DesktopKind::Kde:
         return std::make_unique<KdeDesktop>(KdeDesktop::DefaultCopiesFolder(), KdeDesktop::DefaultRecordFile("kde"));
     case DesktopKind::Xfce:

@@ -194,11 +194,15 @@ protected:
             fs::remove_all(dir, ignored);
     }
 
-    std::unique_ptr<GSettingsDesktop> open(const GSettingsKeys& keys = kGnomeKeys)
+    std::unique_ptr<GSettingsDesktop> open(const GSettingsKeys& keys = kGnomeKeys,
+                                           const std::vector<Monitor>& monitors = {})
     {
-        return std::make_unique<GSettingsDesktop>(keys, copies(), dir / "state" / "record.ini", [] {
-            return Rect{0, 0, 1920, 1080};
-        });
+        return std::make_unique<GSettingsDesktop>(
+            keys, copies(), dir / "state" / "record.ini",
+            [] {
+                return Rect{0, 0, 1920, 1080};
+            },
+            [monitors] { return monitors; });
     }
 
     fs::path copies() const { return dir / "wallpapers"; }
@@ -287,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingRow{"centred", "file://%D/own.png", "centered", "%D/own.png", "0", "0"},
                       ReadingRow{"scaled", "file://%D/own.png", "scaled", "%D/own.png", "0", "6"},
                       ReadingRow{"stretched", "file://%D/own.png", "stretched", "%D/own.png", "0", "2"},
-                      ReadingRow{"spanned", "file://%D/own.png", "spanned", "%D/own.png", "0", "2"},
+                      ReadingRow{"spanned", "file://%D/own.png", "spanned", "%D/own.png", "0", "22"},
                       ReadingRow{"none: no wallpaper", "file://%D/own.png", "none", "", "0", "0"},
                       ReadingRow{"web address: no file", "https://example.org/a.png", "zoom", "", "0", "10"},
                       ReadingRow{"another host: no file", "file://server/share/a.png", "zoom", "", "0", "10"},
@@ -339,6 +343,49 @@ TEST_F(GSettingsDesktopTest, ApplyShowsACopyWhileTheUsersWallpaperStaysTheSavedO
     EXPECT_EQ(later->savedValue("Wallpaper"), own);
     EXPECT_EQ(later->savedValue("WallpaperStyle"), "0");
     EXPECT_EQ(later->savedValue("TileWallPaper"), "0");
+}
+
+// A 1280 by 720 monitor left of a 640 by 480 primary one, below its top.
+const std::vector<Monitor> kTwoMonitors{{"Meta-1", {0, 0, 1280, 720}, false}, {"Meta-0", {1280, 100, 1920, 580}, true}};
+
+TEST_F(GSettingsDesktopTest, OverTwoMonitorsTheCopyIsSpannedAndTheUsersOptionComesBack)
+{
+    const auto own = picture("own.png");
+    SetKey(kGnomeKeys.schema, "picture-uri", Uri(own));
+    SetKey(kGnomeKeys.schema, "picture-options", "zoom");
+    const auto desktop = open(kGnomeKeys, kTwoMonitors);
+    EXPECT_TRUE(desktop->spansMonitors());
+    EXPECT_TRUE(desktop->stretchesSpannedPicture());
+    EXPECT_EQ(desktop->monitors(), kTwoMonitors);
+
+    desktop->apply(picture("morvent.bmp", Qt::blue, QSize(1920, 720)), false);
+    ASSERT_FALSE(shownCopy().empty());
+    EXPECT_EQ(GsettingsGet(kGnomeKeys.schema, "picture-options"), "spanned");
+    // The user's own zoom is what the program reads meanwhile, also in a later run.
+    EXPECT_EQ(open(kGnomeKeys, kTwoMonitors)->savedValue("WallpaperStyle"), "10");
+
+    open(kGnomeKeys, kTwoMonitors)->apply(own, false);
+    EXPECT_EQ(GsettingsGet(kGnomeKeys.schema, "picture-uri"), Uri(own));
+    EXPECT_EQ(GsettingsGet(kGnomeKeys.schema, "picture-options"), "zoom");
+    EXPECT_TRUE(copiesLeft().empty());
+}
+
+TEST_F(GSettingsDesktopTest, WithoutKnownMonitorsTheScreenIsTheOnlyOne)
+{
+    const auto desktop = open();
+    EXPECT_EQ(desktop->monitors(), (std::vector<Monitor>{{"", {0, 0, 1920, 1080}, true}}));
+}
+
+TEST_F(GSettingsDesktopTest, ASpannedWallpaperReadsAndWritesAsSpanned)
+{
+    SetKey(kGnomeKeys.schema, "picture-uri", Uri(picture("own.png")));
+    SetKey(kGnomeKeys.schema, "picture-options", "zoom");
+    const auto desktop = open(kGnomeKeys, kTwoMonitors);
+    desktop->writeSavedValue("WallpaperStyle", "22");
+    EXPECT_EQ(GsettingsGet(kGnomeKeys.schema, "picture-options"), "spanned");
+    EXPECT_EQ(desktop->savedValue("WallpaperStyle"), "22");
+    desktop->writeSavedValue("WallpaperStyle", "10");
+    EXPECT_EQ(GsettingsGet(kGnomeKeys.schema, "picture-options"), "zoom");
 }
 
 class GSettingsDesktopRoundTrip : public GSettingsDesktopTest,

@@ -3,6 +3,8 @@
 
 #include "platform/desktop/gnome/displayconfig.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -148,6 +150,45 @@ std::optional<MutterLayout> ParseDisplayState(GVariant* state)
     if (layout.monitors.empty())
         return std::nullopt;
     return layout;
+}
+
+std::vector<Monitor> MonitorsInDevicePixels(const MutterLayout& layout)
+{
+    double factor = 1.0;
+    if (layout.logicalLayout) {
+        for (const MutterMonitor& m : layout.monitors)
+            factor = std::max(factor, m.scale > 0 ? m.scale : 1.0);
+    }
+    const auto device = [&](double value) { return static_cast<int>(std::lround(value * factor)); };
+    std::vector<Monitor> result;
+    for (const MutterMonitor& m : layout.monitors) {
+        Rect rect{m.x, m.y, m.x + m.width, m.y + m.height};
+        if (layout.logicalLayout) {
+            // A logical monitor is its mode divided by its scale.
+            const double scale = m.scale > 0 ? m.scale : 1.0;
+            rect = {device(m.x), device(m.y), device(m.x + m.width / scale), device(m.y + m.height / scale)};
+        }
+        result.push_back({m.connector, rect, m.primary});
+    }
+    const Rect bounds = BoundingRect(result);
+    for (Monitor& m : result)
+        m.rect = {m.rect.left - bounds.left, m.rect.top - bounds.top, m.rect.right - bounds.left,
+                  m.rect.bottom - bounds.top};
+    return result;
+}
+
+Rect BoundingRect(const std::vector<Monitor>& monitors)
+{
+    if (monitors.empty())
+        return {};
+    Rect bounds = monitors.front().rect;
+    for (const Monitor& m : monitors) {
+        bounds.left = std::min(bounds.left, m.rect.left);
+        bounds.top = std::min(bounds.top, m.rect.top);
+        bounds.right = std::max(bounds.right, m.rect.right);
+        bounds.bottom = std::max(bounds.bottom, m.rect.bottom);
+    }
+    return bounds;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/rect.h"
+#include "platform/desktop/desktop.h"
 
 #include <optional>
 #include <string>
@@ -39,6 +40,16 @@ struct MutterLayout {
 // The reply of GetCurrentState, type (ua((ssss)a(siiddada{sv})a{sv})a(iiduba(ssss)a{sv})a{sv});
 // nullopt when no logical monitor has a current mode.
 std::optional<MutterLayout> ParseDisplayState(GVariant* state);
+
+// The monitors as rectangles in device pixels, named by their connectors, with
+// the bounding rectangle's top-left corner at 0,0. In the logical layout mode
+// the layout is counted in device pixels at the largest scale: with equal
+// scales each rectangle is its mode's size; a monitor of a smaller scale
+// covers what it shows of a picture spanned over all of them.
+std::vector<Monitor> MonitorsInDevicePixels(const MutterLayout& layout);
+
+// The smallest rectangle holding every monitor; empty for none.
+Rect BoundingRect(const std::vector<Monitor>& monitors);
 
 // Asks GNOME's compositor on the session bus; nullopt when there is no session
 // bus or no Mutter on it (another desktop, a test without a shell).

@@ -22,6 +22,9 @@ namespace {
 // Shows a copy, which is made at the screen's size, pixel for pixel; should the
 // sizes disagree it still fills the screen without distortion.
 constexpr char kShownOption[] = "zoom";
+// Shows a copy made at the size of the box around all monitors: each monitor
+// shows its own part of it, pixel for pixel.
+constexpr char kShownSpanningOption[] = "spanned";
 // The option a picture gets when it replaces "none".
 constexpr char kDefaultOption[] = "zoom";
 
@@ -32,7 +35,7 @@ struct Option {
 };
 constexpr Option kOptions[] = {
     {"wallpaper", {true, 0}}, {"centered", {false, 0}}, {"stretched", {false, 2}},
-    {"scaled", {false, 6}},   {"zoom", {false, 10}},
+    {"scaled", {false, 6}},   {"zoom", {false, 10}},    {"spanned", {false, 22}},
 };
 // GNOME Shell stretches a "spanned" picture over the box of all monitors,
 // proportions not kept: on one monitor it shows as "stretched".
@@ -61,8 +64,10 @@ Color ParseColor(const std::string& text)
 
 } // namespace
 
-GSettingsDesktop::GSettingsDesktop(const GSettingsKeys& keys, fs::path copies, fs::path record, ScreenFunction screen)
-    : KeptWallpaperDesktop(keys.name, std::move(copies), std::move(record)), m_keys(keys), m_screen(std::move(screen))
+GSettingsDesktop::GSettingsDesktop(const GSettingsKeys& keys, fs::path copies, fs::path record, ScreenFunction screen,
+                                   MonitorsFunction monitors)
+    : KeptWallpaperDesktop(keys.name, std::move(copies), std::move(record)), m_keys(keys), m_screen(std::move(screen)),
+      m_monitors(std::move(monitors))
 {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     if (source)
@@ -144,7 +149,7 @@ void GSettingsDesktop::writeLive(const Live& live)
 
 GSettingsDesktop::Live GSettingsDesktop::showing(const std::string& picture, const Live& /*user*/) const
 {
-    return {picture, picture, kShownOption, {}};
+    return {picture, picture, monitors().size() > 1 ? kShownSpanningOption : kShownOption, {}};
 }
 
 SavedArrangement GSettingsDesktop::savedArrangement(const std::string& arrangement) const
@@ -155,8 +160,6 @@ SavedArrangement GSettingsDesktop::savedArrangement(const std::string& arrangeme
     }
     if (arrangement == "none")
         return {};
-    if (arrangement == kSpanned)
-        return {false, 2};
     return {false, 10}; // a value of a newer GNOME: as the default shows
 }
 
@@ -167,7 +170,7 @@ std::string GSettingsDesktop::arrangementFor(const SavedArrangement& saved, cons
     if (saved.tiled)
         return "wallpaper";
     if (current == kSpanned && saved.style == 2)
-        return current;
+        return current; // on one monitor the same picture
     for (const Option& option : kOptions) {
         if (!option.saved.tiled && option.saved.style == saved.style)
             return option.name;
@@ -259,6 +262,15 @@ Color GSettingsDesktop::backgroundColor() const
 Rect GSettingsDesktop::desktopRect() const
 {
     return m_screen();
+}
+
+std::vector<Monitor> GSettingsDesktop::monitors() const
+{
+    if (m_monitors) {
+        if (auto known = m_monitors(); !known.empty())
+            return known;
+    }
+    return Desktop::monitors();
 }
 
 std::string GSettingsDesktop::wallpaperFolder() const

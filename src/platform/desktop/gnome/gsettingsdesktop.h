@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 typedef struct _GSettings GSettings;
 typedef struct _GSettingsSchema GSettingsSchema;
@@ -18,12 +19,15 @@ namespace morvent {
 class GSettingsDesktop : public KeptWallpaperDesktop {
 public:
     using ScreenFunction = std::function<Rect()>;
+    using MonitorsFunction = std::function<std::vector<Monitor>()>;
 
     // copies: the folder for the pictures it shows; record: the file that keeps
-    // the user's own wallpaper meanwhile. DesktopError when the schema or one of
-    // its keys is missing.
+    // the user's own wallpaper meanwhile; screen: the whole desktop; monitors:
+    // the monitors in its coordinates, none when they are not known (then the
+    // screen is one monitor). DesktopError when the schema or one of its keys is
+    // missing.
     GSettingsDesktop(const GSettingsKeys& keys, std::filesystem::path copies, std::filesystem::path record,
-                     ScreenFunction screen);
+                     ScreenFunction screen, MonitorsFunction monitors = {});
     ~GSettingsDesktop() override;
     GSettingsDesktop(const GSettingsDesktop&) = delete;
     GSettingsDesktop& operator=(const GSettingsDesktop&) = delete;
@@ -32,6 +36,11 @@ public:
 
     Color backgroundColor() const override;
     Rect desktopRect() const override;
+    std::vector<Monitor> monitors() const override;
+    // One picture over every monitor, each showing the part of it it covers.
+    bool spansMonitors() const override { return true; }
+    // "spanned" stretches the picture over the box of all monitors.
+    bool stretchesSpannedPicture() const override { return true; }
     std::string wallpaperFolder() const override;
     std::string storageKey() const override { return std::string("gsettings-") + m_keys.name; }
 
@@ -55,6 +64,7 @@ private:
 
     const GSettingsKeys& m_keys;
     ScreenFunction m_screen;
+    MonitorsFunction m_monitors;
     GSettingsSchema* m_schema = nullptr;
     GSettings* m_settings = nullptr;
     bool m_hasDark = false;

@@ -6,12 +6,17 @@
 
 namespace morvent {
 
+std::vector<Monitor> DeviceMonitors()
+{
+    if (const auto layout = ReadMutterLayout())
+        return MonitorsInDevicePixels(*layout);
+    return {};
+}
+
 Rect DeviceScreenRect()
 {
-    if (const auto layout = ReadMutterLayout()) {
-        if (const auto primary = layout->primary())
-            return {0, 0, primary->width, primary->height};
-    }
+    if (const auto monitors = DeviceMonitors(); !monitors.empty())
+        return BoundingRect(monitors);
     if (const char* display = std::getenv("DISPLAY"); display && *display) {
         try {
             const QSize size = RootWindow(display).size();

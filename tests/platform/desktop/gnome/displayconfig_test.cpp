@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -138,6 +139,67 @@ INSTANTIATE_TEST_SUITE_P(
              State({Monitor("DP-1", 1920, 1080)}, {Logical(0, 0, "1.0", 0, true, "DP-9")}, 1),
              {}},
         Case{"no monitors at all", State({}, {}, 1), {}}),
+    test::CaseName{});
+
+struct DeviceCase {
+    const char* description;
+    MutterLayout layout;
+    std::vector<morvent::Monitor> expected;
+};
+
+void PrintTo(const DeviceCase& row, std::ostream* out)
+{
+    *out << row.description;
+}
+
+class DevicePixelsTable : public ::testing::TestWithParam<DeviceCase> {};
+
+TEST_P(DevicePixelsTable, GivesEveryMonitorInDevicePixelsFromTheBoxCorner)
+{
+    const DeviceCase& row = GetParam();
+    const auto monitors = MonitorsInDevicePixels(row.layout);
+    EXPECT_EQ(monitors, row.expected);
+    Rect bounds{};
+    for (const morvent::Monitor& m : row.expected)
+        bounds = {0, 0, std::max(bounds.right, m.rect.right), std::max(bounds.bottom, m.rect.bottom)};
+    EXPECT_EQ(BoundingRect(monitors), bounds);
+}
+
+MutterMonitor Mutter(const char* connector, int x, int y, int width, int height, double scale, bool primary)
+{
+    return {connector, "", x, y, width, height, scale, primary};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DevicePixelsTable,
+    ::testing::Values(
+        DeviceCase{
+            "physical layout: positions are device pixels",
+            {{Mutter("Meta-0", 0, 0, 1280, 720, 1.0, true), Mutter("Meta-1", 1280, 0, 800, 600, 1.0, false)}, false},
+            {{"Meta-0", {0, 0, 1280, 720}, true}, {"Meta-1", {1280, 0, 2080, 600}, false}}},
+        DeviceCase{
+            "logical layout at scale 2: positions doubled, modes as they are",
+            {{Mutter("eDP-1", 0, 0, 2560, 1600, 2.0, true), Mutter("DP-1", 1280, 100, 3840, 2160, 2.0, false)}, true},
+            {{"eDP-1", {0, 0, 2560, 1600}, true}, {"DP-1", {2560, 200, 6400, 2360}, false}}},
+        DeviceCase{
+            "fractional scale: positions scaled and rounded",
+            {{Mutter("eDP-1", 0, 0, 2560, 1600, 1.25, true), Mutter("DP-1", 2048, 0, 1920, 1200, 1.25, false)}, true},
+            {{"eDP-1", {0, 0, 2560, 1600}, true}, {"DP-1", {2560, 0, 4480, 1200}, false}}},
+        DeviceCase{
+            "a monitor left of the primary",
+            {{Mutter("HDMI-1", 800, 0, 1280, 720, 1.0, true), Mutter("DP-1", 0, 120, 800, 600, 1.0, false)}, false},
+            {{"HDMI-1", {800, 0, 2080, 720}, true}, {"DP-1", {0, 120, 800, 720}, false}}},
+        DeviceCase{
+            "a layout not at 0,0 moved to it",
+            {{Mutter("HDMI-1", 100, 600, 1280, 720, 1.0, true), Mutter("DP-1", 300, 0, 800, 600, 1.0, false)}, false},
+            {{"HDMI-1", {0, 600, 1280, 1320}, true}, {"DP-1", {200, 0, 1000, 600}, false}}},
+        // Mutter spans a picture over the logical box: the monitor at scale 1
+        // shows a part of it twice its own size, and must not overlap the other.
+        DeviceCase{
+            "mixed scales counted at the largest",
+            {{Mutter("eDP-1", 0, 0, 2560, 1600, 2.0, true), Mutter("DP-1", 1280, 0, 1920, 1080, 1.0, false)}, true},
+            {{"eDP-1", {0, 0, 2560, 1600}, true}, {"DP-1", {2560, 0, 6400, 2160}, false}}},
+        DeviceCase{"no monitors", {{}, true}, {}}),
     test::CaseName{});
 
 TEST(DisplayState, AnswerOfAnotherShapeIsRefused)

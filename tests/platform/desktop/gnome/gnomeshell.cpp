@@ -66,6 +66,11 @@ bool GnomeShell::Installed()
 }
 
 GnomeShell::GnomeShell(int width, int height, const std::vector<std::string>& settings)
+    : GnomeShell(std::vector<QSize>{QSize(width, height)}, settings)
+{
+}
+
+GnomeShell::GnomeShell(const std::vector<QSize>& monitors, const std::vector<std::string>& settings)
     : m_root(Env("HOME")), m_log(m_root / "gnome-shell.log")
 {
     const fs::path runtime = Env("XDG_RUNTIME_DIR");
@@ -134,11 +139,13 @@ GnomeShell::GnomeShell(int width, int height, const std::vector<std::string>& se
         }
 
         const auto start = std::chrono::steady_clock::now();
-        const pid_t shell = spawn({"gnome-shell", "--headless", "--virtual-monitor",
-                                   std::to_string(width) + "x" + std::to_string(height), "--no-x11",
-                                   "--wayland-display", kWaylandName},
-                                  m_environment, m_log);
-        bool ready = WaitFor(
+        std::vector<std::string> command{"gnome-shell", "--headless", "--no-x11", "--wayland-display", kWaylandName};
+        for (const QSize& size : monitors) {
+            command.push_back("--virtual-monitor");
+            command.push_back(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        }
+        const pid_t shell = spawn(command, m_environment, m_log);
+        const bool ready = WaitFor(
             [&] {
                 if (waitpid(shell, nullptr, WNOHANG) == shell)
                     throw std::runtime_error("gnome-shell ended while starting:\n" + ReadFileText(m_log));
@@ -146,7 +153,8 @@ GnomeShell::GnomeShell(int width, int height, const std::vector<std::string>& se
             },
             90s);
         if (!ready)
-            throw std::runtime_error("gnome-shell did not answer a screenshot:\n" + ReadFileText(m_log));
+            throw std::runtime_error("gnome-shell did not answer a screenshot (" + m_lastError + "):\n" +
+                                     ReadFileText(m_log));
         m_startTime = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         leaveOverview();
     } catch (...) {
@@ -242,15 +250,15 @@ QImage GnomeShell::screenshot()
 {
     const fs::path file = m_root / ("screenshot-" + std::to_string(++m_shots) + ".png");
     GVariant* reply = call("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot",
-                           "Screenshot", g_variant_new("(bbs)", FALSE, FALSE, file.c_str()), "(bs)");
+                           "Screenshot", g_variant_new("(bbs)", FALSE, FALSE, file.c_str()), "(bs)", &m_lastError);
     if (!reply)
         return {};
     gboolean success = FALSE;
     g_variant_get(reply, "(b&s)", &success, nullptr);
     g_variant_unref(reply);
     QImage image;
-    if (success)
-        image.load(QString::fromStdString(file.string()));
+    if (success && !image.load(QString::fromStdString(file.string())))
+        m_lastError = "cannot read " + file.string();
     std::error_code ignored;
     fs::remove(file, ignored);
     return image.convertToFormat(QImage::Format_RGB32);
@@ -269,27 +277,32 @@ QImage GnomeShell::settledScreenshot()
     return last;
 }
 
+void GnomeShell::startRemoteSession()
+{
+    if (!m_remoteSession.empty())
+        return;
+    std::string error;
+    GVariant* created = call(kRemoteService, "/org/gnome/Mutter/RemoteDesktop", kRemoteService, "CreateSession",
+                             nullptr, "(o)", &error);
+    if (!created)
+        throw std::runtime_error("no remote desktop session: " + error);
+    const char* path = nullptr;
+    g_variant_get(created, "(&o)", &path);
+    m_remoteSession = path;
+    g_variant_unref(created);
+    GVariant* started = call(kRemoteService, m_remoteSession.c_str(), kRemoteSession, "Start", nullptr, nullptr,
+                             &error);
+    if (!started)
+        throw std::runtime_error("the remote desktop session does not start: " + error);
+    g_variant_unref(started);
+}
+
 void GnomeShell::pressKeys(const std::vector<unsigned>& keysyms)
 {
-    constexpr char kService[] = "org.gnome.Mutter.RemoteDesktop";
-    constexpr char kSession[] = "org.gnome.Mutter.RemoteDesktop.Session";
+    startRemoteSession();
     std::string error;
-    if (m_remoteSession.empty()) {
-        GVariant* created = call(kService, "/org/gnome/Mutter/RemoteDesktop", kService, "CreateSession", nullptr, "(o)",
-                                 &error);
-        if (!created)
-            throw std::runtime_error("no remote desktop session: " + error);
-        const char* path = nullptr;
-        g_variant_get(created, "(&o)", &path);
-        m_remoteSession = path;
-        g_variant_unref(created);
-        GVariant* started = call(kService, m_remoteSession.c_str(), kSession, "Start", nullptr, nullptr, &error);
-        if (!started)
-            throw std::runtime_error("the remote desktop session does not start: " + error);
-        g_variant_unref(started);
-    }
     auto key = [&](unsigned keysym, bool down) {
-        GVariant* reply = call(kService, m_remoteSession.c_str(), kSession, "NotifyKeyboardKeysym",
+        GVariant* reply = call(kRemoteService, m_remoteSession.c_str(), kRemoteSession, "NotifyKeyboardKeysym",
                                g_variant_new("(ub)", keysym, down), nullptr, &error);
         if (!reply)
             throw std::runtime_error("a key cannot be pressed: " + error);

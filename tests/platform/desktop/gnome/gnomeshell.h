@@ -15,7 +15,10 @@ typedef struct _GVariant GVariant;
 
 namespace morvent::test {
 
-// A real GNOME Shell for one test: headless, one virtual monitor, Wayland only,
+inline constexpr char kRemoteService[] = "org.gnome.Mutter.RemoteDesktop";
+inline constexpr char kRemoteSession[] = "org.gnome.Mutter.RemoteDesktop.Session";
+
+// A real GNOME Shell for one test: headless, virtual monitors, Wayland only,
 // on a private session bus and a private system bus (the shell aborts without a
 // system bus where systemd keeps seats), with its settings in dconf under the
 // private home the test's TempHome set up. Everything it starts shares one
@@ -28,6 +31,9 @@ public:
     // Settings written before the shell starts, as "schema key value" lines for
     // gsettings set; std::runtime_error when the shell does not come up.
     GnomeShell(int width, int height, const std::vector<std::string>& settings = {});
+    // One virtual monitor per size, named Meta-0, Meta-1, ... in this order; the
+    // shell puts them side by side from the left, the first one primary.
+    explicit GnomeShell(const std::vector<QSize>& monitors, const std::vector<std::string>& settings = {});
     ~GnomeShell();
     GnomeShell(const GnomeShell&) = delete;
     GnomeShell& operator=(const GnomeShell&) = delete;
@@ -48,6 +54,19 @@ public:
     // The height of the shell's top bar, which covers the wallpaper.
     static constexpr int kTopBar = 40;
 
+    // Where a monitor goes, by its connector; the shell takes no position left
+    // of or above 0,0, and no gap or overlap between monitors.
+    struct Placement {
+        std::string connector;
+        int x = 0;
+        int y = 0;
+        bool primary = false;
+    };
+    // Lays the monitors out anew, as GNOME's display settings do for the
+    // session (ApplyMonitorsConfig, temporarily); returns once the shell has
+    // drawn the new layout. std::runtime_error when the shell refuses it.
+    void placeMonitors(const std::vector<Placement>& placements);
+
     // Presses the keys (X keysyms) in order and lets them go in reverse, as a
     // user would on the keyboard: the shell's remote desktop service gives them
     // to the window that has the focus.
@@ -65,6 +84,7 @@ private:
     GVariant* call(const char* destination, const char* path, const char* interface, const char* method,
                    GVariant* parameters, const char* replyType, std::string* error = nullptr);
     void leaveOverview();
+    void startRemoteSession();
     void killLeftovers();
 
     std::filesystem::path m_root;
@@ -77,6 +97,7 @@ private:
     GDBusConnection* m_bus = nullptr;
     std::string m_remoteSession;
     int m_shots = 0;
+    std::string m_lastError; // of the last screenshot that failed
     std::chrono::milliseconds m_startTime{0};
 };
 

@@ -6,12 +6,9 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/gnome/displayconfig.h"
 #include "platform/desktop/gnome/screensize.h"
-#include "settings/inisettingsstore.h"
-#include "settings/store.h"
+#include "shellsuite.h"
 #include "support/casename.h"
-#include "support/program.h"
 #include "support/scriptedprompts.h"
-#include "support/temphome.h"
 #include "wallpaper/baseimage.h"
 #include "wallpaper/wallpaperstate.h"
 
@@ -20,12 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdio>
-#include <functional>
 #include <memory>
 #include <ostream>
-#include <thread>
 
 namespace morvent {
 namespace {
@@ -33,147 +26,62 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::GnomeShell;
+using test::Pattern;
+using test::WaitUntil;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr char kBackground[] = "org.gnome.desktop.background";
 
-// A picture with a smooth pattern and no strong red, so that a wrong scale or
-// offset shows everywhere, and the calendar's red Sundays stand out.
-QImage Pattern(int width, int height, int blue)
+// Below the top bar, which covers the wallpaper.
+QRect BelowTopBar(const QImage& image)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb(40 + 80 * x / width, 30 + 200 * y / height, blue));
-    return image;
+    return QRect(0, GnomeShell::kTopBar, image.width(), image.height() - GnomeShell::kTopBar);
 }
 
-std::string Uri(const fs::path& path)
-{
-    return "file://" + path.string();
-}
-
-// Pixels below the top bar whose colour differs by more than a little (the
-// shell's filtering) between two pictures of the screen's size.
 long Differing(const QImage& a, const QImage& b, int tolerance = 12)
 {
-    if (a.size() != b.size())
-        return -1;
-    long count = 0;
-    for (int y = GnomeShell::kTopBar; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            count += std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                     std::abs(qBlue(p) - qBlue(q)) > tolerance;
-        }
-    }
-    return count;
+    return test::DifferingIn(a, b, BelowTopBar(a), tolerance);
 }
 
-// The calendar's Sunday numbers: red as no test picture has it.
 long RedPixels(const QImage& image)
 {
-    long count = 0;
-    for (int y = GnomeShell::kTopBar; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            count += qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80;
-        }
-    return count;
-}
-
-constexpr unsigned kAltL = 0xffe9;
-
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30s)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
+    return test::RedPixelsIn(image, BelowTopBar(image));
 }
 
 class GnomeShellTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!GnomeShell::Installed())
-            return;
-        s_home = new test::TempHome;
-        // A first start without a display answers the first start's questions.
-        {
-            test::Environment emulated = test::kHeadless;
-            emulated["MORVENT_DESKTOP"] = "emulated";
-            test::Program first(s_home->root(), {"-OnlyDraw"}, emulated);
-            if (first.wait(60s) != 0)
-                s_error = "the first start failed: " + first.err();
-        }
-        // The settings window does not ask to be added to the session's start.
-        IniSettingsStore store(s_home->settingsFile());
-        WriteSetting(store, "StartupCheck", "1");
-        if (!s_error.empty())
-            return;
-        try {
-            s_shell = new GnomeShell(kWidth, kHeight);
-            std::printf("gnome-shell answered its first screenshot after %lld ms\n",
-                        static_cast<long long>(s_shell->startTime().count()));
-        } catch (const std::exception& e) {
-            s_error = e.what();
-        }
+        if (GnomeShell::Installed())
+            s_error = s_shared.start({QSize(kWidth, kHeight)});
     }
 
-    static void TearDownTestSuite()
-    {
-        // A test that read GNOME's settings in this process holds the shell's
-        // bus, and GLib raises SIGTERM when that bus goes away.
-        std::signal(SIGTERM, SIG_IGN);
-        delete s_shell;
-        s_shell = nullptr;
-        delete s_home;
-        s_home = nullptr;
-    }
+    static void TearDownTestSuite() { s_shared.stop(); }
 
     void SetUp() override
     {
         if (!GnomeShell::Installed())
             GTEST_SKIP() << "gnome-shell is not installed; scripts/setup-desktops.sh installs it";
-        ASSERT_NE(s_shell, nullptr) << s_error;
+        ASSERT_TRUE(s_shared.running()) << s_error;
     }
 
-    GnomeShell& shell() { return *s_shell; }
-    const fs::path& root() { return s_home->root(); }
+    GnomeShell& shell() { return s_shared.shell(); }
+    const fs::path& root() { return s_shared.root(); }
 
-    fs::path savePicture(const QImage& image, const std::string& name)
-    {
-        const fs::path path = root() / name;
-        EXPECT_TRUE(image.save(QString::fromStdString(path.string())));
-        return path;
-    }
+    fs::path savePicture(const QImage& image, const std::string& name) { return s_shared.savePicture(image, name); }
 
-    // The user's own wallpaper, set as GNOME's settings set it.
     void chooseWallpaper(const fs::path& picture, const std::string& options, const fs::path& dark = {})
     {
-        shell().set(kBackground, "picture-options", options);
-        shell().set(kBackground, "picture-uri", Uri(picture));
-        shell().set(kBackground, "picture-uri-dark", Uri(dark.empty() ? picture : dark));
+        s_shared.chooseWallpaper(picture, options, dark);
     }
 
     int morvent(const std::vector<std::string>& arguments, std::string* err = nullptr)
     {
-        test::Program program(root(), arguments, shell().environment());
-        const auto status = program.wait(20s);
-        if (err)
-            *err = program.err();
-        EXPECT_NE(status, std::nullopt) << program.err();
-        return status.value_or(-1);
+        return s_shared.morvent(arguments, err);
     }
 
-    static inline test::TempHome* s_home = nullptr;
-    static inline GnomeShell* s_shell = nullptr;
+    static inline test::SharedShell s_shared;
     static inline std::string s_error;
 };
 
@@ -227,25 +135,15 @@ TEST_F(GnomeShellTest, UnattendedRunShowsTheCalendarAndRestoreBringsTheUsersPict
 
     // GNOME shows the calendar's copy.
     const std::string shown = shell().get(kBackground, "picture-uri");
-    ASSERT_NE(shown, Uri(own));
-    EXPECT_EQ(fs::path(shown.substr(7)).parent_path(), s_home->dataHome() / "morvent" / "wallpapers");
+    ASSERT_NE(shown, test::FileUri(own));
+    EXPECT_EQ(fs::path(shown.substr(7)).parent_path(), s_shared.home().dataHome() / "morvent" / "wallpapers");
 
-    test::Program window(root(), {}, shell().environment());
-    ASSERT_TRUE(WaitUntil([&] { return Differing(shell().screenshot(), after) > 20000 || window.wait(0ms); }))
-        << "the settings window did not show: " << window.err();
-    ASSERT_EQ(window.wait(0ms), std::nullopt) << window.err();
-    std::this_thread::sleep_for(1s);
-    shell().pressKeys({kAltL, 'r'});
-    EXPECT_TRUE(WaitUntil([&] { return shell().get(kBackground, "picture-uri") == Uri(own); }))
-        << "Restore did not bring the user's picture back";
+    s_shared.restoreInSettingsWindow(after, own);
     EXPECT_EQ(shell().get(kBackground, "picture-options"), "zoom");
-
-    shell().pressKeys({kAltL, 'q'});
-    EXPECT_EQ(window.wait(20s), 0) << window.err();
     const QImage restored = shell().settledScreenshot();
     restored.save(QString::fromStdString((root() / "shot-restored.png").string()));
     EXPECT_LT(Differing(restored, before), 100);
-    EXPECT_EQ(shell().get(kBackground, "picture-uri"), Uri(own));
+    EXPECT_EQ(shell().get(kBackground, "picture-uri"), test::FileUri(own));
 }
 
 struct Arrangement {
@@ -270,20 +168,7 @@ TEST_P(GnomeArrangementTest, ComposedBaseImageIsWhatTheShellShows)
     chooseWallpaper(picture, row.options);
     const QImage shown = shell().settledScreenshot();
 
-    // This process reads GNOME's settings as the program does.
-    for (const auto& [name, value] : shell().environment()) {
-        if (value)
-            setenv(name.c_str(), value->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-    const std::unique_ptr<Desktop> desktop = CreateDesktop();
-    // GLib ends a process whose session bus goes away: the shell's bus does when
-    // the suite ends.
-    if (GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
-        g_dbus_connection_set_exit_on_close(bus, FALSE);
-        g_object_unref(bus);
-    }
+    const std::unique_ptr<Desktop> desktop = s_shared.desktop();
     test::ScriptedPrompts prompts;
     const TWallpaperState state = CaptureWallpaperState(
         *desktop, prompts, [] {}, root());
