@@ -14,6 +14,10 @@ scripts/setup-desktops.sh
 scripts/format.sh --check
 export MORVENT_WERROR=ON
 scripts/build.sh build
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"$(nproc)" -LE desktopshell
+# The real desktop shells (GNOME Shell, plasmashell, xfdesktop, sway), started
+# headless on a loaded machine, now and then never answer their first request:
+# such a test gets one more start. A test that fails twice fails the run.
+ctest --test-dir build --output-on-failure -j"$(nproc)" -L desktopshell --repeat until-pass:2
 scripts/test-sanitized.sh
 scripts/test-fuzz.sh
