@@ -72,6 +72,21 @@ std::vector<pid_t> MarkedProcesses(const std::string& entry)
 
 } // namespace
 
+ScopedVariable::ScopedVariable(const char* name, const std::string& value) : m_name(name)
+{
+    if (const char* old = std::getenv(name))
+        m_old = old;
+    setenv(name, value.c_str(), 1);
+}
+
+ScopedVariable::~ScopedVariable()
+{
+    if (m_old)
+        setenv(m_name, m_old->c_str(), 1);
+    else
+        unsetenv(m_name);
+}
+
 bool XfceShell::Installed()
 {
     return Xvfb::Installed() && HaveProgram("xfdesktop") && HaveProgram("xfconf-query") && HaveProgram("dbus-daemon") &&

@@ -12,6 +12,19 @@
 
 namespace morvent::test {
 
+// An environment variable for the length of one test.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
 // A private Xfce desktop for one test: Xvfb, a session bus of its own and,
 // when asked, xfdesktop on it. Every program it starts, and everything the bus
 // starts for them (xfconfd), carries a mark in its environment; all of them are
