@@ -2,6 +2,7 @@
 
 #include "support/command.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace morvent::test {
@@ -54,22 +55,32 @@ bool CanSetMonitors()
     return HaveProgram("xrandr");
 }
 
-QRect ChangedArea(const QImage& a, const QImage& b)
+namespace {
+
+bool Differ(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) > tolerance || std::abs(qGreen(a) - qGreen(b)) > tolerance ||
+           std::abs(qBlue(a) - qBlue(b)) > tolerance;
+}
+
+} // namespace
+
+QRect ChangedArea(const QImage& a, const QImage& b, int tolerance)
 {
     QRect changed;
     for (int y = 0; y < std::min(a.height(), b.height()); ++y)
         for (int x = 0; x < std::min(a.width(), b.width()); ++x)
-            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF))
+            if (Differ(a.pixel(x, y), b.pixel(x, y), tolerance))
                 changed |= QRect(x, y, 1, 1);
     return changed;
 }
 
-long ChangedOutside(const QImage& a, const QImage& b, const QRect& area)
+long ChangedOutside(const QImage& a, const QImage& b, const QRect& area, int tolerance)
 {
     long count = 0;
     for (int y = 0; y < std::min(a.height(), b.height()); ++y)
         for (int x = 0; x < std::min(a.width(), b.width()); ++x)
-            count += !area.contains(x, y) && (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+            count += !area.contains(x, y) && Differ(a.pixel(x, y), b.pixel(x, y), tolerance);
     return count;
 }
 

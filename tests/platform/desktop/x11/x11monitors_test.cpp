@@ -106,6 +106,11 @@ QSize Fitted(const QRect& monitor)
     return kPicture.scaled(monitor.size(), Qt::KeepAspectRatio);
 }
 
+QPoint InCorner(const QRect& monitor)
+{
+    return monitor.center() - QPoint(monitor.width() / 8, monitor.height() / 8);
+}
+
 const Arrangement kArrangements[] = {
     {"centred", "0", "0",
      [](const QRect& m, const QSize&) {
@@ -117,14 +122,15 @@ const Arrangement kArrangements[] = {
      // root would have another colour there on the primary.
      [](const QRect& m, const QSize&) { return m.topLeft() + QPoint(kPicture.width() + 29, kPicture.height() + 19); },
      nullptr},
-    {"stretched", "0", "2", [](const QRect& m, const QSize&) { return m.center() - QPoint(2, 2); }, nullptr},
+    // Well inside the top-left quarter, away from the blended edges.
+    {"stretched", "0", "2", [](const QRect& m, const QSize&) { return InCorner(m); }, nullptr},
     {"fitted", "0", "6",
      [](const QRect& m, const QSize&) {
          return m.topLeft() + QPoint((m.width() - Fitted(m).width()) / 2, (m.height() - Fitted(m).height()) / 2);
      },
      // A band of the colour above or left of the picture, unless it fits exactly.
      [](const QRect& m, const QSize&) { return Fitted(m) == m.size() ? QPoint(-1, -1) : m.topLeft(); }},
-    {"zoomed", "0", "10", [](const QRect& m, const QSize&) { return m.center() - QPoint(2, 2); }, nullptr},
+    {"zoomed", "0", "10", [](const QRect& m, const QSize&) { return InCorner(m); }, nullptr},
     {"spanned over the root", "0", "22", [](const QRect&, const QSize&) { return QPoint(3, 3); }, nullptr},
 };
 

@@ -139,10 +139,11 @@ protected:
         ASSERT_FALSE(calendar.isEmpty()) << "no calendar was drawn";
         EXPECT_TRUE(monitor.contains(calendar)) << "the calendar leaves its monitor";
         EXPECT_EQ(test::ChangedOutside(m_before, drawn, monitor), 0) << "another monitor changed";
-        // Placed from the monitor's corner, not the root's.
+        // Placed from the monitor's corner, not the root's (a glyph's smoothed
+        // edge may reach a pixel before the position).
         const QPoint offset = calendar.topLeft() - monitor.topLeft();
-        EXPECT_GE(offset.x(), kPositionX);
-        EXPECT_GE(offset.y(), kPositionY);
+        EXPECT_GE(offset.x(), kPositionX - 2);
+        EXPECT_GE(offset.y(), kPositionY - 2);
         EXPECT_LT(offset.x(), kPositionX + 40);
         EXPECT_LT(offset.y(), kPositionY + 40);
         EXPECT_GT(PixelsOf(drawn, calendar, kSundayRed), 20) << "no Sunday red";

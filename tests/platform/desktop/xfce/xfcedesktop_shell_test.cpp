@@ -212,28 +212,42 @@ struct MonitorCase {
     bool restore;
 };
 
+void PrintTo(const MonitorCase& row, std::ostream* out)
+{
+    *out << row.description;
+}
+
 class XfceShellMonitors : public XfceShellTest, public ::testing::WithParamInterface<MonitorCase> {};
 
 // xfdesktop (through GTK) sees only the RandR monitor that shows Xvfb's one
 // output, "screen": here it lies right of another monitor and lower than the
 // root's top, so the calendar's place counts from its corner.
+const test::MonitorLayout kXfdesktopMonitors{
+    "xfdesktop's monitor right of and below another",
+    800,
+    500,
+    {{"MAIN", QRect(120, 60, 560, 400), true, true}, {"LEFT", QRect(0, 100, 120, 300), false, false}}};
+
 TEST_P(XfceShellMonitors, CalendarOnTheMonitorAtItsPlaceAndNothingElseChanges)
 {
     const auto& row = GetParam();
-    const test::MonitorLayout& layout = test::TwoMonitors();
-    const QRect monitor = layout.monitors[0].rect;
-    m_shell.emplace(home.root() / "shell", layout.width, layout.height);
-    test::SetMonitors(m_shell->display(), layout);
+    const QRect monitor = kXfdesktopMonitors.monitors[0].rect;
+    m_shell.emplace(home.root() / "shell", kXfdesktopMonitors.width, kXfdesktopMonitors.height);
+    test::SetMonitors(m_shell->display(), kXfdesktopMonitors);
     m_shell->startXfdesktop();
     setUsersDesktop();
-    // Scaled: 500 by 250 on the 500 by 400 monitor, bands of colour above and below.
-    const QPoint picture = monitor.topLeft() + QPoint(10, 85);
+    // Scaled: 560 by 280 on the 560 by 400 monitor, bands of colour above and below.
+    const QPoint picture = monitor.topLeft() + QPoint(10, 70);
     const QImage before = waitForScreen([&](const QImage& shot) {
         return QColor(shot.pixel(picture)) == QColor(200, 150, 50) &&
                QColor(shot.pixel(monitor.topLeft() + QPoint(250, 5))) == kBackground;
     });
     save(before, "monitors-before.png");
     ASSERT_EQ(QColor(before.pixel(picture)), QColor(200, 150, 50)) << "xfdesktop did not show the user's picture";
+    // xfdesktop sizes its window from the root's corner to the monitor's size,
+    // so of a monitor away from that corner it shows the part the window covers.
+    const QRect shownPart = monitor & m_shell->desktopWindow();
+    ASSERT_FALSE(shownPart.isEmpty());
 
     IniSettingsStore store(home.settingsFile());
     WriteSetting(store, "CalendarMonitor", row.setting);
@@ -246,16 +260,20 @@ TEST_P(XfceShellMonitors, CalendarOnTheMonitorAtItsPlaceAndNothingElseChanges)
     // The monitor shows a copy of its size, pixel for pixel.
     const QImage copy = QImage(QString::fromStdString(query(kPicture))).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(copy.size(), monitor.size());
+    const QRect inCopy = shownPart.translated(-monitor.topLeft());
     const QImage drawn = waitForScreen(
-        [&](const QImage& shot) { return DifferingPixels(shot.copy(monitor), copy) == 0; });
+        [&](const QImage& shot) { return DifferingPixels(shot.copy(shownPart), copy.copy(inCopy)) == 0; });
     save(drawn, "monitors-calendar.png");
-    EXPECT_EQ(DifferingPixels(drawn.copy(monitor), copy), 0) << "the monitor does not show the calendar as drawn";
-    const QRect calendar = test::ChangedArea(before, drawn);
+    EXPECT_EQ(DifferingPixels(drawn.copy(shownPart), copy.copy(inCopy)), 0)
+        << "the monitor does not show the calendar as drawn";
+    // The user's picture, scaled by the program here and by xfdesktop before,
+    // differs a little along its edges; the calendar differs a lot.
+    const QRect calendar = test::ChangedArea(before, drawn, 60);
     ASSERT_FALSE(calendar.isEmpty());
-    EXPECT_TRUE(monitor.contains(calendar));
+    EXPECT_TRUE(shownPart.contains(calendar));
     EXPECT_EQ(test::ChangedOutside(before, drawn, monitor), 0) << "the screen changed outside the monitor";
     const QPoint offset = calendar.topLeft() - monitor.topLeft();
-    EXPECT_TRUE(offset.x() >= 16 && offset.x() < 56 && offset.y() >= 12 && offset.y() < 52)
+    EXPECT_TRUE(offset.x() >= 14 && offset.x() < 56 && offset.y() >= 10 && offset.y() < 52)
         << offset.x() << "," << offset.y();
     EXPECT_GT(PixelsOf(drawn.copy(calendar), QColor(255, 0, 0)), 20) << "no Sunday red";
 

@@ -115,6 +115,11 @@ struct ChosenCase {
     std::size_t chosen; // in kMonitors
 };
 
+void PrintTo(const ChosenCase& row, std::ostream* out)
+{
+    *out << row.description;
+}
+
 class XfceChosenMonitor : public XfceMonitorsTest, public ::testing::WithParamInterface<ChosenCase> {};
 
 TEST_P(XfceChosenMonitor, ShowsAndPutsBackOnlyThatMonitorsBackdrop)

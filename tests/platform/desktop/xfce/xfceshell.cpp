@@ -189,6 +189,20 @@ QImage XfceShell::screenshot() const
     return client.image(client.root(), QRect(0, 0, m_width, m_height)).convertToFormat(QImage::Format_RGB32);
 }
 
+QRect XfceShell::desktopWindow() const
+{
+    const auto [status, output] = RunCommand("DISPLAY=" + display() +
+                                             " xdotool search --name '^Desktop$' getwindowgeometry --shell");
+    if (status != 0)
+        return {};
+    // Lines such as "X=0", "WIDTH=800".
+    const auto value = [&](const std::string& name) {
+        const auto at = output.find("\n" + name + "=");
+        return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + name.size() + 2);
+    };
+    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+}
+
 void XfceShell::endMarkedProcesses()
 {
     const std::string entry = std::string(kMarkName) + "=" + m_mark;

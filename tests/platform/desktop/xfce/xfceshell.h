@@ -3,6 +3,7 @@
 #include "../xvfb.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <filesystem>
 #include <optional>
@@ -54,6 +55,8 @@ public:
     std::pair<int, std::string> xfconfQuery(const std::vector<std::string>& arguments) const;
     // What the screen shows (the root window with the windows on it).
     QImage screenshot() const;
+    // Where xfdesktop's desktop window lies; empty when there is none.
+    QRect desktopWindow() const;
 
 private:
     pid_t spawn(const std::vector<std::string>& argv, const std::string& log);
