@@ -76,7 +76,7 @@ namespace {
 
 enum class Layout { Centered, Tiled, Stretched, Fit, Fill, Span };
 
-// The picture laid out on one monitor's area of shown (or, spanned, on all of it).
+// The picture laid out on one monitor's area (or, spanned, on the whole root).
 void Lay(QPainter& painter, const QImage& picture, QRect area, Layout layout, QPoint origin)
 {
     painter.save();
