@@ -70,11 +70,12 @@ TEST_P(X11MonitorSets, ReportsRandrMonitorsOverTheRootWindow)
     std::vector<Monitor> expected;
     for (std::size_t i = 0; i < layout.monitors.size(); ++i)
         expected.push_back(Expected(layout, i));
-    EXPECT_EQ(desktop->monitors(), expected);
-    const Monitor* primary = ChosenMonitor(desktop->monitors(), "");
+    const std::vector<Monitor> monitors = desktop->monitors();
+    EXPECT_EQ(monitors, expected);
+    const Monitor* primary = ChosenMonitor(monitors, "");
     ASSERT_NE(primary, nullptr);
     EXPECT_EQ(primary->name, "screen");
-    EXPECT_EQ(ChosenMonitor(desktop->monitors(), "LEFT")->rect, Expected(layout, 1).rect);
+    EXPECT_EQ(ChosenMonitor(monitors, "LEFT")->rect, Expected(layout, 1).rect);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, X11MonitorSets, ::testing::Values(&test::TwoMonitors(), &test::ThreeMonitors()),
