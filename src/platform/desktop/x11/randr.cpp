@@ -64,6 +64,7 @@ RandrScreen ReadRandrScreen(const RootWindow& root)
                     // Desktops name a monitor after its output, as GTK does.
                     if (xcb_randr_monitor_info_outputs_length(info) > 0)
                         monitor.name = OutputName(c, xcb_randr_monitor_info_outputs(info)[0]);
+                    monitor.hasOutput = !monitor.name.empty();
                     if (monitor.name.empty())
                         monitor.name = AtomName(c, info->name);
                     monitor.rect = {info->x, info->y, info->x + info->width, info->y + info->height};

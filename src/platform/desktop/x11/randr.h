@@ -14,6 +14,9 @@ struct RandrMonitor {
     std::string name; // its first output's name ("HDMI-1"; "screen" on Xvfb)
     Rect rect;        // in device pixels, within the screen
     bool primary = false;
+    // It shows an output; monitors made up with "xrandr --setmonitor ... none"
+    // do not, and GTK programs leave them out.
+    bool hasOutput = false;
     bool operator==(const RandrMonitor&) const = default;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/desktop/x11/x11desktop.h"
+#include "platform/desktop/x11/randr.h"
 #include "platform/desktop/x11/rootwindow.h"
 
 #include <QImageReader>
@@ -63,34 +64,95 @@ Rect X11Desktop::desktopRect() const
     return {0, 0, size.width(), size.height()};
 }
 
-QImage X11Desktop::arrange(const QImage& picture, QSize screen) const
+std::vector<Monitor> X11Desktop::monitors() const
+{
+    std::vector<Monitor> result;
+    for (const RandrMonitor& monitor : ReadRandrScreen(RootWindow(m_display)).monitors)
+        result.push_back({monitor.name, monitor.rect, monitor.primary});
+    return result;
+}
+
+namespace {
+
+enum class Layout { Centered, Tiled, Stretched, Fit, Fill, Span };
+
+// The picture laid out on one monitor's area (or, spanned, on the whole root).
+void Lay(QPainter& painter, const QImage& picture, QRect area, Layout layout, QPoint origin)
+{
+    painter.save();
+    painter.setClipRect(area);
+    const QSize own = picture.size();
+    switch (layout) {
+    case Layout::Tiled:
+        for (int y = area.top(); y <= area.bottom(); y += own.height())
+            for (int x = area.left(); x <= area.right(); x += own.width())
+                painter.drawImage(x, y, picture);
+        break;
+    case Layout::Stretched:
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(area.topLeft() + origin, area.size()), picture);
+        break;
+    case Layout::Fit:
+    case Layout::Fill:
+    case Layout::Span: {
+        QSize size = own;
+        size.scale(area.size(), layout == Layout::Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+        size = size.expandedTo(QSize(1, 1));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(
+            QRect(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2),
+                  size),
+            picture);
+        break;
+    }
+    case Layout::Centered: {
+        const int x = origin.x() != 0 ? origin.x() : (area.width() - own.width()) / 2;
+        const int y = origin.y() != 0 ? origin.y() : (area.height() - own.height()) / 2;
+        painter.drawImage(area.topLeft() + QPoint(x, y), picture);
+        break;
+    }
+    }
+    painter.restore();
+}
+
+} // namespace
+
+QImage X11Desktop::arrange(const QImage& picture, QSize screen, const std::vector<QRect>& monitors) const
 {
     const Color c = backgroundColor();
     QImage shown(screen, QImage::Format_RGB32);
     shown.fill(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
     if (picture.isNull())
         return shown;
-    const int originX = Origin(savedValue("WallpaperOriginX"));
-    const int originY = Origin(savedValue("WallpaperOriginY"));
+    const QPoint origin(Origin(savedValue("WallpaperOriginX")), Origin(savedValue("WallpaperOriginY")));
     // A screen-sized picture, such as a drawn calendar, is shown pixel for pixel
     // whichever way the desktop arranges pictures.
-    if (picture.size() == screen && originX == 0 && originY == 0)
+    if (picture.size() == screen && origin.isNull())
         return picture.convertToFormat(QImage::Format_RGB32);
+    const std::string style = savedValue("WallpaperStyle").value_or("0");
+    Layout layout = Layout::Stretched;
+    if (savedValue("TileWallPaper") == "1")
+        layout = Layout::Tiled;
+    else if (style == "0")
+        layout = Layout::Centered;
+    else if (style == "6")
+        layout = Layout::Fit;
+    else if (style == "10")
+        layout = Layout::Fill;
+    else if (style == "22")
+        layout = Layout::Span;
     QPainter painter(&shown);
-    const int w = picture.width();
-    const int h = picture.height();
-    if (savedValue("TileWallPaper") == "1") {
-        for (int y = 0; y < screen.height(); y += h)
-            for (int x = 0; x < screen.width(); x += w)
-                painter.drawImage(x, y, picture);
-    } else if (savedValue("WallpaperStyle").value_or("0") != "0") {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(QPoint(originX, originY), screen), picture);
-    } else {
-        const int x = originX != 0 ? originX : (screen.width() - w) / 2;
-        const int y = originY != 0 ? originY : (screen.height() - h) / 2;
-        painter.drawImage(x, y, picture);
+    // Each monitor shows the picture by itself, as the drawn calendar's base
+    // image has it; a spanned one covers them all; between monitors only the
+    // colour, never seen.
+    const QRect whole(QPoint(0, 0), screen);
+    if (layout == Layout::Span || monitors.size() < 2) {
+        Lay(painter, picture, whole, layout, origin);
+        return shown;
     }
+    for (const QRect& monitor : monitors)
+        if (const QRect area = monitor & whole; !area.isEmpty())
+            Lay(painter, picture, area, layout, origin);
     return shown;
 }
 
@@ -104,7 +166,12 @@ void X11Desktop::apply(const std::string& path, bool persist)
             throw DesktopError("Cannot show " + path + ": " + reader.errorString().toStdString());
     }
     RootWindow root(m_display);
-    root.setBackground(arrange(picture, root.size()));
+    std::vector<QRect> areas;
+    for (const RandrMonitor& monitor : ReadRandrScreen(root).monitors) {
+        const Rect& r = monitor.rect;
+        areas.emplace_back(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    }
+    root.setBackground(arrange(picture, root.size(), areas));
     // Saved only once the server has the picture, so a lost connection leaves
     // the saved wallpaper as it was.
     if (persist)

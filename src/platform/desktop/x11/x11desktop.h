@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QSize>
 
+#include <QRect>
+
 #include <filesystem>
+#include <vector>
 
 namespace morvent {
 
@@ -23,18 +26,23 @@ public:
     std::optional<std::string> profileWallpaper() const override;
     void writeProfileWallpaper(std::string_view path) override;
     // Lays the picture out over the root window as the saved values say (tiled,
-    // centred or stretched, on the background colour) and makes it the root's
-    // background; persist then saves the path as "Wallpaper".
+    // centred, stretched, fitted, zoomed or spanned, on the background colour),
+    // on each monitor by itself, and makes it the root's background; persist
+    // then saves the path as "Wallpaper".
     void apply(const std::string& path, bool persist) override;
     Color backgroundColor() const override;
     // The root window's size.
     Rect desktopRect() const override;
+    // RandR's monitors, in root window coordinates.
+    std::vector<Monitor> monitors() const override;
+    // The root window is one picture over every monitor.
+    bool spansMonitors() const override { return true; }
     std::string wallpaperFolder() const override;
     // The saved values live in the emulated desktop's files.
     std::string storageKey() const override { return m_files.storageKey(); }
 
 private:
-    QImage arrange(const QImage& picture, QSize screen) const;
+    QImage arrange(const QImage& picture, QSize screen, const std::vector<QRect>& monitors) const;
 
     std::string m_display;
     EmulatedDesktop m_files;

@@ -12,18 +12,6 @@ constexpr char kXfdesktop[] = "org.xfce.xfdesktop";
 constexpr char kPicture[] = "last-image";
 constexpr char kStyle[] = "image-style";
 
-// What one monitor shows on the workspace.
-struct Backdrop {
-    std::string monitor;
-    std::string picture;
-    int style = int(kXfceDefaultStyle);
-};
-
-std::string ExtraKey(const std::string& monitor, const char* leaf)
-{
-    return "monitor" + monitor + "/" + leaf;
-}
-
 int StyleNumber(const std::string& text)
 {
     try {
@@ -43,48 +31,65 @@ XfceDesktop::XfceDesktop(std::string display, std::filesystem::path copies, std:
     : KeptWallpaperDesktop("xfce", std::move(copies), std::move(record)), m_display(std::move(display)),
       m_channel(kChannel)
 {
+    // Until a monitor is chosen, the primary's record and copies are the ones in force.
+    try {
+        chooseMonitor({});
+    } catch (const DesktopError&) {
+        // No display yet: each later call says so.
+    }
+}
+
+std::vector<Monitor> XfceDesktop::randrMonitors() const
+{
+    const RandrScreen screen = ReadRandrScreen(RootWindow(m_display));
+    std::vector<Monitor> result;
+    for (const RandrMonitor& monitor : screen.monitors)
+        if (monitor.hasOutput)
+            result.push_back({monitor.name, monitor.rect, monitor.primary});
+    // A server without RandR 1.5 names none; it is told below.
+    if (result.empty() && !screen.monitors.empty())
+        result.push_back({screen.monitors.front().name, screen.monitors.front().rect, true});
+    return result;
+}
+
+std::vector<Monitor> XfceDesktop::monitors() const
+{
+    return randrMonitors();
+}
+
+void XfceDesktop::chooseMonitor(const std::string& name)
+{
+    m_chosen = name;
+    const auto list = randrMonitors();
+    const Monitor* chosen = ChosenMonitor(list, name);
+    setMonitorScope(list.size() > 1 && chosen ? chosen->name : std::string());
 }
 
 XfceDesktop::Place XfceDesktop::place() const
 {
-    const RootWindow root(m_display);
-    const RandrScreen screen = ReadRandrScreen(root);
+    const auto list = randrMonitors();
+    const Monitor* chosen = ChosenMonitor(list, m_chosen);
+    if (!chosen || chosen->name.empty())
+        throw DesktopError("The X display '" + RootWindow(m_display).name() +
+                           "' does not name its monitors (RandR 1.5), so Xfce's wallpaper cannot be found");
     Place result;
-    if (const RandrMonitor* primary = screen.primary())
-        result.monitors.push_back(primary->name);
-    for (const auto& monitor : screen.monitors)
-        if (&monitor != screen.primary())
-            result.monitors.push_back(monitor.name);
-    for (const auto& name : result.monitors)
-        if (name.empty())
-            throw DesktopError("The X display '" + root.name() +
-                               "' does not name its monitors (RandR 1.5), so Xfce's wallpaper cannot be found");
+    result.monitor = *chosen;
     // xfdesktop shows one workspace's backdrop on all of them unless told otherwise.
     if (m_channel.boolean("/backdrop/single-workspace-mode").value_or(true))
         result.workspace = m_channel.integer("/backdrop/single-workspace-number").value_or(0);
     else
-        result.workspace = int(root.cardinal("_NET_CURRENT_DESKTOP").value_or(0));
+        result.workspace = int(RootWindow(m_display).cardinal("_NET_CURRENT_DESKTOP").value_or(0));
     return result;
 }
 
 XfceDesktop::Live XfceDesktop::readLive() const
 {
     const Place where = place();
+    const std::string& monitor = where.monitor.name;
     Live live;
-    for (std::size_t i = 0; i < where.monitors.size(); ++i) {
-        const std::string& monitor = where.monitors[i];
-        const std::string picture =
-            m_channel.string(BackdropProperty(monitor, where.workspace, kPicture)).value_or(std::string());
-        const int style =
-            m_channel.integer(BackdropProperty(monitor, where.workspace, kStyle)).value_or(int(kXfceDefaultStyle));
-        if (i == 0) {
-            live.picture = picture;
-            live.arrangement = std::to_string(style);
-        } else {
-            live.extra[ExtraKey(monitor, kPicture)] = picture;
-            live.extra[ExtraKey(monitor, kStyle)] = std::to_string(style);
-        }
-    }
+    live.picture = m_channel.string(BackdropProperty(monitor, where.workspace, kPicture)).value_or(std::string());
+    live.arrangement = std::to_string(
+        m_channel.integer(BackdropProperty(monitor, where.workspace, kStyle)).value_or(int(kXfceDefaultStyle)));
     return live;
 }
 
@@ -93,38 +98,20 @@ void XfceDesktop::writeLive(const Live& live)
     const Place where = place();
     if (!m_channel.nameHasOwner(kXfdesktop))
         throw DesktopError("xfdesktop is not running, so nothing would show the wallpaper on the Xfce desktop");
-    std::vector<Backdrop> wanted;
-    for (const auto& monitor : where.monitors) {
-        Backdrop backdrop{monitor, live.picture, StyleNumber(live.arrangement)};
-        // Another monitor keeps a picture of its own where the user had one.
-        if (const auto picture = live.extra.find(ExtraKey(monitor, kPicture)); picture != live.extra.end())
-            backdrop.picture = picture->second;
-        if (const auto style = live.extra.find(ExtraKey(monitor, kStyle)); style != live.extra.end())
-            backdrop.style = StyleNumber(style->second);
-        wanted.push_back(std::move(backdrop));
-    }
-
-    std::vector<Backdrop> before;
-    for (const auto& backdrop : wanted) {
-        const auto picture = m_channel.string(BackdropProperty(backdrop.monitor, where.workspace, kPicture));
-        const auto style = m_channel.integer(BackdropProperty(backdrop.monitor, where.workspace, kStyle));
-        before.push_back({backdrop.monitor, picture.value_or(std::string()), style.value_or(int(kXfceDefaultStyle))});
-    }
-    auto write = [&](const Backdrop& backdrop) {
-        m_channel.setInteger(BackdropProperty(backdrop.monitor, where.workspace, kStyle), backdrop.style);
-        m_channel.setString(BackdropProperty(backdrop.monitor, where.workspace, kPicture), backdrop.picture);
-    };
+    const std::string picture = BackdropProperty(where.monitor.name, where.workspace, kPicture);
+    const std::string style = BackdropProperty(where.monitor.name, where.workspace, kStyle);
+    const auto pictureBefore = m_channel.string(picture);
+    const auto styleBefore = m_channel.integer(style);
     try {
-        for (const auto& backdrop : wanted)
-            write(backdrop);
+        m_channel.setInteger(style, StyleNumber(live.arrangement));
+        m_channel.setString(picture, live.picture);
     } catch (const DesktopError&) {
         // Half a change would show a picture the program no longer knows about.
-        for (const auto& backdrop : before) {
-            try {
-                write(backdrop);
-            } catch (const DesktopError&) {
-                // The first failure is the one to report.
-            }
+        try {
+            m_channel.setInteger(style, styleBefore.value_or(int(kXfceDefaultStyle)));
+            m_channel.setString(picture, pictureBefore.value_or(std::string()));
+        } catch (const DesktopError&) {
+            // The first failure is the one to report.
         }
         throw;
     }
@@ -132,13 +119,10 @@ void XfceDesktop::writeLive(const Live& live)
 
 XfceDesktop::Live XfceDesktop::showing(const std::string& picture, const Live& /*user*/) const
 {
-    // A screen-sized picture: stretched is pixel for pixel on one monitor;
-    // several show one picture across all of them.
-    const bool several = place().monitors.size() > 1;
-    const XfceImageStyle style = several ? XfceImageStyle::Spanning : XfceImageStyle::Stretched;
+    // A picture of the monitor's size: stretched is pixel for pixel.
     Live live;
     live.picture = picture;
-    live.arrangement = std::to_string(int(style));
+    live.arrangement = std::to_string(int(XfceImageStyle::Stretched));
     return live;
 }
 
@@ -160,9 +144,6 @@ XfceDesktop::Live XfceDesktop::withoutPicture(Live live) const
 {
     // xfdesktop keeps the picture's name under the "none" style.
     live.arrangement = std::to_string(int(XfceImageStyle::None));
-    for (auto& [key, value] : live.extra)
-        if (key.ends_with(kStyle))
-            value = live.arrangement;
     return live;
 }
 
@@ -171,8 +152,6 @@ XfceDesktop::Live XfceDesktop::withPicture(Live live, const std::string& picture
     live.picture = picture;
     if (showsNoPicture(live))
         live.arrangement = std::to_string(int(kXfceDefaultStyle));
-    // One wallpaper for every monitor, as the saved value names one.
-    live.extra.clear();
     return live;
 }
 
@@ -184,15 +163,18 @@ bool XfceDesktop::showsNoPicture(const Live& live) const
 Color XfceDesktop::backgroundColor() const
 {
     const Place where = place();
-    const std::string& monitor = where.monitors.front();
+    const std::string& monitor = where.monitor.name;
     return BackdropColor(m_channel.numbers(BackdropProperty(monitor, where.workspace, "rgba1")),
                          m_channel.numbers(BackdropProperty(monitor, where.workspace, "color1")));
 }
 
 Rect XfceDesktop::desktopRect() const
 {
-    const RandrScreen screen = ReadRandrScreen(RootWindow(m_display));
-    return {0, 0, screen.width, screen.height};
+    const auto list = randrMonitors();
+    const Monitor* chosen = ChosenMonitor(list, m_chosen);
+    if (!chosen)
+        return {};
+    return {0, 0, chosen->rect.right - chosen->rect.left, chosen->rect.bottom - chosen->rect.top};
 }
 
 std::string XfceDesktop::wallpaperFolder() const

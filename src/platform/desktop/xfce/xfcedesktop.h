@@ -11,9 +11,10 @@ namespace morvent {
 // Xfce's desktop, drawn by xfdesktop from the "xfce4-desktop" channel of
 // xfconf: each monitor, on each workspace, has a picture ("last-image") and a
 // style ("image-style", kept here as its number). The monitors are the X
-// server's RandR outputs; the workspace is the one shown, or the one xfdesktop
-// shows on all of them. The primary monitor's backdrop is the wallpaper; the
-// other monitors' are kept beside it and put back with it.
+// server's RandR monitors that show an output, named after it, as xfdesktop
+// (through GTK) knows them; the workspace is the one shown, or the one
+// xfdesktop shows on all of them. The chosen monitor's backdrop is the
+// wallpaper; the other monitors' are never touched.
 class XfceDesktop : public KeptWallpaperDesktop {
 public:
     // display: an X display name, empty for $DISPLAY. DesktopError when the
@@ -21,8 +22,10 @@ public:
     XfceDesktop(std::string display, std::filesystem::path copies, std::filesystem::path record);
 
     Color backgroundColor() const override;
-    // The X screen, from RandR.
+    // The chosen monitor's size.
     Rect desktopRect() const override;
+    std::vector<Monitor> monitors() const override;
+    void chooseMonitor(const std::string& name) override;
     std::string wallpaperFolder() const override;
 
 protected:
@@ -38,14 +41,18 @@ protected:
     Live withPicture(Live live, const std::string& picture) const override;
     bool showsNoPicture(const Live& live) const override;
 
+    // The monitors as the X server has them now; a test gives others.
+    virtual std::vector<Monitor> randrMonitors() const;
+
 private:
     struct Place {
-        std::vector<std::string> monitors; // the primary first
+        Monitor monitor; // the chosen one
         int workspace = 0;
     };
     Place place() const;
 
     std::string m_display;
+    std::string m_chosen;
     XfconfChannel m_channel;
 };
 

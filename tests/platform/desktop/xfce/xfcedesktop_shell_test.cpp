@@ -1,5 +1,6 @@
 // The built program on a real xfdesktop under Xvfb, checked by what the screen
 // shows.
+#include "../monitorlayout.h"
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
 #include "support/casename.h"
@@ -132,6 +133,33 @@ protected:
             image.save(QString::fromStdString((fs::path(folder) / (std::string("xfce-") + name)).string()));
     }
 
+    // Presses Restore in the settings window until the user's picture is back
+    // in xfconf, then closes the window.
+    void restoreInWindow()
+    {
+        IniSettingsStore store(home.settingsFile());
+        WriteSetting(store, "StartupCheck", "1");
+        Program window(logs(), {}, session());
+        const std::string display = "DISPLAY=" + m_shell->display();
+        const auto [found, ids] = test::RunCommand(
+            display + " timeout 30 xdotool search --sync --onlyvisible --name '^Morvent$'");
+        ASSERT_EQ(found, 0) << window.err();
+        const std::string id = ids.substr(0, ids.find('\n'));
+        // A window just mapped may not take keys yet, more so on a busy machine:
+        // pressing again does no harm.
+        for (int press = 0; press < 6 && query(kPicture) != m_picture; ++press) {
+            const auto [pressed,
+                        output] = test::RunCommand(display + " xdotool windowfocus --sync " + id + " key alt+r");
+            ASSERT_EQ(pressed, 0) << output;
+            const auto end = std::chrono::steady_clock::now() + 5s;
+            while (query(kPicture) != m_picture && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_EQ(query(kPicture), m_picture) << window.err();
+        window.terminate();
+        EXPECT_NE(window.wait(30s), std::nullopt);
+    }
+
     std::optional<test::XfceShell> m_shell;
     std::string m_picture;
 };
@@ -170,33 +198,100 @@ TEST_F(XfceShellTest, UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBac
     EXPECT_LT(changed, kWidth * kHeight / 2) << "the user's picture is not around the calendar";
     EXPECT_EQ(QColor(drawn.pixel(240, 290)), kBackground);
 
-    // Restore in the settings window.
-    IniSettingsStore store(home.settingsFile());
-    WriteSetting(store, "StartupCheck", "1");
-    Program window(logs(), {}, session());
-    const std::string display = "DISPLAY=" + m_shell->display();
-    const auto [found,
-                ids] = test::RunCommand(display + " timeout 30 xdotool search --sync --onlyvisible --name '^Morvent$'");
-    ASSERT_EQ(found, 0) << window.err();
-    const std::string id = ids.substr(0, ids.find('\n'));
-    // A window just mapped may not take keys yet, more so on a busy machine:
-    // pressing again does no harm.
-    for (int press = 0; press < 6 && query(kPicture) != m_picture; ++press) {
-        const auto [pressed, output] = test::RunCommand(display + " xdotool windowfocus --sync " + id + " key alt+r");
-        ASSERT_EQ(pressed, 0) << output;
-        const auto end = std::chrono::steady_clock::now() + 5s;
-        while (query(kPicture) != m_picture && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(50ms);
-    }
-    EXPECT_EQ(query(kPicture), m_picture) << window.err();
+    restoreInWindow();
     EXPECT_EQ(query(kStyle), "4");
-    window.terminate();
-    EXPECT_NE(window.wait(30s), std::nullopt);
 
     const QImage after = waitForScreen([&](const QImage& shot) { return DifferingPixels(shot, before) == 0; });
     save(after, "restored.png");
     EXPECT_EQ(DifferingPixels(after, before), 0) << "the user's picture is not back";
 }
+
+struct MonitorCase {
+    const char* description;
+    const char* setting; // CalendarMonitor
+    bool restore;
+};
+
+void PrintTo(const MonitorCase& row, std::ostream* out)
+{
+    *out << row.description;
+}
+
+class XfceShellMonitors : public XfceShellTest, public ::testing::WithParamInterface<MonitorCase> {};
+
+// xfdesktop (through GTK) sees only the RandR monitor that shows Xvfb's one
+// output, "screen": here it lies right of another monitor and lower than the
+// root's top, so the calendar's place counts from its corner.
+const test::MonitorLayout kXfdesktopMonitors{
+    "xfdesktop's monitor right of and below another",
+    800,
+    500,
+    {{"MAIN", QRect(120, 60, 560, 400), true, true}, {"LEFT", QRect(0, 100, 120, 300), false, false}}};
+
+TEST_P(XfceShellMonitors, CalendarOnTheMonitorAtItsPlaceAndNothingElseChanges)
+{
+    const auto& row = GetParam();
+    const QRect monitor = kXfdesktopMonitors.monitors[0].rect;
+    m_shell.emplace(home.root() / "shell", kXfdesktopMonitors.width, kXfdesktopMonitors.height);
+    test::SetMonitors(m_shell->display(), kXfdesktopMonitors);
+    m_shell->startXfdesktop();
+    setUsersDesktop();
+    // Scaled: 560 by 280 on the 560 by 400 monitor, bands of colour above and below.
+    const QPoint picture = monitor.topLeft() + QPoint(10, 70);
+    const QImage before = waitForScreen([&](const QImage& shot) {
+        return QColor(shot.pixel(picture)) == QColor(200, 150, 50) &&
+               QColor(shot.pixel(monitor.topLeft() + QPoint(250, 5))) == kBackground;
+    });
+    save(before, "monitors-before.png");
+    ASSERT_EQ(QColor(before.pixel(picture)), QColor(200, 150, 50)) << "xfdesktop did not show the user's picture";
+    // xfdesktop sizes its window from the root's corner to the monitor's size,
+    // so of a monitor away from that corner it shows the part the window covers.
+    const QRect shownPart = monitor & m_shell->desktopWindow();
+    ASSERT_FALSE(shownPart.isEmpty());
+
+    IniSettingsStore store(home.settingsFile());
+    WriteSetting(store, "CalendarMonitor", row.setting);
+    WriteSetting(store, "PositionX", "16");
+    WriteSetting(store, "PositionY", "12");
+    Program draw(logs(), {"-OnlyDraw"}, session());
+    ASSERT_EQ(draw.wait(60s), 0) << draw.err();
+    EXPECT_EQ(draw.err(), "") << "an unattended run has nothing to say";
+
+    // The monitor shows a copy of its size, pixel for pixel.
+    const QImage copy = QImage(QString::fromStdString(query(kPicture))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copy.size(), monitor.size());
+    const QRect inCopy = shownPart.translated(-monitor.topLeft());
+    const QImage drawn = waitForScreen(
+        [&](const QImage& shot) { return DifferingPixels(shot.copy(shownPart), copy.copy(inCopy)) == 0; });
+    save(drawn, "monitors-calendar.png");
+    EXPECT_EQ(DifferingPixels(drawn.copy(shownPart), copy.copy(inCopy)), 0)
+        << "the monitor does not show the calendar as drawn";
+    // The user's picture, scaled by the program here and by xfdesktop before,
+    // differs a little along its edges; the calendar differs a lot.
+    const QRect calendar = test::ChangedArea(before, drawn, 60);
+    ASSERT_FALSE(calendar.isEmpty());
+    EXPECT_TRUE(shownPart.contains(calendar));
+    EXPECT_EQ(test::ChangedOutside(before, drawn, monitor), 0) << "the screen changed outside the monitor";
+    const QPoint offset = calendar.topLeft() - monitor.topLeft();
+    EXPECT_TRUE(offset.x() >= 14 && offset.x() < 56 && offset.y() >= 10 && offset.y() < 52)
+        << offset.x() << "," << offset.y();
+    EXPECT_GT(PixelsOf(drawn.copy(calendar), QColor(255, 0, 0)), 20) << "no Sunday red";
+
+    if (!row.restore)
+        return;
+    restoreInWindow();
+    EXPECT_EQ(query(kStyle), "4");
+    const QImage after = waitForScreen([&](const QImage& shot) { return DifferingPixels(shot, before) == 0; });
+    save(after, "monitors-restored.png");
+    EXPECT_EQ(DifferingPixels(after, before), 0) << "the user's picture is not back";
+}
+
+const MonitorCase kMonitorCases[] = {
+    {"the monitor named", "screen", true},
+    {"one xfdesktop does not show means the primary", "LEFT", false},
+    {"a monitor that is gone means the primary", "DP-9", false},
+};
+INSTANTIATE_TEST_SUITE_P(Table, XfceShellMonitors, ::testing::ValuesIn(kMonitorCases), test::CaseName());
 
 struct UnreachableCase {
     const char* description;

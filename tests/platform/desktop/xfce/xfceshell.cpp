@@ -72,6 +72,21 @@ std::vector<pid_t> MarkedProcesses(const std::string& entry)
 
 } // namespace
 
+ScopedVariable::ScopedVariable(const char* name, const std::string& value) : m_name(name)
+{
+    if (const char* old = std::getenv(name))
+        m_old = old;
+    setenv(name, value.c_str(), 1);
+}
+
+ScopedVariable::~ScopedVariable()
+{
+    if (m_old)
+        setenv(m_name, m_old->c_str(), 1);
+    else
+        unsetenv(m_name);
+}
+
 bool XfceShell::Installed()
 {
     return Xvfb::Installed() && HaveProgram("xfdesktop") && HaveProgram("xfconf-query") && HaveProgram("dbus-daemon") &&
@@ -172,6 +187,20 @@ QImage XfceShell::screenshot() const
 {
     const XClient client(display());
     return client.image(client.root(), QRect(0, 0, m_width, m_height)).convertToFormat(QImage::Format_RGB32);
+}
+
+QRect XfceShell::desktopWindow() const
+{
+    const auto [status, output] = RunCommand("DISPLAY=" + display() +
+                                             " xdotool search --name '^Desktop$' getwindowgeometry --shell");
+    if (status != 0)
+        return {};
+    // Lines such as "X=0", "WIDTH=800".
+    const auto value = [&](const std::string& name) {
+        const auto at = output.find("\n" + name + "=");
+        return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + name.size() + 2);
+    };
+    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
 }
 
 void XfceShell::endMarkedProcesses()

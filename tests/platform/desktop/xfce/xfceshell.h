@@ -3,6 +3,7 @@
 #include "../xvfb.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <filesystem>
 #include <optional>
@@ -11,6 +12,19 @@
 #include <vector>
 
 namespace morvent::test {
+
+// An environment variable for the length of one test.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
 
 // A private Xfce desktop for one test: Xvfb, a session bus of its own and,
 // when asked, xfdesktop on it. Every program it starts, and everything the bus
@@ -41,6 +55,8 @@ public:
     std::pair<int, std::string> xfconfQuery(const std::vector<std::string>& arguments) const;
     // What the screen shows (the root window with the windows on it).
     QImage screenshot() const;
+    // Where xfdesktop's desktop window lies; empty when there is none.
+    QRect desktopWindow() const;
 
 private:
     pid_t spawn(const std::vector<std::string>& argv, const std::string& log);

@@ -17,30 +17,6 @@ namespace fs = std::filesystem;
 constexpr char kPicture[] = "/backdrop/screen0/monitorscreen/workspace0/last-image";
 constexpr char kStyle[] = "/backdrop/screen0/monitorscreen/workspace0/image-style";
 
-// An environment variable for the length of one test.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable()
-    {
-        if (m_old)
-            setenv(m_name, m_old->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
-
 class XfconfChannelTest : public test::TempHomeTest {
 protected:
     void SetUp() override
@@ -63,7 +39,7 @@ protected:
     }
 
     std::optional<test::XfceShell> m_shell;
-    std::optional<ScopedVariable> m_address;
+    std::optional<test::ScopedVariable> m_address;
 };
 
 TEST_F(XfconfChannelTest, ReadsEachTypeAsXfconfKeepsIt)
@@ -138,7 +114,7 @@ TEST_F(XfconfChannelTest, ALockedPropertyIsRefused)
   </property></property>
 </channel>
 )");
-    const ScopedVariable dirs("XDG_CONFIG_DIRS", system.string());
+    const test::ScopedVariable dirs("XDG_CONFIG_DIRS", system.string());
     start();
     XfconfChannel channel("xfce4-desktop");
     EXPECT_EQ(channel.string(kPicture), "/srv/company.png");
@@ -161,7 +137,7 @@ TEST_F(XfconfChannelTest, NoXfconfOnTheBusIsAnError)
 
 TEST_F(XfconfChannelTest, NoSessionBusIsAnError)
 {
-    const ScopedVariable address("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (home.root() / "no-bus").string());
+    const test::ScopedVariable address("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (home.root() / "no-bus").string());
     EXPECT_THROW(XfconfChannel("xfce4-desktop"), DesktopError);
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <string>
+#include <vector>
+
+namespace morvent::test {
+
+// A monitor made on an Xvfb with "xrandr --setmonitor". Xvfb has one output,
+// "screen": the monitor given it is named after it by RandR readers (and is the
+// only one GTK programs see); the others show no output and keep their own name.
+struct MonitorSpec {
+    std::string name;
+    QRect rect;
+    bool primary = false;
+    bool output = false; // takes the output "screen"
+};
+
+// A set of monitors on a root window of the given size.
+struct MonitorLayout {
+    const char* description;
+    int width;
+    int height;
+    std::vector<MonitorSpec> monitors;
+    // The name a RandR reader gives the monitor at index.
+    std::string nameOf(std::size_t index) const;
+};
+
+// Two monitors of different sizes, the second left of the primary; three, one
+// left of and one above it, so that the primary is not at 0,0.
+const MonitorLayout& TwoMonitors();
+const MonitorLayout& ThreeMonitors();
+
+// Makes the Xvfb at display show the layout's monitors (it must never reset,
+// or it forgets them); std::runtime_error when xrandr refuses.
+void SetMonitors(const std::string& display, const MonitorLayout& layout);
+
+// Whether xrandr is there to make monitors.
+bool CanSetMonitors();
+
+// The smallest rectangle holding every pixel where a and b differ by more
+// than tolerance in some channel (empty when none does), and how many of them
+// lie outside area.
+QRect ChangedArea(const QImage& a, const QImage& b, int tolerance = 0);
+long ChangedOutside(const QImage& a, const QImage& b, const QRect& area, int tolerance = 0);
+
+} // namespace morvent::test
