@@ -41,8 +41,15 @@ constexpr char kBareBusConfig[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop/
 
 bool Carries(pid_t pid, const std::string& entry)
 {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
-    const std::string environ((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A process ending while it is read makes libstdc++ throw from the read,
+    // whatever the stream's exception mask: it carries nothing any more.
+    std::string environ;
+    try {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+        environ.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return false;
+    }
     std::size_t start = 0;
     while (start < environ.size()) {
         const std::size_t end = environ.find('\0', start);
