@@ -103,8 +103,11 @@ void XfceDesktop::writeLive(const Live& live)
     const auto pictureBefore = m_channel.string(picture);
     const auto styleBefore = m_channel.integer(style);
     try {
-        m_channel.setInteger(style, StyleNumber(live.arrangement));
-        m_channel.setString(picture, live.picture);
+        // Only what changes is written: each change makes xfdesktop load again.
+        if (styleBefore != StyleNumber(live.arrangement))
+            m_channel.setInteger(style, StyleNumber(live.arrangement));
+        if (pictureBefore != live.picture)
+            m_channel.setString(picture, live.picture);
     } catch (const DesktopError&) {
         // Half a change would show a picture the program no longer knows about.
         try {
@@ -117,12 +120,17 @@ void XfceDesktop::writeLive(const Live& live)
     }
 }
 
-XfceDesktop::Live XfceDesktop::showing(const std::string& picture, const Live& /*user*/) const
+XfceDesktop::Live XfceDesktop::showing(const std::string& picture, const Live& user) const
 {
-    // A picture of the monitor's size: stretched is pixel for pixel.
+    // A picture of the monitor's size shows pixel for pixel centred, tiled,
+    // stretched, scaled or zoomed: the user's style stays, so that only the
+    // picture changes. xfdesktop 4.18 can crash ("corrupted double-linked
+    // list") when a second change arrives while it still loads for the first.
     Live live;
     live.picture = picture;
-    live.arrangement = std::to_string(int(XfceImageStyle::Stretched));
+    const int style = StyleNumber(user.arrangement);
+    const bool exact = style >= int(XfceImageStyle::Centered) && style <= int(XfceImageStyle::Zoomed);
+    live.arrangement = std::to_string(exact ? style : int(XfceImageStyle::Stretched));
     return live;
 }
 

@@ -155,7 +155,7 @@ protected:
             while (query(kPicture) != m_picture && std::chrono::steady_clock::now() < end)
                 std::this_thread::sleep_for(50ms);
         }
-        EXPECT_EQ(query(kPicture), m_picture) << window.err();
+        EXPECT_EQ(query(kPicture), m_picture) << window.err() << m_shell->xfdesktopLog();
         window.terminate();
         EXPECT_NE(window.wait(30s), std::nullopt);
     }

@@ -145,7 +145,7 @@ TEST_P(XfceChosenMonitor, ShowsAndPutsBackOnlyThatMonitorsBackdrop)
                   false);
     const Backdrop shown = backdrop(chosen.name);
     EXPECT_EQ(fs::path(shown.picture).parent_path(), home.root() / "copies");
-    EXPECT_EQ(shown.style, "3");
+    EXPECT_EQ(shown.style, users[row.chosen].style) << "a picture of the monitor's size keeps the user's style";
     EXPECT_EQ(backdrop(other.name), users[1 - row.chosen]) << "the other monitor was touched";
     EXPECT_EQ(desktop.savedValue("Wallpaper"), users[row.chosen].picture) << "the calendar taken for the wallpaper";
 

@@ -170,6 +170,21 @@ void XfceShell::startXfdesktop()
     if (found != 0)
         throw std::runtime_error("xfdesktop showed no desktop window: " + output +
                                  ReadFileText(m_folder / "xfdesktop.log"));
+    // Its window may come before its name on the bus, which the program asks for.
+    const std::string owned = "DBUS_SESSION_BUS_ADDRESS=" + ShellQuoted(m_busAddress) +
+                              " dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                              "org.freedesktop.DBus.NameHasOwner string:org.xfce.xfdesktop";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (RunCommand(owned).second.find("boolean true") != std::string::npos)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    throw std::runtime_error("xfdesktop did not take its name on the bus: " + ReadFileText(m_folder / "xfdesktop.log"));
+}
+
+std::string XfceShell::xfdesktopLog() const
+{
+    return ReadFileText(m_folder / "xfdesktop.log");
 }
 
 void XfceShell::stopXfdesktop()

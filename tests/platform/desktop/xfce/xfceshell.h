@@ -50,6 +50,8 @@ public:
     void startXfdesktop();
     // Ends xfdesktop, the way a crash or a logout would.
     void stopXfdesktop();
+    // xfdesktop's output so far, for a failure to show.
+    std::string xfdesktopLog() const;
     // xfconf-query on this bus, e.g. {"-p", "/x", "-n", "-t", "int", "-s", "1"};
     // its exit status and output.
     std::pair<int, std::string> xfconfQuery(const std::vector<std::string>& arguments) const;
