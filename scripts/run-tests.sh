@@ -16,8 +16,9 @@ export MORVENT_WERROR=ON
 scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)" -LE desktopshell
 # The real desktop shells (GNOME Shell, plasmashell, xfdesktop, sway), started
-# headless on a loaded machine, now and then never answer their first request:
-# such a test gets one more start. A test that fails twice fails the run.
-ctest --test-dir build --output-on-failure -j"$(nproc)" -L desktopshell --repeat until-pass:2
+# headless, now and then never answer their first request (GNOME Shell about
+# one start in ten): such a test gets up to two more starts. A test that fails
+# three times fails the run.
+ctest --test-dir build --output-on-failure -j"$(nproc)" -L desktopshell --repeat until-pass:3
 scripts/test-sanitized.sh
 scripts/test-fuzz.sh
