@@ -215,7 +215,9 @@ void KdeDesktop::writeLive(const Live& live)
     std::optional<std::set<int>> only;
     if (!m_monitor.empty()) {
         only.emplace();
-        for (const PlasmaDesktop* d : chosenDesktops(screens().desktops))
+        // The desktops are pointed into: the answer must outlive the loop.
+        const auto answer = screens();
+        for (const PlasmaDesktop* d : chosenDesktops(answer.desktops))
             only->insert(d->id);
     }
     evaluate(WriteDesktopsScript(wanted, each, only));
