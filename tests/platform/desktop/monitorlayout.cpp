@@ -9,8 +9,8 @@ namespace morvent::test {
 
 std::string MonitorLayout::nameOf(std::size_t index) const
 {
-    const MonitorSpec& spec = monitors.at(index);
-    return spec.output ? "screen" : spec.name;
+    const PlannedMonitor& planned = monitors.at(index);
+    return planned.output ? "screen" : planned.name;
 }
 
 const MonitorLayout& TwoMonitors()
@@ -36,7 +36,7 @@ const MonitorLayout& ThreeMonitors()
 
 void SetMonitors(const std::string& display, const MonitorLayout& layout)
 {
-    for (const MonitorSpec& m : layout.monitors) {
+    for (const PlannedMonitor& m : layout.monitors) {
         const QRect& r = m.rect;
         // The sizes in millimetres do not matter here: 4 pixels a millimetre.
         const std::string geometry = std::to_string(r.width()) + "/" + std::to_string(r.width() / 4) + "x" +

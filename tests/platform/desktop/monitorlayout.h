@@ -11,7 +11,7 @@ namespace morvent::test {
 // A monitor made on an Xvfb with "xrandr --setmonitor". Xvfb has one output,
 // "screen": the monitor given it is named after it by RandR readers (and is the
 // only one GTK programs see); the others show no output and keep their own name.
-struct MonitorSpec {
+struct PlannedMonitor {
     std::string name;
     QRect rect;
     bool primary = false;
@@ -23,7 +23,7 @@ struct MonitorLayout {
     const char* description;
     int width;
     int height;
-    std::vector<MonitorSpec> monitors;
+    std::vector<PlannedMonitor> monitors;
     // The name a RandR reader gives the monitor at index.
     std::string nameOf(std::size_t index) const;
 };

@@ -146,10 +146,10 @@ TEST_P(X11PerMonitor, LaysThePictureOnEachMonitorByItself)
     desktop->writeSavedValue("WallpaperStyle", row.style);
     desktop->apply(picture(), false);
     const QSize root(layout.width, layout.height);
-    for (const auto& spec : layout.monitors) {
-        EXPECT_EQ(at(row.corner(spec.rect, root)), kCorner) << spec.name;
-        if (row.background && row.background(spec.rect, root).x() >= 0) {
-            EXPECT_EQ(at(row.background(spec.rect, root)), kBackground) << spec.name;
+    for (const auto& planned : layout.monitors) {
+        EXPECT_EQ(at(row.corner(planned.rect, root)), kCorner) << planned.name;
+        if (row.background && row.background(planned.rect, root).x() >= 0) {
+            EXPECT_EQ(at(row.background(planned.rect, root)), kBackground) << planned.name;
         }
     }
 }
