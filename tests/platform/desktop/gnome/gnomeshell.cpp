@@ -36,17 +36,6 @@ std::string Env(const char* name)
     return value;
 }
 
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
-
 long DifferingPixels(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size())
@@ -59,6 +48,17 @@ long DifferingPixels(const QImage& a, const QImage& b)
 }
 
 } // namespace
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
 
 bool GnomeShell::Installed()
 {
@@ -112,7 +112,7 @@ GnomeShell::GnomeShell(const std::vector<QSize>& monitors, const std::vector<std
               m_root / "system-bus.log");
         spawn({"dbus-daemon", "--session", "--nofork", "--address=" + m_sessionAddress}, m_environment,
               m_root / "session-bus.log");
-        if (!WaitFor([&] { return fs::exists(runtime / "bus") && fs::exists(systemSocket); }, 10s))
+        if (!WaitUntil([&] { return fs::exists(runtime / "bus") && fs::exists(systemSocket); }, 10s))
             throw std::runtime_error("the private D-Bus daemons did not start");
         m_bus = g_dbus_connection_new_for_address_sync(
             m_sessionAddress.c_str(),
@@ -145,7 +145,7 @@ GnomeShell::GnomeShell(const std::vector<QSize>& monitors, const std::vector<std
             command.push_back(std::to_string(size.width()) + "x" + std::to_string(size.height()));
         }
         const pid_t shell = spawn(command, m_environment, m_log);
-        const bool ready = WaitFor(
+        const bool ready = WaitUntil(
             [&] {
                 if (waitpid(shell, nullptr, WNOHANG) == shell)
                     throw std::runtime_error("gnome-shell ended while starting:\n" + ReadFileText(m_log));
@@ -331,7 +331,7 @@ void GnomeShell::leaveOverview()
         return result;
     };
     std::string error;
-    const bool left = WaitFor(
+    const bool left = WaitUntil(
         [&] {
             GVariant* reply = call(
                 "org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Set",
@@ -356,7 +356,7 @@ void GnomeShell::stop()
     }
     if (m_group > 0) {
         kill(-m_group, SIGTERM);
-        WaitFor(
+        WaitUntil(
             [&] {
                 for (const pid_t child : m_children) {
                     if (kill(child, 0) == 0 && waitpid(child, nullptr, WNOHANG) == 0)

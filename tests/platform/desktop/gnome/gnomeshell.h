@@ -13,6 +13,8 @@
 typedef struct _GDBusConnection GDBusConnection;
 typedef struct _GVariant GVariant;
 
+#include <functional>
+
 namespace morvent::test {
 
 inline constexpr char kRemoteService[] = "org.gnome.Mutter.RemoteDesktop";
@@ -24,6 +26,10 @@ inline constexpr char kRemoteSession[] = "org.gnome.Mutter.RemoteDesktop.Session
 // private home the test's TempHome set up. Everything it starts shares one
 // process group, and whatever outlives that group (D-Bus-activated helpers that
 // left it) is found by its session bus address and killed too.
+// Asks condition until it holds or limit has passed; whether it held.
+bool WaitUntil(const std::function<bool()>& condition,
+               std::chrono::milliseconds limit = std::chrono::milliseconds(30000));
+
 class GnomeShell {
 public:
     static bool Installed();

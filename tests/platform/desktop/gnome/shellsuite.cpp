@@ -82,17 +82,6 @@ QRect ChangedBounds(const QImage& a, const QImage& b, const QRect& area, int tol
     return bounds;
 }
 
-bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
-}
-
 std::string SharedShell::start(const std::vector<QSize>& monitors)
 {
     m_home = std::make_unique<TempHome>();

@@ -33,9 +33,6 @@ long RedPixelsIn(const QImage& image, const QRect& area);
 // The smallest rectangle holding the pixels of area that differ.
 QRect ChangedBounds(const QImage& a, const QImage& b, const QRect& area, int tolerance = 12);
 
-bool WaitUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds limit = std::chrono::milliseconds(30000));
-
 // One real shell shared by a test suite, in a private home whose first start of
 // the program is done and whose settings window does not ask to be added to the
 // session's start.
