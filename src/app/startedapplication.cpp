@@ -2,7 +2,7 @@
 
 #include "app/stoppableprompts.h"
 
-#include "platform/desktop/desktop.h"
+#include "desktop/desktop.h"
 #include "platform/erroredge.h"
 #include "platform/qtprompts.h"
 #include "platform/stopsignals.h"

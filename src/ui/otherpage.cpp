@@ -6,7 +6,7 @@
 #include "ui/controlsetters.h"
 #include "ui/pagebuilder.h"
 
-#include "platform/desktop/desktop.h"
+#include "desktop/desktop.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "calendar/styles.h"
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
-#include "platform/desktop/desktop.h"
+#include "desktop/desktop.h"
 #include "platform/faultpoint.h"
 #include "platform/prompts.h"
 #include "render/blocklayout.h"

@@ -2,7 +2,7 @@
 
 #include "base/encodings.h"
 #include "platform/atomicfile.h"
-#include "platform/desktop/desktop.h"
+#include "desktop/desktop.h"
 #include "platform/xdghome.h"
 
 #include <array>

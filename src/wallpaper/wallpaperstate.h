@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/desktop.h"
+#include "desktop/desktop.h"
 #include "wallpaper/wallpaperrecord.h"
 
 #include <cstdint>

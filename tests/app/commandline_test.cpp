@@ -1,5 +1,5 @@
 #include "app/commandline.h"
-#include "platform/desktop/desktop.h"
+#include "desktop/desktop.h"
 #include "support/casename.h"
 #include "support/temphome.h"
 

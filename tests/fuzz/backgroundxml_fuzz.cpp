@@ -2,7 +2,7 @@
 // it: the picture for a moment is a path or nothing, never a crash or a hang.
 #include "fuzzsupport.h"
 
-#include "platform/desktop/gnome/backgroundxml.h"
+#include "desktop/gnome/backgroundxml.h"
 
 #include <QDateTime>
 #include <QTimeZone>

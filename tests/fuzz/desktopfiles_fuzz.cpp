@@ -3,8 +3,8 @@
 // desktop's error; the screen stays within bounds.
 #include "fuzzsupport.h"
 
-#include "platform/desktop/emulated/emulateddesktop.h"
-#include "platform/desktop/profilefile.h"
+#include "desktop/emulated/emulateddesktop.h"
+#include "desktop/profilefile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The real program ended at each step of a drawing, by SIGKILL and by SIGTERM,
 // on the emulated desktop and on an X server: the next start always finds the
 // user's wallpaper and origins exactly as they were.
-#include "platform/desktop/emulated/emulateddesktop.h"
+#include "desktop/emulated/emulateddesktop.h"
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
 #include "support/casename.h"

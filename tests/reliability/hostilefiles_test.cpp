@@ -2,8 +2,8 @@
 // megabytes, desktops of absurd size. Each gives the program's error or its
 // default, never a crash, a hang or memory without bound.
 #include "calendar/specialdays.h"
-#include "platform/desktop/emulated/emulateddesktop.h"
-#include "platform/desktop/gnome/backgroundxml.h"
+#include "desktop/emulated/emulateddesktop.h"
+#include "desktop/gnome/backgroundxml.h"
 #include "sanitized.h"
 #include "session/reminders.h"
 #include "settings/calendarsettings.h"

@@ -1,6 +1,6 @@
 // The user's wallpaper survives runs that end early, fail or meet a store that
 // takes no writes.
-#include "platform/desktop/desktop.h"
+#include "desktop/desktop.h"
 #include "settings/store.h"
 #include "support/casename.h"
 #include "support/memorystore.h"

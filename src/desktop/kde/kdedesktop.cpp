@@ -1,0 +1,309 @@
+#include "desktop/kde/kdedesktop.h"
+#include "desktop/xserver/randr.h"
+#include "desktop/xserver/rootwindow.h"
+
+#include <QColor>
+#include <QImageReader>
+#include <QString>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace morvent {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSolidPlugin = "org.kde.color";
+// Plasma's own defaults where an entry was never written.
+constexpr const char* kDefaultFillMode = "2";
+constexpr Color kDefaultImageColor = Rgb(0, 0, 0);
+constexpr Color kDefaultSolidColor = Rgb(0x1d, 0x99, 0xf3);
+constexpr const char* kDefaultPackage = "/usr/share/wallpapers/Next";
+// A centred picture larger than the screen: Plasma loads it at most screen-sized.
+constexpr const char* kCentredShrunk = "6 fit";
+
+std::string Extra(const KeptWallpaperDesktop::Live& live, const char* name)
+{
+    const auto it = live.extra.find(name);
+    return it == live.extra.end() ? std::string() : it->second;
+}
+
+// Plasma stores colours as "r,g,b" (or a name such as "#1d99f3").
+Color ParseColor(const std::string& text, Color fallback)
+{
+    const QString value = QString::fromStdString(text).trimmed();
+    const QStringList parts = value.split(',');
+    if (parts.size() >= 3) {
+        bool r = false, g = false, b = false;
+        const Color c = Rgb(parts[0].toInt(&r), parts[1].toInt(&g), parts[2].toInt(&b));
+        return r && g && b ? c : fallback;
+    }
+    const QColor named = QColor::fromString(value);
+    return named.isValid() ? Rgb(named.red(), named.green(), named.blue()) : fallback;
+}
+
+} // namespace
+
+KdeDesktop::KdeDesktop(fs::path copies, fs::path record)
+    : KeptWallpaperDesktop("kde", std::move(copies), std::move(record))
+{
+}
+
+KdeDesktop::Screens KdeDesktop::screens() const
+{
+    // Plasma names its screens after the X outputs, and answers in Qt's scaled
+    // pixels (QT_SCALE_FACTOR, PLASMA_USE_QT_SCALING) while it loads a picture
+    // at the screen's device pixels; on X the root window, as wide as every
+    // screen together, gives the factor.
+    std::optional<RandrScreen> x;
+    if (const char* display = std::getenv("DISPLAY"); display && *display) {
+        try {
+            x = ReadRandrScreen(RootWindow(display));
+        } catch (const DesktopError&) {
+            // No X display of its own (Wayland): unnamed screens, Plasma's sizes.
+        }
+    }
+    std::vector<std::string> outputs;
+    if (x)
+        for (const auto& monitor : x->monitors)
+            if (!monitor.name.empty())
+                outputs.push_back(monitor.name);
+    Screens result;
+    result.desktops = ParseDesktops(evaluate(ReadDesktopsScript(outputs)));
+    int logicalWidth = 0;
+    for (const auto& d : result.desktops)
+        if (d.geometry)
+            logicalWidth = std::max(logicalWidth, d.geometry->right);
+    if (x && x->width > 0 && logicalWidth > 0)
+        result.factor = double(x->width) / logicalWidth;
+    return result;
+}
+
+std::vector<const PlasmaDesktop*> KdeDesktop::chosenDesktops(const std::vector<PlasmaDesktop>& desktops) const
+{
+    std::vector<const PlasmaDesktop*> chosen;
+    if (!m_monitor.empty())
+        chosen = DesktopsOnMonitor(desktops, m_monitor);
+    else if (const PlasmaDesktop* main = MainDesktop(desktops))
+        chosen = {main};
+    if (chosen.empty())
+        throw DesktopError("Plasma's desktop (plasmashell) shows no desktop");
+    return chosen;
+}
+
+std::vector<Monitor> KdeDesktop::monitors() const
+{
+    const Screens s = screens();
+    auto monitors = PlasmaMonitors(s.desktops, s.factor);
+    if (monitors.empty())
+        return {{"", desktopRect(), true}};
+    return monitors;
+}
+
+void KdeDesktop::chooseMonitor(const std::string& name)
+{
+    m_monitor.clear();
+    try {
+        const Screens s = screens();
+        const auto monitors = PlasmaMonitors(s.desktops, s.factor);
+        // With one screen every desktop shows the calendar, as before there
+        // was a choice.
+        if (const Monitor* chosen = ChosenMonitor(monitors, name); chosen && monitors.size() >= 2)
+            m_monitor = chosen->name;
+    } catch (const DesktopError&) {
+        // Reading the wallpaper says what is wrong.
+    }
+    setMonitorScope(m_monitor);
+}
+
+SavedArrangement KdeDesktop::SavedArrangementOf(const std::string& fillMode)
+{
+    if (fillMode == kCentredShrunk)
+        return {false, 6};
+    switch (fillMode.empty() ? 2 : std::atoi(fillMode.c_str())) {
+    case 0: // Stretch
+        return {false, 2};
+    case 1: // PreserveAspectFit, the colour around
+        return {false, 6};
+    case 3: // Tile, and the two one-way tilings the settings never offer
+    case 4:
+    case 5:
+        return {true, 0};
+    case 6: // Pad
+        return {false, 0};
+    default: // PreserveAspectCrop, Plasma's default
+        return {false, 10};
+    }
+}
+
+std::string KdeDesktop::FillModeFor(const SavedArrangement& saved, const std::string& current)
+{
+    if (SavedArrangementOf(current) == saved)
+        return current;
+    if (saved.tiled)
+        return "3";
+    switch (saved.style) {
+    case 0:
+        return "6";
+    case 6:
+        return "1";
+    case 10:
+    case 22: // one picture per screen: spanning is zooming on each
+        return "2";
+    default:
+        return "0";
+    }
+}
+
+KeptWallpaperDesktop::Live KdeDesktop::readLive() const
+{
+    const Screens s = screens();
+    const auto chosen = chosenDesktops(s.desktops);
+    const PlasmaDesktop& main = *chosen.front();
+    std::map<int, PlasmaWallpaper> each;
+    if (m_monitor.empty())
+        for (const auto& d : s.desktops)
+            each[d.id] = d.wallpaper;
+    else
+        for (const PlasmaDesktop* d : chosen)
+            each[d->id] = d->wallpaper;
+    const PlasmaWallpaper& w = main.wallpaper;
+    Live live;
+    live.picture = w.plugin == kPlasmaImagePlugin ? w.image : std::string();
+    // An Image never set shows Plasma's own default wallpaper package.
+    std::error_code error;
+    if (w.plugin == kPlasmaImagePlugin && w.image.empty() && fs::is_directory(kDefaultPackage, error))
+        live.picture = ImageEntryFor(kDefaultPackage);
+    live.arrangement = w.fillMode.empty() ? kDefaultFillMode : w.fillMode;
+    if (live.arrangement == "6" && main.geometry) {
+        const QSize size = QImageReader(QString::fromStdString(currentPicture(ImageEntryPath(w.image)))).size();
+        if (size.width() > main.geometry->right - main.geometry->left ||
+            size.height() > main.geometry->bottom - main.geometry->top)
+            live.arrangement = kCentredShrunk;
+    }
+    live.extra = {{"plugin", w.plugin},
+                  {"image", w.image},
+                  {"color", w.color},
+                  {"solid", main.solidColor},
+                  {"desktops", WallpapersToJson(each)},
+                  {"main", std::to_string(main.id)}};
+    return live;
+}
+
+void KdeDesktop::writeLive(const Live& live)
+{
+    PlasmaWallpaper wanted;
+    wanted.plugin = live.picture.empty() ? Extra(live, "plugin") : kPlasmaImagePlugin;
+    if (wanted.plugin.empty())
+        wanted.plugin = kSolidPlugin;
+    wanted.image = live.picture.empty() ? Extra(live, "image") : live.picture;
+    wanted.fillMode = live.arrangement == kCentredShrunk ? "6" : live.arrangement;
+    wanted.color = Extra(live, "color");
+    // Each desktop gets its own settings back when the main one is put back as
+    // it was read; anything else goes to every desktop alike.
+    std::map<int, PlasmaWallpaper> each;
+    if (const std::string recorded = Extra(live, "desktops"); !recorded.empty()) {
+        each = WallpapersFromJson(recorded);
+        const auto main = each.find(std::atoi(Extra(live, "main").c_str()));
+        if (main == each.end() || main->second != wanted)
+            each.clear();
+    }
+    // Another screen's desktops are never touched.
+    std::optional<std::set<int>> only;
+    if (!m_monitor.empty()) {
+        only.emplace();
+        // The desktops are pointed into: the answer must outlive the loop.
+        const auto answer = screens();
+        for (const PlasmaDesktop* d : chosenDesktops(answer.desktops))
+            only->insert(d->id);
+    }
+    evaluate(WriteDesktopsScript(wanted, each, only));
+}
+
+KeptWallpaperDesktop::Live KdeDesktop::showing(const std::string& picture, const Live& user) const
+{
+    // A screen-sized picture stretched to the screen is shown pixel for pixel:
+    // Plasma loads it at the screen's size in device pixels.
+    Live live;
+    live.picture = picture;
+    live.arrangement = "0";
+    live.extra = {{"plugin", kPlasmaImagePlugin}, {"image", picture}, {"color", Extra(user, "color")}};
+    return live;
+}
+
+KeptWallpaperDesktop::Live KdeDesktop::withoutPicture(Live live) const
+{
+    live.picture.clear();
+    live.extra["plugin"] = kSolidPlugin;
+    return live;
+}
+
+KeptWallpaperDesktop::Live KdeDesktop::withPicture(Live live, const std::string& picture) const
+{
+    live.picture = picture;
+    live.extra["plugin"] = kPlasmaImagePlugin;
+    live.extra["image"] = picture;
+    if (live.arrangement == kCentredShrunk)
+        live.arrangement = "6";
+    return live;
+}
+
+std::string KdeDesktop::pathToPicture(const std::string& path) const
+{
+    return ImageEntryFor(KeptWallpaperDesktop::pathToPicture(path));
+}
+
+std::string KdeDesktop::currentPicture(const std::string& path) const
+{
+    // A wallpaper package: Plasma shows the picture made for the screen, or the
+    // nearest larger one, or the largest.
+    const fs::path images = fs::path(path) / "contents" / "images";
+    std::error_code error;
+    if (path.empty() || !fs::is_directory(images, error))
+        return path;
+    Rect screen{0, 0, 1920, 1080};
+    try {
+        screen = desktopRect();
+    } catch (const DesktopError&) {
+    }
+    std::string best, largest;
+    long bestArea = std::numeric_limits<long>::max(), largestArea = -1;
+    for (const auto& entry : fs::directory_iterator(images, error)) {
+        const QSize size = QImageReader(QString::fromStdString(entry.path().string())).size();
+        const long area = long(size.width()) * size.height();
+        if (area > largestArea)
+            largest = entry.path().string(), largestArea = area;
+        if (size.width() >= screen.right && size.height() >= screen.bottom && area < bestArea)
+            best = entry.path().string(), bestArea = area;
+    }
+    return !best.empty() ? best : !largest.empty() ? largest : path;
+}
+
+Color KdeDesktop::backgroundColor() const
+{
+    const Screens s = screens();
+    const PlasmaDesktop& main = *chosenDesktops(s.desktops).front();
+    if (main.wallpaper.plugin == kSolidPlugin)
+        return ParseColor(main.solidColor, kDefaultSolidColor);
+    return ParseColor(main.wallpaper.color, kDefaultImageColor);
+}
+
+Rect KdeDesktop::desktopRect() const
+{
+    const Screens s = screens();
+    const PlasmaDesktop& main = *chosenDesktops(s.desktops).front();
+    if (!main.geometry)
+        throw DesktopError("Plasma's desktop (plasmashell) names no screen for its desktop");
+    const Rect device = ToDevicePixels(*main.geometry, s.factor);
+    return {0, 0, device.right - device.left, device.bottom - device.top};
+}
+
+std::string KdeDesktop::wallpaperFolder() const
+{
+    return "/usr/share/wallpapers";
+}
+
+} // namespace morvent

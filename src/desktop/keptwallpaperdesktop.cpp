@@ -1,0 +1,419 @@
+// GLib's headers come before Qt's: Qt's "signals" macro would break them.
+#include <glib.h>
+
+#include "base/asciitext.h"
+#include "platform/atomicfile.h"
+#include "desktop/keptwallpaperdesktop.h"
+#include "platform/xdghome.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QDateTime>
+#include <QImage>
+#include <QImageReader>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace morvent {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kUserGroup[] = "User";
+constexpr char kShownGroup[] = "Shown";
+// Keys of the user group that hold a backend's other values.
+constexpr char kExtraPrefix[] = "Extra.";
+
+struct GFreeDeleter {
+    void operator()(void* p) const { g_free(p); }
+};
+using GString = std::unique_ptr<char, GFreeDeleter>;
+
+struct KeyFileDeleter {
+    void operator()(GKeyFile* k) const { g_key_file_free(k); }
+};
+
+bool SamePicture(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return true;
+    if (a.empty() || b.empty())
+        return false;
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
+std::string ReadWhole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream data;
+    data << in.rdbuf();
+    if (!in && !in.eof())
+        throw DesktopError("Cannot read " + path);
+    return data.str();
+}
+
+} // namespace
+
+KeptWallpaperDesktop::KeptWallpaperDesktop(std::string name, fs::path copies, fs::path record)
+    : m_name(std::move(name)), m_copies(std::move(copies)), m_record(std::move(record))
+{
+}
+
+fs::path KeptWallpaperDesktop::DefaultCopiesFolder()
+{
+    return XdgHome("XDG_DATA_HOME", ".local/share") / "morvent" / "wallpapers";
+}
+
+fs::path KeptWallpaperDesktop::DefaultRecordFile(const std::string& name)
+{
+    return XdgHome("XDG_STATE_HOME", ".local/state") / "morvent" / (name + "-wallpaper.ini");
+}
+
+std::string KeptWallpaperDesktop::pathToPicture(const std::string& path) const
+{
+    return fs::absolute(path).lexically_normal().string();
+}
+
+KeptWallpaperDesktop::Live KeptWallpaperDesktop::withoutPicture(Live live) const
+{
+    live.picture.clear();
+    live.darkPicture.clear();
+    return live;
+}
+
+KeptWallpaperDesktop::Live KeptWallpaperDesktop::withPicture(Live live, const std::string& picture) const
+{
+    live.picture = picture;
+    if (!live.darkPicture.empty())
+        live.darkPicture = picture;
+    return live;
+}
+
+void KeptWallpaperDesktop::setMonitorScope(const std::string& monitor)
+{
+    m_scope = monitor;
+}
+
+std::string KeptWallpaperDesktop::scopeSuffix() const
+{
+    if (m_scope.empty())
+        return {};
+    // Output names are the desktop's: only what is safe in a file name is kept.
+    std::string safe = "@";
+    for (const char c : m_scope)
+        safe += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_') ? c : '_';
+    return safe;
+}
+
+fs::path KeptWallpaperDesktop::recordFile() const
+{
+    if (m_scope.empty())
+        return m_record;
+    return m_record.parent_path() / (m_record.stem().string() + scopeSuffix() + m_record.extension().string());
+}
+
+std::string KeptWallpaperDesktop::copyPrefix() const
+{
+    return m_name + scopeSuffix() + "-";
+}
+
+std::optional<KeptWallpaperDesktop::Record> KeptWallpaperDesktop::currentRecord(const Live& live) const
+{
+    if (m_scope.empty())
+        return loadRecord(m_record);
+    if (auto scoped = loadRecord(recordFile()))
+        return scoped;
+    // A record from the time this desktop had one monitor belongs to the monitor
+    // that still shows its copy.
+    auto single = loadRecord(m_record);
+    if (single && single->shown == live.picture)
+        return single;
+    return std::nullopt;
+}
+
+std::optional<KeptWallpaperDesktop::Record> KeptWallpaperDesktop::loadRecord(const fs::path& path) const
+{
+    std::unique_ptr<GKeyFile, KeyFileDeleter> file(g_key_file_new());
+    if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, nullptr))
+        return std::nullopt;
+    auto text = [&](const char* group, const char* key) -> std::optional<std::string> {
+        GString value(g_key_file_get_string(file.get(), group, key, nullptr));
+        if (!value)
+            return std::nullopt;
+        return std::string(value.get());
+    };
+    const auto shown = text(kShownGroup, "Picture");
+    const auto picture = text(kUserGroup, "Picture");
+    const auto arrangement = text(kUserGroup, "Options");
+    if (!shown || shown->empty() || !picture || !arrangement)
+        return std::nullopt;
+    Record record{{*picture, text(kUserGroup, "DarkPicture").value_or(""), *arrangement, {}}, *shown, path};
+    gsize count = 0;
+    char** keys = g_key_file_get_keys(file.get(), kUserGroup, &count, nullptr);
+    for (gsize i = 0; i < count; ++i) {
+        const std::string key = keys[i];
+        if (key.starts_with(kExtraPrefix))
+            record.user.extra[key.substr(std::string_view(kExtraPrefix).size())] =
+                text(kUserGroup, keys[i]).value_or("");
+    }
+    g_strfreev(keys);
+    return record;
+}
+
+void KeptWallpaperDesktop::saveRecord(const Record& record)
+{
+    std::unique_ptr<GKeyFile, KeyFileDeleter> file(g_key_file_new());
+    g_key_file_set_comment(file.get(), nullptr, nullptr,
+                           " The wallpaper the user chose, kept while Morvent shows a picture of its own", nullptr);
+    g_key_file_set_string(file.get(), kUserGroup, "Picture", record.user.picture.c_str());
+    g_key_file_set_string(file.get(), kUserGroup, "DarkPicture", record.user.darkPicture.c_str());
+    g_key_file_set_string(file.get(), kUserGroup, "Options", record.user.arrangement.c_str());
+    for (const auto& [name, value] : record.user.extra)
+        g_key_file_set_string(file.get(), kUserGroup, (kExtraPrefix + name).c_str(), value.c_str());
+    g_key_file_set_string(file.get(), kShownGroup, "Picture", record.shown.c_str());
+    gsize length = 0;
+    GString data(g_key_file_to_data(file.get(), &length, nullptr));
+    try {
+        std::error_code ec;
+        fs::create_directories(record.file.parent_path(), ec);
+        ReplaceFileAtomically(record.file, std::string_view(data.get(), length));
+    } catch (const FileError& e) {
+        throw DesktopError(e.what());
+    }
+}
+
+void KeptWallpaperDesktop::forgetRecord(const Record& record, const Live& live)
+{
+    std::error_code ec;
+    fs::remove(record.file, ec);
+    std::set<std::string> keep{pictureToPath(live.picture), pictureToPath(live.darkPicture)};
+    deleteCopies(keep);
+    // A record of the single-monitor time named its copy otherwise.
+    if (record.file != recordFile()) {
+        const std::string old = pictureToPath(record.shown);
+        if (!old.empty() && fs::path(old).parent_path() == m_copies && !keep.contains(old))
+            fs::remove(old, ec);
+    }
+}
+
+void KeptWallpaperDesktop::deleteCopies(const std::set<std::string>& keep)
+{
+    const std::string prefix = copyPrefix();
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(m_copies, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::path path = it->path();
+        if (!path.filename().string().starts_with(prefix) || !it->is_regular_file(ec))
+            continue;
+        const bool kept = std::any_of(keep.begin(), keep.end(),
+                                      [&](const std::string& k) { return SamePicture(k, path.string()); });
+        if (!kept) {
+            std::error_code ignored;
+            fs::remove(path, ignored);
+        }
+    }
+}
+
+std::string KeptWallpaperDesktop::wallpaperOf(const Live& live) const
+{
+    if (showsNoPicture(live))
+        return {};
+    return currentPicture(pictureToPath(live.picture));
+}
+
+bool KeptWallpaperDesktop::isWallpaperOf(const std::string& path, const Live& live) const
+{
+    if (SamePicture(path, wallpaperOf(live)))
+        return true;
+    // A slideshow moves on while the program runs: any of its pictures is still
+    // the user's slideshow, not a choice of one still picture.
+    if (path.empty() || showsNoPicture(live))
+        return false;
+    const auto pictures = slideshowPictures(pictureToPath(live.picture));
+    return std::any_of(pictures.begin(), pictures.end(), [&](const std::string& p) { return SamePicture(path, p); });
+}
+
+std::optional<std::string> KeptWallpaperDesktop::savedValue(std::string_view name) const
+{
+    const Live live = readLive();
+    const auto record = currentRecord(live);
+    const Live& user = record && record->shown == live.picture ? record->user : live;
+    const std::string key = LowerAscii(name);
+    if (key == "wallpaper")
+        return wallpaperOf(user);
+    const SavedArrangement saved = savedArrangement(user.arrangement);
+    if (key == "tilewallpaper")
+        return saved.tiled ? "1" : "0";
+    if (key == "wallpaperstyle")
+        return std::to_string(saved.style);
+    if (key == "wallpaperoriginx" || key == "wallpaperoriginy")
+        return "0";
+    return std::nullopt;
+}
+
+void KeptWallpaperDesktop::writeSavedValue(std::string_view name, std::string_view text)
+{
+    const Live live = readLive();
+    const auto record = currentRecord(live);
+    const bool inForce = record && record->shown == live.picture;
+    if (record && !inForce) {
+        // The user chose a wallpaper in the desktop's settings since our copy was
+        // shown: that choice wins over what the program remembered.
+        forgetRecord(*record, live);
+        return;
+    }
+    const Live before = inForce ? record->user : live;
+    Live after = before;
+    const std::string key = LowerAscii(name);
+    const std::string value(text);
+    if (key == "wallpaper") {
+        // Writing back what was read keeps a slideshow a slideshow.
+        if (isWallpaperOf(value, before))
+            return;
+        after = value.empty() ? withoutPicture(before) : withPicture(before, pathToPicture(value));
+    } else if (key == "tilewallpaper" || key == "wallpaperstyle") {
+        SavedArrangement saved = savedArrangement(before.arrangement);
+        if (key == "tilewallpaper")
+            saved.tiled = value == "1";
+        else
+            saved.style = std::atoi(value.c_str());
+        after.arrangement = arrangementFor(saved, before.arrangement);
+    }
+    if (after == before)
+        return;
+    if (inForce)
+        saveRecord({after, record->shown, record->file});
+    else
+        writeLive(after);
+}
+
+std::optional<std::string> KeptWallpaperDesktop::profileWallpaper() const
+{
+    return std::nullopt;
+}
+
+void KeptWallpaperDesktop::writeProfileWallpaper(std::string_view) {}
+
+fs::path KeptWallpaperDesktop::copyOf(const std::string& path)
+{
+    std::string bytes;
+    std::string suffix;
+    if (path.empty()) {
+        const Rect rect = desktopRect();
+        QImage plain(rect.right - rect.left, rect.bottom - rect.top, QImage::Format_RGB32);
+        const Color c = backgroundColor();
+        plain.fill(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        if (!plain.save(&buffer, "PNG"))
+            throw DesktopError("Cannot encode the background colour as a picture");
+        bytes = encoded.toStdString();
+        suffix = ".png";
+    } else {
+        QImageReader reader(QString::fromStdString(path));
+        if (!reader.canRead())
+            throw DesktopError("Cannot show " + path + ": " + reader.errorString().toStdString());
+        bytes = ReadWhole(path);
+        suffix = LowerAscii(fs::path(path).extension().string());
+        if (suffix.empty())
+            suffix = "." + reader.format().toLower().toStdString();
+    }
+
+    std::error_code ec;
+    fs::create_directories(m_copies, ec);
+    if (ec)
+        throw DesktopError("Cannot create " + m_copies.string() + ": " + ec.message());
+    fs::path copy;
+    do {
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+        const QString random = QString::number(QRandomGenerator::global()->generate(), 16);
+        copy = m_copies / (copyPrefix() + stamp.toStdString() + "-" + random.toStdString() + suffix);
+    } while (fs::exists(copy, ec));
+    try {
+        ReplaceFileAtomically(copy, bytes);
+    } catch (const FileError& e) {
+        throw DesktopError(e.what());
+    }
+    return copy;
+}
+
+std::string KeptWallpaperDesktop::darkWallpaper() const
+{
+    const Live live = readLive();
+    const auto record = currentRecord(live);
+    const Live& user = record && record->shown == live.picture ? record->user : live;
+    if (showsNoPicture(user) || user.darkPicture.empty())
+        return {};
+    const std::string dark = currentPicture(pictureToPath(user.darkPicture));
+    return SamePicture(dark, wallpaperOf(user)) ? std::string() : dark;
+}
+
+void KeptWallpaperDesktop::apply(const std::string& path, bool persist)
+{
+    applyWithDark(path, {}, persist);
+}
+
+void KeptWallpaperDesktop::applyWithDark(const std::string& path, const std::string& darkPath, bool /*persist*/)
+{
+    const Live live = readLive();
+    const auto record = currentRecord(live);
+    const bool inForce = record && record->shown == live.picture;
+    const Live user = inForce ? record->user : live;
+
+    if (isWallpaperOf(path, user)) {
+        // The user's own wallpaper: the user's own settings, not a copy.
+        if (inForce)
+            writeLive(user);
+        if (record)
+            forgetRecord(*record, user);
+        return;
+    }
+
+    const fs::path copy = copyOf(path);
+    fs::path darkCopy;
+    if (!darkPath.empty()) {
+        try {
+            darkCopy = copyOf(darkPath);
+        } catch (...) {
+            std::error_code ec;
+            fs::remove(copy, ec);
+            throw;
+        }
+    }
+    // The record goes first: should the desktop refuse, it still shows the
+    // user's wallpaper and the old record comes back.
+    Live shown = showing(pathToPicture(copy.string()), user);
+    if (!darkCopy.empty())
+        shown.darkPicture = pathToPicture(darkCopy.string());
+    const Record next{user, shown.picture, recordFile()};
+    try {
+        saveRecord(next);
+        writeLive(shown);
+    } catch (...) {
+        std::error_code ec;
+        try {
+            if (record && record->file == next.file)
+                saveRecord(*record);
+            else
+                fs::remove(next.file, ec);
+        } catch (const DesktopError&) {
+            // The first failure is the one to report.
+        }
+        fs::remove(copy, ec);
+        if (!darkCopy.empty())
+            fs::remove(darkCopy, ec);
+        throw;
+    }
+    deleteCopies({copy.string(), darkCopy.string(), pictureToPath(user.picture), pictureToPath(user.darkPicture)});
+    if (record && record->file != next.file)
+        forgetRecord(*record, shown);
+}
+
+} // namespace morvent

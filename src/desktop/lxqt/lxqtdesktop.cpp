@@ -1,0 +1,191 @@
+#include "desktop/lxqt/lxqtdesktop.h"
+#include "platform/atomicfile.h"
+#include "desktop/xserver/rootwindow.h"
+#include "platform/xdghome.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
+#include <cstdio>
+
+namespace morvent {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kNone[] = "none";
+// What a picture gets where there was none: pcmanfm-qt's own first mode.
+constexpr char kFirstMode[] = "stretch";
+
+struct ModeRow {
+    const char* mode;
+    SavedArrangement saved;
+};
+
+// As pcmanfm-qt shows them: "fit" puts the background colour around the
+// picture, "zoom" cuts it at the edges, "tile" starts at the top-left corner.
+// It lays one window over every monitor, so "zoom" also spans them.
+constexpr ModeRow kModes[] = {
+    {"center", {false, 0}}, {"tile", {true, 0}}, {"stretch", {false, 2}}, {"fit", {false, 6}}, {"zoom", {false, 10}},
+};
+
+// The command line's word for a mode: what the settings call "none" is "color" there.
+std::string CommandWord(const std::string& mode)
+{
+    return mode == kNone ? std::string("color") : mode;
+}
+
+} // namespace
+
+LxqtDesktop::LxqtDesktop(std::string display, fs::path copies, fs::path record, fs::path folder)
+    : KeptWallpaperDesktop("lxqt", std::move(copies), std::move(record)), m_display(std::move(display)),
+      m_folder(std::move(folder)), m_client(m_display)
+{
+}
+
+fs::path LxqtDesktop::DefaultFolder()
+{
+    return XdgHome("XDG_DATA_HOME", ".local/share") / "morvent" / "pcmanfm-qt";
+}
+
+SavedArrangement LxqtDesktop::SavedArrangementOf(const std::string& mode)
+{
+    for (const auto& row : kModes)
+        if (mode == row.mode)
+            return row.saved;
+    // "none" and anything unknown: what a picture would be shown with.
+    return SavedArrangementOf(kFirstMode);
+}
+
+std::string LxqtDesktop::ModeFor(const SavedArrangement& saved, const std::string& current)
+{
+    if (saved.tiled)
+        return "tile";
+    if (saved.style == 22)
+        return "zoom";
+    for (const auto& row : kModes)
+        if (!row.saved.tiled && row.saved.style == saved.style)
+            return row.mode;
+    return current;
+}
+
+KeptWallpaperDesktop::Live LxqtDesktop::readLive() const
+{
+    const PcmanfmWallpaper now = m_client.read();
+    Live live;
+    live.picture = now.picture;
+    live.arrangement = now.mode.empty() ? std::string(kNone) : now.mode;
+    return live;
+}
+
+void LxqtDesktop::writeLive(const Live& live)
+{
+    const PcmanfmWallpaper now = m_client.read();
+    const std::string kept = now.mode.empty() ? std::string(kNone) : now.mode;
+    if (live.arrangement == kNone) {
+        if (kept != kNone) {
+            // Shown, not kept: pcmanfm-qt keeps only a mode chosen in its own dialog.
+            m_client.show("", CommandWord(kNone));
+            return;
+        }
+        if (now.picture == live.picture)
+            return;
+        // A "none" user's window shows a calendar in a mode of its own, and cannot
+        // be told "none" again while "none" is kept: it shows the background
+        // colour as a picture instead, which looks the same in every mode.
+        m_client.show(colourPicture(now.background), "");
+        return;
+    }
+    // The kept mode needs no word: the window has it unless a "none" user's
+    // calendar changed it. Any other mode is shown, but pcmanfm-qt does not keep it.
+    const bool windowHasKept = kept != kNone;
+    const std::string mode = live.arrangement == kept && windowHasKept ? "" : CommandWord(live.arrangement);
+    m_client.show(live.picture == now.picture ? "" : live.picture, mode);
+}
+
+KeptWallpaperDesktop::Live LxqtDesktop::showing(const std::string& picture, const Live& user) const
+{
+    // A screen-sized copy is shown pixel for pixel in every mode.
+    Live shown = user;
+    shown.picture = picture;
+    if (shown.arrangement == kNone)
+        shown.arrangement = kFirstMode;
+    return shown;
+}
+
+SavedArrangement LxqtDesktop::savedArrangement(const std::string& arrangement) const
+{
+    return SavedArrangementOf(arrangement);
+}
+
+std::string LxqtDesktop::arrangementFor(const SavedArrangement& saved, const std::string& current) const
+{
+    return ModeFor(saved, current);
+}
+
+KeptWallpaperDesktop::Live LxqtDesktop::withoutPicture(Live live) const
+{
+    // pcmanfm-qt keeps the picture's name while it shows none.
+    live.arrangement = kNone;
+    return live;
+}
+
+KeptWallpaperDesktop::Live LxqtDesktop::withPicture(Live live, const std::string& picture) const
+{
+    live.picture = picture;
+    if (live.arrangement == kNone)
+        live.arrangement = kFirstMode;
+    return live;
+}
+
+bool LxqtDesktop::showsNoPicture(const Live& live) const
+{
+    return live.arrangement == kNone || live.picture.empty();
+}
+
+Color LxqtDesktop::backgroundColor() const
+{
+    return m_client.read().background;
+}
+
+Rect LxqtDesktop::desktopRect() const
+{
+    const QSize size = RootWindow(m_display).size();
+    return {0, 0, size.width(), size.height()};
+}
+
+std::string LxqtDesktop::wallpaperFolder() const
+{
+    return "/usr/share/lxqt/wallpapers";
+}
+
+std::string LxqtDesktop::colourPicture(Color colour) const
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "background-%02x%02x%02x.png", RedOf(colour), GreenOf(colour), BlueOf(colour));
+    const fs::path path = m_folder / name;
+    std::error_code ec;
+    if (fs::exists(path, ec))
+        return path.string();
+    // Stretched over the screen, one pixel is as good as the screen's size.
+    QImage plain(1, 1, QImage::Format_RGB32);
+    plain.fill(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!plain.save(&buffer, "PNG"))
+        throw DesktopError("Cannot encode the background colour as a picture");
+    fs::create_directories(m_folder, ec);
+    if (ec)
+        throw DesktopError("Cannot create " + m_folder.string() + ": " + ec.message());
+    try {
+        ReplaceFileAtomically(path, bytes.toStdString());
+    } catch (const FileError& e) {
+        throw DesktopError(e.what());
+    }
+    return path.string();
+}
+
+} // namespace morvent

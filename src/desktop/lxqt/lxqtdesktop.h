@@ -1,0 +1,58 @@
+#pragma once
+
+#include "desktop/keptwallpaperdesktop.h"
+#include "desktop/lxqt/pcmanfmclient.h"
+
+#include <filesystem>
+#include <string>
+
+namespace morvent {
+
+// LXQt: pcmanfm-qt's desktop. What it shows is read from its settings file and
+// set through its command line, which hands the picture to the running desktop.
+//
+// pcmanfm-qt (1.2) keeps in its settings the picture it is given on the command
+// line, but not the mode: the mode given there only changes what the desktop
+// window shows, and only when it differs from the kept one. So a calendar copy,
+// which is made at the screen's size and looks the same in every mode, is shown
+// in the user's own mode, and the window's mode never changes; only a user who
+// shows no picture ("none") gets a mode for it, and a plain picture of the
+// background colour afterwards, since the window cannot be told "none" again.
+class LxqtDesktop : public KeptWallpaperDesktop {
+public:
+    // display: the X display, empty for $DISPLAY; folder: where the background
+    // colour's picture is kept.
+    LxqtDesktop(std::string display, std::filesystem::path copies, std::filesystem::path record,
+                std::filesystem::path folder);
+
+    // $XDG_DATA_HOME/morvent/pcmanfm-qt
+    static std::filesystem::path DefaultFolder();
+
+    Color backgroundColor() const override;
+    // The X screen: pcmanfm-qt lays one desktop window over all monitors.
+    Rect desktopRect() const override;
+    std::string wallpaperFolder() const override;
+
+    // pcmanfm-qt's words for its modes and the saved values, both ways.
+    static SavedArrangement SavedArrangementOf(const std::string& mode);
+    static std::string ModeFor(const SavedArrangement& saved, const std::string& current);
+
+protected:
+    Live readLive() const override;
+    void writeLive(const Live& live) override;
+    Live showing(const std::string& picture, const Live& user) const override;
+    SavedArrangement savedArrangement(const std::string& arrangement) const override;
+    std::string arrangementFor(const SavedArrangement& saved, const std::string& current) const override;
+    Live withoutPicture(Live live) const override;
+    Live withPicture(Live live, const std::string& picture) const override;
+    bool showsNoPicture(const Live& live) const override;
+
+private:
+    std::string colourPicture(Color colour) const;
+
+    std::string m_display;
+    std::filesystem::path m_folder;
+    PcmanfmClient m_client;
+};
+
+} // namespace morvent

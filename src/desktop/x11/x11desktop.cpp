@@ -1,0 +1,181 @@
+#include "desktop/x11/x11desktop.h"
+#include "desktop/xserver/randr.h"
+#include "desktop/xserver/rootwindow.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+namespace morvent {
+
+namespace {
+
+// A saved origin: decimal, or hexadecimal after "0x"; anything else is 0.
+int Origin(const std::optional<std::string>& text)
+{
+    if (!text)
+        return 0;
+    const QString value = QString::fromStdString(*text).trimmed();
+    bool ok = false;
+    const int number = value.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? value.mid(2).toInt(&ok, 16)
+                                                                                  : value.toInt(&ok, 10);
+    return ok ? number : 0;
+}
+
+} // namespace
+
+X11Desktop::X11Desktop(std::string display, std::filesystem::path folder)
+    : m_display(std::move(display)), m_files(std::move(folder))
+{
+}
+
+std::optional<std::string> X11Desktop::savedValue(std::string_view name) const
+{
+    return m_files.savedValue(name);
+}
+
+void X11Desktop::writeSavedValue(std::string_view name, std::string_view text)
+{
+    m_files.writeSavedValue(name, text);
+}
+
+std::optional<std::string> X11Desktop::profileWallpaper() const
+{
+    return m_files.profileWallpaper();
+}
+
+void X11Desktop::writeProfileWallpaper(std::string_view path)
+{
+    m_files.writeProfileWallpaper(path);
+}
+
+Color X11Desktop::backgroundColor() const
+{
+    return m_files.backgroundColor();
+}
+
+std::string X11Desktop::wallpaperFolder() const
+{
+    return m_files.wallpaperFolder();
+}
+
+Rect X11Desktop::desktopRect() const
+{
+    const QSize size = RootWindow(m_display).size();
+    return {0, 0, size.width(), size.height()};
+}
+
+std::vector<Monitor> X11Desktop::monitors() const
+{
+    std::vector<Monitor> result;
+    for (const RandrMonitor& monitor : ReadRandrScreen(RootWindow(m_display)).monitors)
+        result.push_back({monitor.name, monitor.rect, monitor.primary});
+    return result;
+}
+
+namespace {
+
+enum class Layout { Centered, Tiled, Stretched, Fit, Fill, Span };
+
+// The picture laid out on one monitor's area (or, spanned, on the whole root).
+void Lay(QPainter& painter, const QImage& picture, QRect area, Layout layout, QPoint origin)
+{
+    painter.save();
+    painter.setClipRect(area);
+    const QSize own = picture.size();
+    switch (layout) {
+    case Layout::Tiled:
+        for (int y = area.top(); y <= area.bottom(); y += own.height())
+            for (int x = area.left(); x <= area.right(); x += own.width())
+                painter.drawImage(x, y, picture);
+        break;
+    case Layout::Stretched:
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(area.topLeft() + origin, area.size()), picture);
+        break;
+    case Layout::Fit:
+    case Layout::Fill:
+    case Layout::Span: {
+        QSize size = own;
+        size.scale(area.size(), layout == Layout::Fit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+        size = size.expandedTo(QSize(1, 1));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(
+            QRect(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2),
+                  size),
+            picture);
+        break;
+    }
+    case Layout::Centered: {
+        const int x = origin.x() != 0 ? origin.x() : (area.width() - own.width()) / 2;
+        const int y = origin.y() != 0 ? origin.y() : (area.height() - own.height()) / 2;
+        painter.drawImage(area.topLeft() + QPoint(x, y), picture);
+        break;
+    }
+    }
+    painter.restore();
+}
+
+} // namespace
+
+QImage X11Desktop::arrange(const QImage& picture, QSize screen, const std::vector<QRect>& monitors) const
+{
+    const Color c = backgroundColor();
+    QImage shown(screen, QImage::Format_RGB32);
+    shown.fill(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
+    if (picture.isNull())
+        return shown;
+    const QPoint origin(Origin(savedValue("WallpaperOriginX")), Origin(savedValue("WallpaperOriginY")));
+    // A screen-sized picture, such as a drawn calendar, is shown pixel for pixel
+    // whichever way the desktop arranges pictures.
+    if (picture.size() == screen && origin.isNull())
+        return picture.convertToFormat(QImage::Format_RGB32);
+    const std::string style = savedValue("WallpaperStyle").value_or("0");
+    Layout layout = Layout::Stretched;
+    if (savedValue("TileWallPaper") == "1")
+        layout = Layout::Tiled;
+    else if (style == "0")
+        layout = Layout::Centered;
+    else if (style == "6")
+        layout = Layout::Fit;
+    else if (style == "10")
+        layout = Layout::Fill;
+    else if (style == "22")
+        layout = Layout::Span;
+    QPainter painter(&shown);
+    // Each monitor shows the picture by itself, as the drawn calendar's base
+    // image has it; a spanned one covers them all; between monitors only the
+    // colour, never seen.
+    const QRect whole(QPoint(0, 0), screen);
+    if (layout == Layout::Span || monitors.size() < 2) {
+        Lay(painter, picture, whole, layout, origin);
+        return shown;
+    }
+    for (const QRect& monitor : monitors)
+        if (const QRect area = monitor & whole; !area.isEmpty())
+            Lay(painter, picture, area, layout, origin);
+    return shown;
+}
+
+void X11Desktop::apply(const std::string& path, bool persist)
+{
+    QImage picture;
+    if (!path.empty()) {
+        QImageReader reader(QString::fromStdString(path));
+        picture = reader.read();
+        if (picture.isNull())
+            throw DesktopError("Cannot show " + path + ": " + reader.errorString().toStdString());
+    }
+    RootWindow root(m_display);
+    std::vector<QRect> areas;
+    for (const RandrMonitor& monitor : ReadRandrScreen(root).monitors) {
+        const Rect& r = monitor.rect;
+        areas.emplace_back(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    }
+    root.setBackground(arrange(picture, root.size(), areas));
+    // Saved only once the server has the picture, so a lost connection leaves
+    // the saved wallpaper as it was.
+    if (persist)
+        writeSavedValue("Wallpaper", path);
+}
+
+} // namespace morvent

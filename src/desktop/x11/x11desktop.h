@@ -1,0 +1,51 @@
+#pragma once
+
+#include "desktop/desktop.h"
+#include "desktop/emulated/emulateddesktop.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <QRect>
+
+#include <filesystem>
+#include <vector>
+
+namespace morvent {
+
+// An X server's root window, as desktop-less window managers use it. X keeps no
+// saved wallpaper, so the saved values, the profile and the background colour
+// are kept in the same files the emulated desktop keeps them in.
+class X11Desktop : public Desktop {
+public:
+    // display: an X display name, empty for $DISPLAY; folder: the emulated desktop's folder.
+    X11Desktop(std::string display, std::filesystem::path folder);
+
+    std::optional<std::string> savedValue(std::string_view name) const override;
+    void writeSavedValue(std::string_view name, std::string_view text) override;
+    std::optional<std::string> profileWallpaper() const override;
+    void writeProfileWallpaper(std::string_view path) override;
+    // Lays the picture out over the root window as the saved values say (tiled,
+    // centred, stretched, fitted, zoomed or spanned, on the background colour),
+    // on each monitor by itself, and makes it the root's background; persist
+    // then saves the path as "Wallpaper".
+    void apply(const std::string& path, bool persist) override;
+    Color backgroundColor() const override;
+    // The root window's size.
+    Rect desktopRect() const override;
+    // RandR's monitors, in root window coordinates.
+    std::vector<Monitor> monitors() const override;
+    // The root window is one picture over every monitor.
+    bool spansMonitors() const override { return true; }
+    std::string wallpaperFolder() const override;
+    // The saved values live in the emulated desktop's files.
+    std::string storageKey() const override { return m_files.storageKey(); }
+
+private:
+    QImage arrange(const QImage& picture, QSize screen, const std::vector<QRect>& monitors) const;
+
+    std::string m_display;
+    EmulatedDesktop m_files;
+};
+
+} // namespace morvent

@@ -1,0 +1,237 @@
+#include "desktop/xserver/rootwindow.h"
+#include "desktop/desktop.h"
+#include "desktop/xserver/xcbreply.h"
+
+#include <xcb/xcb.h>
+
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace morvent {
+
+namespace {
+
+struct PixelLayout {
+    std::uint32_t masks[3] = {}; // red, green, blue
+    int bitsPerPixel = 0;
+    int scanlinePad = 0;
+    bool msbFirst = false;
+};
+
+// Spreads an 8-bit channel over the bits of a visual's mask.
+std::uint32_t Channel(int value, std::uint32_t mask)
+{
+    if (mask == 0)
+        return 0;
+    const int shift = std::countr_zero(mask);
+    const int bits = std::popcount(mask);
+    const std::uint32_t scaled = bits <= 8
+                                     ? std::uint32_t(value) >> (8 - bits)
+                                     : (std::uint32_t(value) << (bits - 8)) | (std::uint32_t(value) >> (16 - bits));
+    return (scaled << shift) & mask;
+}
+
+} // namespace
+
+RootWindow::RootWindow(const std::string& display)
+{
+    const char* name = display.empty() ? nullptr : display.c_str();
+    if (name)
+        m_name = display;
+    else if (const char* env = std::getenv("DISPLAY"); env && *env)
+        m_name = env;
+    int screenNumber = 0;
+    m_connection = xcb_connect(name, &screenNumber);
+    if (xcb_connection_has_error(m_connection)) {
+        xcb_disconnect(m_connection);
+        m_connection = nullptr;
+        throw DesktopError(m_name.empty() ? std::string("No X display is set (DISPLAY is empty)")
+                                          : "Cannot connect to the X display '" + m_name + "'");
+    }
+    auto it = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
+    for (int i = 0; it.rem && i < screenNumber; ++i)
+        xcb_screen_next(&it);
+    if (!it.rem) {
+        xcb_disconnect(m_connection);
+        m_connection = nullptr;
+        throw DesktopError("The X display '" + m_name + "' has no screen " + std::to_string(screenNumber));
+    }
+    m_screen = it.data;
+}
+
+RootWindow::~RootWindow()
+{
+    if (m_connection)
+        xcb_disconnect(m_connection);
+}
+
+QSize RootWindow::size() const
+{
+    return QSize(m_screen->width_in_pixels, m_screen->height_in_pixels);
+}
+
+std::optional<std::uint32_t> RootWindow::cardinal(const char* property) const
+{
+    xcb_connection_t* c = m_connection;
+    auto atom = OwnReply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::uint16_t(std::strlen(property)), property), nullptr));
+    if (!atom)
+        throw DesktopError("The connection to the X display '" + m_name + "' was lost");
+    if (atom->atom == XCB_ATOM_NONE)
+        return std::nullopt;
+    auto reply = OwnReply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, m_screen->root, atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    if (!reply)
+        throw DesktopError("The connection to the X display '" + m_name + "' was lost");
+    if (reply->type != XCB_ATOM_CARDINAL || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
+        return std::nullopt;
+    std::uint32_t value;
+    std::memcpy(&value, xcb_get_property_value(reply.get()), sizeof value);
+    return value;
+}
+
+void RootWindow::setBackground(const QImage& picture)
+{
+    xcb_connection_t* c = m_connection;
+    const xcb_window_t root = m_screen->root;
+    const int width = m_screen->width_in_pixels;
+    const int height = m_screen->height_in_pixels;
+    const std::string lost = "The connection to the X display '" + m_name + "' was lost";
+
+    auto check = [&](xcb_void_cookie_t cookie, const char* what) {
+        if (auto error = OwnReply(xcb_request_check(c, cookie)))
+            throw DesktopError(std::string("The X server refused to ") + what + " (X error " +
+                               std::to_string(error->error_code) + ")");
+        if (xcb_connection_has_error(c))
+            throw DesktopError(lost);
+    };
+
+    // The pixel layout of the root window's visual.
+    PixelLayout layout;
+    layout.msbFirst = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
+    bool found = false;
+    for (auto d = xcb_screen_allowed_depths_iterator(m_screen); d.rem && !found; xcb_depth_next(&d)) {
+        if (d.data->depth != m_screen->root_depth)
+            continue;
+        for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
+            if (v.data->visual_id != m_screen->root_visual)
+                continue;
+            if (v.data->_class != XCB_VISUAL_CLASS_TRUE_COLOR && v.data->_class != XCB_VISUAL_CLASS_DIRECT_COLOR)
+                throw DesktopError("The X display '" + m_name + "' has no true-colour root window");
+            layout.masks[0] = v.data->red_mask;
+            layout.masks[1] = v.data->green_mask;
+            layout.masks[2] = v.data->blue_mask;
+            found = true;
+            break;
+        }
+    }
+    for (auto f = xcb_setup_pixmap_formats_iterator(xcb_get_setup(c)); f.rem; xcb_format_next(&f)) {
+        if (f.data->depth == m_screen->root_depth) {
+            layout.bitsPerPixel = f.data->bits_per_pixel;
+            layout.scanlinePad = f.data->scanline_pad;
+        }
+    }
+    const int bytesPerPixel = layout.bitsPerPixel / 8;
+    if (!found || layout.bitsPerPixel % 8 != 0 || bytesPerPixel < 1 || bytesPerPixel > 4 || layout.scanlinePad <= 0)
+        throw DesktopError("The root window of the X display '" + m_name +
+                           "' has a pixel format this program cannot draw");
+
+    // The properties as the earlier setter left them.
+    auto internAtom = [&](const char* atomName) {
+        auto reply = OwnReply(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(atomName)), atomName), nullptr));
+        if (!reply)
+            throw DesktopError(lost);
+        return reply->atom;
+    };
+    const xcb_atom_t rootAtom = internAtom("_XROOTPMAP_ID");
+    const xcb_atom_t esetrootAtom = internAtom("ESETROOT_PMAP_ID");
+    auto pixmapIn = [&](xcb_atom_t atom) -> std::optional<xcb_pixmap_t> {
+        auto reply = OwnReply(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom, XCB_ATOM_PIXMAP, 0, 1), nullptr));
+        if (!reply)
+            throw DesktopError(lost);
+        if (reply->type != XCB_ATOM_PIXMAP || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
+            return std::nullopt;
+        xcb_pixmap_t id;
+        std::memcpy(&id, xcb_get_property_value(reply.get()), sizeof id);
+        return id;
+    };
+    const auto earlierRoot = pixmapIn(rootAtom);
+    const auto earlierEsetroot = pixmapIn(esetrootAtom);
+
+    // The picture, converted row by row into the server's format and sent in
+    // pieces that fit the largest request the server takes.
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    check(xcb_create_pixmap_checked(c, m_screen->root_depth, pixmap, root, std::uint16_t(width), std::uint16_t(height)),
+          "create the background pixmap");
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    check(xcb_create_gc_checked(c, gc, pixmap, 0, nullptr), "create a graphics context");
+
+    QImage source(width, height, QImage::Format_RGB32);
+    source.fill(Qt::black);
+    {
+        const QImage converted = picture.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < std::min(height, converted.height()); ++y)
+            std::memcpy(source.scanLine(y), converted.constScanLine(y),
+                        std::size_t(std::min(width, converted.width())) * 4);
+    }
+    const int padBits = layout.scanlinePad;
+    const std::size_t stride = std::size_t((width * layout.bitsPerPixel + padBits - 1) / padBits * padBits / 8);
+    const std::size_t maxRequest = std::size_t(xcb_get_maximum_request_length(c)) * 4;
+    const std::size_t headerBytes = 32;
+    if (maxRequest <= headerBytes + stride)
+        throw DesktopError("The X display '" + m_name + "' takes no request large enough for one row of the picture");
+    const int rowsPerRequest = int(std::min<std::size_t>((maxRequest - headerBytes) / stride, std::size_t(height)));
+    std::vector<std::uint8_t> chunk;
+    for (int top = 0; top < height; top += rowsPerRequest) {
+        const int rows = std::min(rowsPerRequest, height - top);
+        chunk.assign(stride * std::size_t(rows), 0);
+        for (int y = 0; y < rows; ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(top + y));
+            std::uint8_t* out = chunk.data() + stride * std::size_t(y);
+            for (int x = 0; x < width; ++x, out += bytesPerPixel) {
+                const QRgb rgb = in[x];
+                const std::uint32_t value = Channel(qRed(rgb), layout.masks[0]) |
+                                            Channel(qGreen(rgb), layout.masks[1]) |
+                                            Channel(qBlue(rgb), layout.masks[2]);
+                for (int b = 0; b < bytesPerPixel; ++b) {
+                    const int byte = layout.msbFirst ? bytesPerPixel - 1 - b : b;
+                    out[byte] = std::uint8_t(value >> (8 * b));
+                }
+            }
+        }
+        check(xcb_put_image_checked(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, std::uint16_t(width), std::uint16_t(rows),
+                                    0, std::int16_t(top), 0, m_screen->root_depth, std::uint32_t(chunk.size()),
+                                    chunk.data()),
+              "take the picture");
+    }
+    xcb_free_gc(c, gc);
+
+    check(xcb_change_window_attributes_checked(c, root, XCB_CW_BACK_PIXMAP, &pixmap),
+          "set the root window's background");
+    xcb_clear_area(c, 0, root, 0, 0, 0, 0);
+    check(xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root, rootAtom, XCB_ATOM_PIXMAP, 32, 1, &pixmap),
+          "set _XROOTPMAP_ID");
+    check(xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root, esetrootAtom, XCB_ATOM_PIXMAP, 32, 1, &pixmap),
+          "set ESETROOT_PMAP_ID");
+
+    // An earlier setter that named its pixmap in both properties kept it alive
+    // after leaving, as we do; killing its client frees it. A pixmap named in
+    // one property only may belong to a program still running, so it stays.
+    if (earlierRoot && earlierEsetroot && *earlierRoot == *earlierEsetroot && *earlierRoot != pixmap) {
+        // The pixmap may be gone already; the server's complaint says nothing then.
+        std::free(xcb_request_check(c, xcb_kill_client_checked(c, *earlierRoot)));
+    }
+
+    check(xcb_set_close_down_mode_checked(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT), "keep the background pixmap");
+    xcb_flush(c);
+    if (xcb_connection_has_error(c))
+        throw DesktopError(lost);
+}
+
+} // namespace morvent

@@ -1,0 +1,243 @@
+// The unattended run of the built program on real desktops, checked against
+// what the same run shows on the emulated desktop.
+#include "desktop/emulated/emulateddesktop.h"
+#include "support/pictures.h"
+#include "support/temphome.h"
+#include "xclient.h"
+#include "xvfb.h"
+
+#include <QImage>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <map>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace morvent {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DifferingPixels;
+using test::ReadFileText;
+
+using Environment = std::map<std::string, std::optional<std::string>>;
+
+// No display: the program's messages go to standard error and take their default answer.
+const Environment kHeadless{
+    {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
+
+Environment With(Environment base, const Environment& more)
+{
+    for (const auto& [name, value] : more)
+        base[name] = value;
+    return base;
+}
+
+struct Ran {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class DesktopProcessTest : public test::TempHomeTest {
+protected:
+    // Runs a program (found on PATH) with changes to this process's environment.
+    Ran run(const std::string& program, const std::vector<std::string>& arguments, const Environment& changes)
+    {
+        std::map<std::string, std::string> variables;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            const auto eq = entry.find('=');
+            if (eq != std::string::npos)
+                variables[entry.substr(0, eq)] = entry.substr(eq + 1);
+        }
+        for (const auto& [name, value] : changes) {
+            if (value)
+                variables[name] = *value;
+            else
+                variables.erase(name);
+        }
+        std::vector<std::string> entries;
+        for (const auto& [name, value] : variables)
+            entries.push_back(name + "=" + value);
+        std::vector<char*> envp;
+        for (auto& entry : entries)
+            envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> args{program};
+        args.insert(args.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        const fs::path out = home.root() / "child.out";
+        const fs::path err = home.root() / "child.err";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = -1;
+        Ran ran;
+        if (posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+            // A program waiting for an answer nobody gives is a failure, not a hang.
+            int status = 0;
+            bool ended = false;
+            for (int waited = 0; waited < 12000 && !ended; ++waited) {
+                ended = waitpid(pid, &status, WNOHANG) == pid;
+                if (!ended)
+                    usleep(10000);
+            }
+            if (!ended) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                ran.status = -2;
+            } else {
+                ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        ran.out = ReadFileText(out);
+        ran.err = ReadFileText(err);
+        return ran;
+    }
+
+    Ran morvent(const Environment& changes)
+    {
+        const char* binary = std::getenv("MORVENT_BINARY");
+        if (!binary)
+            return {127, "", "MORVENT_BINARY is not set"};
+        return run(binary, {"-onlydraw"}, changes);
+    }
+
+    // The emulated desktop the runs share (the X11 desktop keeps its saved values there too).
+    EmulatedDesktop emulated(QSize screen, const std::string& wallpaper, const char* style)
+    {
+        EmulatedDesktop desktop(EmulatedDesktop::DefaultFolder());
+        desktop.writeSavedValue("Wallpaper", wallpaper);
+        desktop.writeSavedValue("WallpaperStyle", style);
+        QSettings config(QString::fromStdString(desktop.configFile().string()), QSettings::IniFormat);
+        config.setValue(QStringLiteral("Screen/Width"), screen.width());
+        config.setValue(QStringLiteral("Screen/Height"), screen.height());
+        config.sync();
+        return desktop;
+    }
+
+    // What the unattended run shows on the emulated desktop.
+    QImage emulatedRun(QSize screen, const std::string& wallpaper, const char* style)
+    {
+        const EmulatedDesktop desktop = emulated(screen, wallpaper, style);
+        const Ran ran = morvent(With(kHeadless, {{"MORVENT_DESKTOP", "emulated"}}));
+        EXPECT_EQ(ran.status, 0) << ran.err;
+        return QImage(QString::fromStdString(desktop.shownPicture().string())).convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+long PixelsNotOf(const QImage& image, QColor colour)
+{
+    long count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) != (colour.rgb() & 0xFFFFFF);
+    return count;
+}
+
+TEST_F(DesktopProcessTest, UnattendedRunPutsTheCalendarOnTheX11Root)
+{
+    if (!test::Xvfb::Installed())
+        GTEST_SKIP() << "Xvfb is not installed; scripts/setup.sh installs it";
+    const QSize screen(1024, 768);
+    // No wallpaper: everything that is not the background colour is the calendar.
+    const QImage expected = emulatedRun(screen, "", "0");
+    ASSERT_EQ(expected.size(), screen);
+    ASSERT_GT(PixelsNotOf(expected, QColor(0, 128, 128)), 500) << "the emulated run drew no calendar";
+
+    test::Xvfb server(screen.width(), screen.height());
+    test::XClient client(server.display());
+    // A real session on the X server; the first run above has answered the
+    // first-start message, so no window waits for an answer.
+    const Environment x11 = With(kHeadless, {{"MORVENT_DESKTOP", "x11"}, {"DISPLAY", server.display()}});
+    const Ran first = morvent(x11);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const auto firstPixmap = client.pixmapIn("_XROOTPMAP_ID");
+    ASSERT_TRUE(firstPixmap);
+    EXPECT_EQ(client.pixmapIn("ESETROOT_PMAP_ID"), firstPixmap);
+    EXPECT_EQ(client.pixmapSize(*firstPixmap), screen);
+    EXPECT_EQ(DifferingPixels(client.image(*firstPixmap, QRect(QPoint(), screen)), expected), 0);
+    EXPECT_EQ(DifferingPixels(client.image(client.root(), QRect(QPoint(), screen)), expected), 0);
+    // The saved wallpaper is the user's again: none.
+    EXPECT_EQ(EmulatedDesktop(EmulatedDesktop::DefaultFolder()).savedValue("Wallpaper"), "");
+
+    const Ran second = morvent(x11);
+    ASSERT_EQ(second.status, 0) << second.err;
+    const auto secondPixmap = client.pixmapIn("_XROOTPMAP_ID");
+    ASSERT_TRUE(secondPixmap);
+    EXPECT_NE(*secondPixmap, *firstPixmap);
+    EXPECT_EQ(client.pixmapIn("ESETROOT_PMAP_ID"), secondPixmap);
+    EXPECT_FALSE(client.pixmapSize(*firstPixmap)) << "the first run's pixmap was left behind";
+    EXPECT_EQ(DifferingPixels(client.image(client.root(), QRect(QPoint(), screen)), expected), 0);
+}
+
+TEST_F(DesktopProcessTest, UnattendedRunsOnGnomeDrawOnTheUsersWallpaperEachTime)
+{
+    const fs::path schemas = home.root() / "schemas";
+    fs::create_directories(schemas);
+    const Ran compiled = run("glib-compile-schemas", {"--targetdir=" + schemas.string(), "/usr/share/glib-2.0/schemas"},
+                             {});
+    if (compiled.status != 0 || !fs::exists("/usr/share/glib-2.0/schemas/org.gnome.desktop.background.gschema.xml"))
+        GTEST_SKIP() << "the GNOME schemas cannot be compiled here: " << compiled.err;
+    const Environment gnome = With(
+        kHeadless,
+        {{"MORVENT_DESKTOP", "gnome"}, {"GSETTINGS_BACKEND", "keyfile"}, {"GSETTINGS_SCHEMA_DIR", schemas.string()}});
+    auto get = [&](const char* key) {
+        std::string text = run("gsettings", {"get", "org.gnome.desktop.background", key}, gnome).out;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\''))
+            text.pop_back();
+        return text.empty() || text.front() != '\'' ? text : text.substr(1);
+    };
+
+    QImage own(64, 48, QImage::Format_RGB32);
+    own.fill(QColor(120, 20, 40));
+    const fs::path ownPath = home.root() / "own.png";
+    ASSERT_TRUE(own.save(QString::fromStdString(ownPath.string())));
+    const std::string ownUri = "file://" + ownPath.string();
+    ASSERT_EQ(run("gsettings", {"set", "org.gnome.desktop.background", "picture-uri", ownUri}, gnome).status, 0);
+
+    const fs::path copies = home.dataHome() / "morvent" / "wallpapers";
+    auto shown = [&]() -> std::string {
+        const std::string uri = get("picture-uri");
+        return uri.starts_with("file://") ? uri.substr(7) : uri;
+    };
+
+    const Ran first = morvent(gnome);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string firstCopy = shown();
+    EXPECT_EQ(fs::path(firstCopy).parent_path(), copies);
+    const QImage firstPicture = QImage(QString::fromStdString(firstCopy)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(firstPicture.isNull());
+
+    // The next run starts from the user's wallpaper, not from the calendar shown.
+    const Ran second = morvent(gnome);
+    ASSERT_EQ(second.status, 0) << second.err;
+    const std::string secondCopy = shown();
+    EXPECT_NE(secondCopy, firstCopy);
+    EXPECT_FALSE(fs::exists(firstCopy));
+    const QImage secondPicture = QImage(QString::fromStdString(secondCopy)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(DifferingPixels(secondPicture, firstPicture), 0);
+
+    // And it is what the same run shows on the emulated desktop with that wallpaper.
+    const QImage expected = emulatedRun(firstPicture.size(), ownPath.string(), "2");
+    EXPECT_GT(PixelsNotOf(expected, QColor(120, 20, 40)), 500) << "no calendar was drawn";
+    EXPECT_EQ(DifferingPixels(firstPicture, expected), 0);
+}
+
+} // namespace
+} // namespace morvent

@@ -1,0 +1,250 @@
+// The built program on a real Plasma desktop: the unattended run shows the
+// calendar on the user's picture, Restore in the settings window brings the
+// picture back, and without plasmashell the run fails and changes nothing.
+#include "plasmasession.h"
+#include "desktop/emulated/emulateddesktop.h"
+#include "desktop/kde/plasmascript.h"
+#include "settings/inisettingsstore.h"
+#include "settings/store.h"
+#include "support/command.h"
+#include "support/program.h"
+#include "support/temphome.h"
+#include "xclient.h"
+
+#include <QImage>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+namespace morvent {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::Environment;
+using test::Program;
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+// Plasma's panel covers the bottom of the screen; only the rows above it show
+// the wallpaper.
+constexpr int kAbovePanel = 520;
+
+long DifferingPixels(const QImage& a, const QImage& b, int rows)
+{
+    if (a.width() != b.width() || a.height() < rows || b.height() < rows)
+        return -1;
+    long count = 0;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+    return count;
+}
+
+const QColor kBands[] = {QColor(0, 150, 0), QColor(0, 0, 200), QColor(200, 200, 0), QColor(120, 0, 120)};
+
+// The four bands stretched over the screen, looked at away from their edges,
+// where smoothing may blend them.
+bool ShowsBands(const QImage& shot)
+{
+    for (int band = 0; band < 4; ++band)
+        for (const int y : {20, 250, 500}) {
+            const int x = kWidth * band / 4 + kWidth / 8;
+            if ((shot.pixel(x, y) & 0xFFFFFF) != (kBands[band].rgb() & 0xFFFFFF))
+                return false;
+        }
+    return true;
+}
+
+class KdeProcessTest : public test::TempHomeTest {
+protected:
+    void SetUp() override
+    {
+        if (!test::PlasmaSession::Installed() || !test::HaveProgram("xdotool"))
+            GTEST_SKIP()
+                << "plasmashell, Xvfb, dbus-daemon or xdotool is missing; scripts/setup-desktops.sh installs them";
+        fs::create_directories(logs());
+    }
+
+    fs::path logs() const { return home.root() / "logs"; }
+
+    // What a program of a Plasma session on display sees.
+    Environment plasmaSession(const std::string& display) const
+    {
+        return {{"DISPLAY", display},
+                {"XDG_CURRENT_DESKTOP", "KDE"},
+                {"KDE_FULL_SESSION", "true"},
+                {"KDE_SESSION_VERSION", "5"},
+                {"XDG_SESSION_TYPE", "x11"},
+                {"MORVENT_DESKTOP", std::nullopt},
+                {"WAYLAND_DISPLAY", std::nullopt},
+                {"QT_QPA_PLATFORM", std::nullopt}};
+    }
+
+    int runToEnd(const std::vector<std::string>& arguments, const Environment& environment, std::string* err = nullptr)
+    {
+        Program program(logs(), arguments, environment);
+        const auto status = program.wait(90s);
+        EXPECT_NE(status, std::nullopt) << program.err();
+        if (err)
+            *err = program.err();
+        return status.value_or(-1);
+    }
+
+    // The user's picture, stretched over the screen (Plasma's FillMode 0), as
+    // the emulated desktop shows the same unattended run: the calendar the
+    // Plasma desktop must show. The run also answers the first-start questions.
+    QImage expectedCalendar(const std::string& picture)
+    {
+        EmulatedDesktop desktop(EmulatedDesktop::DefaultFolder());
+        desktop.writeSavedValue("Wallpaper", picture);
+        desktop.writeSavedValue("TileWallPaper", "0");
+        desktop.writeSavedValue("WallpaperStyle", "2");
+        QSettings config(QString::fromStdString(desktop.configFile().string()), QSettings::IniFormat);
+        config.setValue(QStringLiteral("Screen/Width"), kWidth);
+        config.setValue(QStringLiteral("Screen/Height"), kHeight);
+        config.sync();
+        answerFirstStart();
+        return QImage(QString::fromStdString(desktop.shownPicture().string())).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // A first run on the emulated desktop, without a display, takes the
+    // first-start questions' default answers; no later run asks them.
+    void answerFirstStart()
+    {
+        EXPECT_EQ(runToEnd({"-OnlyDraw"}, {{"MORVENT_DESKTOP", "emulated"},
+                                           {"DISPLAY", std::nullopt},
+                                           {"WAYLAND_DISPLAY", std::nullopt},
+                                           {"QT_QPA_PLATFORM", "offscreen"}}),
+                  0);
+        IniSettingsStore store(home.settingsFile());
+        WriteSetting(store, "StartupCheck", "1");
+    }
+
+    // Presses key in the first window xdotool finds by which, once it shows.
+    static bool press(const std::string& display, const std::string& which, const std::string& key)
+    {
+        const auto [found, id] = test::RunCommand("DISPLAY=" + display +
+                                                  " timeout 60 xdotool search --sync --onlyvisible " + which);
+        return found == 0 && test::RunCommand("DISPLAY=" + display + " xdotool windowfocus --sync " +
+                                              id.substr(0, id.find('\n')) + " key " + key)
+                                     .first == 0;
+    }
+
+    // Waits until what the screen shows is right.
+    bool screenShows(const test::XClient& client, const std::function<bool(const QImage&)>& right, QImage* shot)
+    {
+        const auto end = std::chrono::steady_clock::now() + 60s;
+        do {
+            *shot = client.image(client.root(), QRect(0, 0, kWidth, kHeight));
+            if (right(*shot))
+                return true;
+            std::this_thread::sleep_for(250ms);
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
+
+    void keep(const QImage& shot, const char* name) const
+    {
+        if (const char* folder = std::getenv("MORVENT_SCREENSHOTS"))
+            shot.save(QString::fromStdString((fs::path(folder) / name).string()));
+    }
+};
+
+TEST_F(KdeProcessTest, CalendarOnTheUsersPictureAndRestoreBringsItBack)
+{
+    const auto started = std::chrono::steady_clock::now();
+    // The user's picture: four coloured bands, stretched by Plasma.
+    QImage bands(400, 300, QImage::Format_RGB32);
+    for (int x = 0; x < bands.width(); ++x)
+        for (int y = 0; y < bands.height(); ++y)
+            bands.setPixel(x, y, kBands[x * 4 / bands.width()].rgb());
+    const std::string picture = (home.root() / "my bands.png").string();
+    ASSERT_TRUE(bands.save(QString::fromStdString(picture)));
+    const QImage expected = expectedCalendar(picture);
+    ASSERT_EQ(expected.size(), QSize(kWidth, kHeight));
+
+    test::PlasmaSession plasma(kWidth, kHeight);
+    test::XClient client(plasma.display());
+    const PlasmaWallpaper user{kPlasmaImagePlugin, ImageEntryFor(picture), "0", "#204060"};
+    plasma.evaluate(WriteDesktopsScript(user, {}));
+    QImage shot;
+    ASSERT_TRUE(screenShows(client, ShowsBands, &shot)) << "Plasma never showed the user's picture";
+    keep(shot, "kde-user.png");
+    auto isCalendar = [&](const QImage& s) { return DifferingPixels(s, expected, kAbovePanel) == 0; };
+
+    std::string err;
+    ASSERT_EQ(runToEnd({"-OnlyDraw"}, plasmaSession(plasma.display()), &err), 0) << err;
+    const bool calendarShown = screenShows(client, isCalendar, &shot);
+    keep(shot, "kde-calendar.png");
+    EXPECT_TRUE(calendarShown) << DifferingPixels(shot, expected, kAbovePanel)
+                               << " pixels differ from the calendar the program drew";
+    const auto shown = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown[0].wallpaper.image, user.image);
+    // Plasma never reloads a name it shows: the next run's calendar comes under
+    // a new name, and the earlier copy goes. That run asks for a monitor Plasma
+    // does not have: the only screen, without a word.
+    {
+        IniSettingsStore store(home.settingsFile());
+        WriteSetting(store, "CalendarMonitor", "HDMI-9");
+    }
+    ASSERT_EQ(runToEnd({"-OnlyDraw"}, plasmaSession(plasma.display()), &err), 0) << err;
+    EXPECT_TRUE(fs::exists(home.stateHome() / "morvent" / "kde-wallpaper.ini"));
+    const auto again = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
+    ASSERT_FALSE(again.empty());
+    EXPECT_NE(again[0].wallpaper.image, shown[0].wallpaper.image);
+    EXPECT_FALSE(fs::exists(ImageEntryPath(shown[0].wallpaper.image)));
+    EXPECT_TRUE(screenShows(client, isCalendar, &shot));
+
+    // Restore in the settings window: the user's own picture and settings.
+    Program window(logs(), {}, plasmaSession(plasma.display()));
+    ASSERT_TRUE(press(plasma.display(), "--name '^Morvent$'", "alt+r")) << window.err();
+    // Plasma holds the user's own settings again, then the window goes so
+    // that the whole screen can be seen.
+    std::vector<PlasmaDesktop> after;
+    for (int tries = 0; tries < 120; ++tries) {
+        after = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
+        if (!after.empty() && after[0].wallpaper == user)
+            break;
+        std::this_thread::sleep_for(250ms);
+    }
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after[0].wallpaper, user);
+    window.terminate();
+    EXPECT_TRUE(window.wait(30s));
+    const bool restored = screenShows(client, ShowsBands, &shot);
+    keep(shot, "kde-restored.png");
+    EXPECT_TRUE(restored) << "the user's picture is not back";
+    std::printf(
+        "real-shell test took %lld s (plasmashell answered after %lld ms)\n",
+        static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count()),
+        static_cast<long long>(plasma.startTime().count()));
+}
+
+TEST_F(KdeProcessTest, WithoutPlasmashellTheRunFailsAndChangesNothing)
+{
+    answerFirstStart();
+    test::Xvfb server(kWidth, kHeight);
+    setenv("DISPLAY", server.display().c_str(), 1);
+    test::SessionBus bus;
+    unsetenv("DISPLAY");
+    // On a display the run says why in a message box; its OK ends the run.
+    Program run(logs(), {"-OnlyDraw"}, plasmaSession(server.display()));
+    ASSERT_TRUE(press(server.display(), "--classname morvent", "Return")) << run.err();
+    const auto status = run.wait(60s);
+    ASSERT_TRUE(status) << "the run did not end";
+    EXPECT_NE(*status, 0);
+    EXPECT_FALSE(fs::exists(home.stateHome() / "morvent" / "kde-wallpaper.ini"));
+    const fs::path copies = home.dataHome() / "morvent" / "wallpapers";
+    EXPECT_TRUE(!fs::exists(copies) || fs::is_empty(copies));
+}
+
+} // namespace
+} // namespace morvent

@@ -1,0 +1,143 @@
+// plasmashell itself, started under Xvfb on a private session bus.
+#include "plasmasession.h"
+#include "desktop/desktop.h"
+#include "desktop/kde/kdedesktop.h"
+#include "desktop/kde/plasmascript.h"
+#include "desktop/kde/plasmashell.h"
+#include "support/temphome.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+namespace morvent {
+namespace {
+
+class PlasmaShellTest : public test::TempHomeTest {
+protected:
+    void SetUp() override
+    {
+        if (!test::PlasmaSession::Installed())
+            GTEST_SKIP() << "plasmashell, Xvfb or dbus-daemon is missing; scripts/setup-desktops.sh installs them";
+    }
+
+    void start(double scale = 1)
+    {
+        m_session.emplace(800, 600, scale);
+        std::printf("plasmashell answered after %lld ms\n", static_cast<long long>(m_session->startTime().count()));
+    }
+
+    std::vector<PlasmaDesktop> desktops() const { return ParseDesktops(m_session->evaluate(ReadDesktopsScript())); }
+
+    std::optional<test::PlasmaSession> m_session;
+};
+
+// Whatever a picture's name holds, it reaches Plasma as that one value and
+// changes nothing else of the script.
+TEST_F(PlasmaShellTest, NamesWithQuotesBackslashesAndLineEndsArriveUnchanged)
+{
+    start();
+    const auto before = desktops();
+    ASSERT_FALSE(before.empty());
+    const std::string names[] = {
+        "/tmp/a\"); desktops()[0].wallpaperPlugin = (\"org.kde.color",
+        "/tmp/back\\slash\\\"quote'single",
+        "/tmp/line\nend\r\ttab",
+        "/tmp/sep\u2028ar\u2029ators",
+        "/tmp/桌布/月曆 🗓 #1 100%.png",
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const PlasmaWallpaper wanted{kPlasmaImagePlugin, name, "1", "#102030"};
+        EXPECT_EQ(m_session->evaluate(WriteDesktopsScript(wanted, {})), std::to_string(before.size()));
+        const auto after = desktops();
+        ASSERT_EQ(after.size(), before.size());
+        for (const auto& d : after)
+            EXPECT_EQ(d.wallpaper, wanted);
+    }
+}
+
+// Plasma names its screens after the X outputs it was told; one it does not
+// have names none.
+TEST_F(PlasmaShellTest, ScreenIsTheXScreenInDevicePixelsNamedAfterItsOutput)
+{
+    start();
+    const auto all = ParseDesktops(m_session->evaluate(ReadDesktopsScript({"HDMI-9", "screen"})));
+    const PlasmaDesktop* main = MainDesktop(all);
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->geometry, (Rect{0, 0, 800, 600}));
+    EXPECT_EQ(main->screenName, "screen");
+    EXPECT_EQ(ParseDesktops(m_session->evaluate(ReadDesktopsScript({"HDMI-9"})))[0].screenName, "");
+    KdeDesktop desktop(home.dataHome() / "copies", home.stateHome() / "record.ini");
+    EXPECT_EQ(desktop.monitors(), (std::vector<Monitor>{{"screen", {0, 0, 800, 600}, true}}));
+}
+
+// A write meant for some desktops leaves every other one as it was: here
+// another activity's desktop, as another screen's would be.
+TEST_F(PlasmaShellTest, WriteForSomeDesktopsLeavesTheOthersAlone)
+{
+    start();
+    m_session->evaluate("createActivity(\"Other\");");
+    const auto before = desktops();
+    ASSERT_GE(before.size(), 2u) << "no second desktop for another activity";
+    const PlasmaDesktop* main = MainDesktop(before);
+    ASSERT_TRUE(main);
+    const PlasmaWallpaper wanted{kPlasmaImagePlugin, "/tmp/only-this.png", "1", "#102030"};
+    EXPECT_EQ(m_session->evaluate(WriteDesktopsScript(wanted, {}, std::set<int>{})), "0");
+    EXPECT_EQ(m_session->evaluate(WriteDesktopsScript(wanted, {}, std::set<int>{main->id})), "1");
+    for (const auto& d : desktops()) {
+        SCOPED_TRACE(d.id);
+        if (d.id == main->id) {
+            EXPECT_EQ(d.wallpaper, wanted);
+            continue;
+        }
+        const auto was = std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.id == d.id; });
+        ASSERT_NE(was, before.end());
+        EXPECT_EQ(d.wallpaper, was->wallpaper);
+    }
+}
+
+// A new user's Plasma has never set a picture and shows its default package,
+// zoomed: that is the user's wallpaper, not "none".
+TEST_F(PlasmaShellTest, NeverSetImageIsPlasmasDefaultPictureZoomed)
+{
+    if (!std::filesystem::is_directory("/usr/share/wallpapers/Next/contents/images"))
+        GTEST_SKIP() << "Plasma's default wallpaper package is not installed";
+    start();
+    const KdeDesktop desktop(home.dataHome() / "copies", home.stateHome() / "record.ini");
+    EXPECT_EQ(desktop.savedValue("Wallpaper").value_or("").rfind("/usr/share/wallpapers/Next/contents/images/", 0), 0u)
+        << desktop.savedValue("Wallpaper").value_or("");
+    EXPECT_EQ(desktop.savedValue("TileWallPaper"), "0");
+    EXPECT_EQ(desktop.savedValue("WallpaperStyle"), "10");
+    EXPECT_EQ(desktop.backgroundColor(), Rgb(0, 0, 0));
+}
+
+// Plasma answers in Qt's scaled pixels; the picture must still have the
+// screen's device pixels, which Plasma loads it at.
+TEST_F(PlasmaShellTest, ScaledPlasmaStillGetsAPictureInDevicePixels)
+{
+    start(2);
+    const auto all = desktops();
+    const PlasmaDesktop* main = MainDesktop(all);
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->geometry, (Rect{0, 0, 400, 300}));
+    const KdeDesktop desktop(home.dataHome() / "copies", home.stateHome() / "record.ini");
+    EXPECT_EQ(desktop.desktopRect(), (Rect{0, 0, 800, 600}));
+    EXPECT_EQ(desktop.monitors(), (std::vector<Monitor>{{"screen", {0, 0, 800, 600}, true}}));
+}
+
+TEST_F(PlasmaShellTest, NoPlasmashellOnTheBusIsADesktopError)
+{
+    test::SessionBus bus;
+    try {
+        PlasmaShell().evaluate("print(1)");
+        FAIL() << "no error";
+    } catch (const DesktopError& e) {
+        EXPECT_NE(std::string(e.what()).find("not running"), std::string::npos) << e.what();
+    }
+}
+
+} // namespace
+} // namespace morvent

@@ -1,0 +1,242 @@
+#include "desktop/keptwallpaperdesktop.h"
+#include "support/temphome.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace morvent {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A desktop that keeps what it shows in memory, speaks of "fill" and "tile",
+// and can be told to refuse.
+class MemoryDesktop : public KeptWallpaperDesktop {
+public:
+    explicit MemoryDesktop(const fs::path& root)
+        : KeptWallpaperDesktop("memory", root / "copies", root / "state" / "memory-wallpaper.ini")
+    {
+    }
+
+    Live live{"", "", "fill", {{"plugin", "image"}}};
+    bool refuse = false;
+    int writes = 0;
+
+    Color backgroundColor() const override { return Rgb(0, 0, 255); }
+    Rect desktopRect() const override { return {0, 0, 32, 18}; }
+    std::string wallpaperFolder() const override { return "/nonexistent"; }
+
+protected:
+    Live readLive() const override { return live; }
+    void writeLive(const Live& next) override
+    {
+        if (refuse)
+            throw DesktopError("the desktop refused");
+        ++writes;
+        live = next;
+    }
+    Live showing(const std::string& picture, const Live& user) const override
+    {
+        Live shown = user;
+        shown.picture = picture;
+        shown.arrangement = "fill";
+        shown.extra["plugin"] = "image";
+        return shown;
+    }
+    SavedArrangement savedArrangement(const std::string& arrangement) const override
+    {
+        return arrangement == "tile" ? SavedArrangement{true, 0} : SavedArrangement{false, 10};
+    }
+    std::string arrangementFor(const SavedArrangement& saved, const std::string&) const override
+    {
+        return saved.tiled ? "tile" : "fill";
+    }
+};
+
+class KeptWallpaperDesktopTest : public test::TempHomeTest {
+protected:
+    std::string picture(const char* name, Qt::GlobalColor colour)
+    {
+        QImage image(32, 18, QImage::Format_RGB32);
+        image.fill(colour);
+        const auto path = (home.root() / name).string();
+        EXPECT_TRUE(image.save(QString::fromStdString(path), "PNG"));
+        return path;
+    }
+    std::set<std::string> copies() const
+    {
+        std::set<std::string> names;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(home.root() / "copies", ec))
+            names.insert(entry.path().string());
+        return names;
+    }
+};
+
+TEST_F(KeptWallpaperDesktopTest, EachPictureUnderANewNameAndTheUsersOwnValuesMeanwhile)
+{
+    MemoryDesktop desktop(home.root());
+    const std::string own = picture("own.png", Qt::green);
+    desktop.live = {own, "", "tile", {{"plugin", "slideshow"}}};
+    const std::string calendar = picture("morvent.png", Qt::red);
+
+    desktop.apply(calendar, true);
+    const std::string first = desktop.live.picture;
+    EXPECT_NE(first, calendar);
+    EXPECT_EQ(copies(), std::set<std::string>{first});
+    EXPECT_EQ(desktop.live.extra.at("plugin"), "image");
+    // The saved values are still the user's.
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), own);
+    EXPECT_EQ(desktop.savedValue("TileWallPaper"), "1");
+
+    // The same file again: a new name, which desktops that cache by name reload;
+    // the earlier copy is gone.
+    desktop.apply(calendar, true);
+    EXPECT_NE(desktop.live.picture, first);
+    EXPECT_EQ(copies(), std::set<std::string>{desktop.live.picture});
+
+    // The user's own wallpaper brings back everything the desktop had.
+    desktop.apply(own, false);
+    EXPECT_EQ(desktop.live, (KeptWallpaperDesktop::Live{own, "", "tile", {{"plugin", "slideshow"}}}));
+    EXPECT_TRUE(copies().empty());
+}
+
+TEST_F(KeptWallpaperDesktopTest, ARefusingDesktopKeepsTheUsersWallpaperAndRecord)
+{
+    MemoryDesktop desktop(home.root());
+    const std::string own = picture("own.png", Qt::green);
+    desktop.live = {own, "", "fill", {}};
+    desktop.refuse = true;
+    EXPECT_THROW(desktop.apply(picture("morvent.png", Qt::red), true), DesktopError);
+    EXPECT_EQ(desktop.live.picture, own);
+    EXPECT_TRUE(copies().empty());
+    EXPECT_FALSE(fs::exists(home.root() / "state" / "memory-wallpaper.ini"));
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), own);
+}
+
+TEST_F(KeptWallpaperDesktopTest, TheUsersNewChoiceWinsOverTheRecord)
+{
+    MemoryDesktop desktop(home.root());
+    desktop.live = {picture("own.png", Qt::green), "", "fill", {}};
+    desktop.apply(picture("morvent.png", Qt::red), true);
+    const std::string chosen = picture("chosen.png", Qt::yellow);
+    desktop.live = {chosen, "", "tile", {}}; // chosen in the desktop's own settings
+
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), chosen);
+    desktop.writeSavedValue("Wallpaper", (home.root() / "own.png").string());
+    EXPECT_EQ(desktop.live.picture, chosen);
+    EXPECT_FALSE(fs::exists(home.root() / "state" / "memory-wallpaper.ini"));
+}
+
+TEST_F(KeptWallpaperDesktopTest, ValuesWrittenWhileACopyIsShownGoToTheRecord)
+{
+    MemoryDesktop desktop(home.root());
+    const std::string own = picture("own.png", Qt::green);
+    desktop.live = {own, "", "fill", {}};
+    desktop.apply(picture("morvent.png", Qt::red), true);
+    const std::string shown = desktop.live.picture;
+    const int writes = desktop.writes;
+
+    desktop.writeSavedValue("TileWallPaper", "1");
+    EXPECT_EQ(desktop.writes, writes);
+    EXPECT_EQ(desktop.live.picture, shown);
+    EXPECT_EQ(desktop.savedValue("TileWallPaper"), "1");
+    // A new object reads the same record: it lives in the file.
+    MemoryDesktop again(home.root());
+    again.live = desktop.live;
+    again.apply(own, false);
+    EXPECT_EQ(again.live.arrangement, "tile");
+}
+
+using Live = KeptWallpaperDesktop::Live;
+
+// Two monitors, each with its own picture; the chosen one is read and shown.
+class TwoMonitorDesktop : public MemoryDesktop {
+public:
+    using MemoryDesktop::MemoryDesktop;
+    std::map<std::string, Live> lives;
+    std::string chosen;
+    bool several = true;
+
+    void chooseMonitor(const std::string& name) override
+    {
+        if (!chosen.empty())
+            lives[chosen] = live;
+        chosen = name;
+        live = lives[name];
+        setMonitorScope(several ? name : std::string());
+    }
+    // What every monitor shows now.
+    std::map<std::string, Live> shown()
+    {
+        auto all = lives;
+        all[chosen] = live;
+        return all;
+    }
+};
+
+TEST_F(KeptWallpaperDesktopTest, EachMonitorKeepsItsOwnPictureAndRecord)
+{
+    TwoMonitorDesktop desktop(home.root());
+    const std::string ownA = picture("a.png", Qt::green);
+    const std::string ownB = picture("b.png", Qt::yellow);
+    const Live userA{ownA, "", "tile", {{"plugin", "image"}}};
+    const Live userB{ownB, "", "fill", {{"plugin", "slideshow"}}};
+    desktop.lives = {{"A", userA}, {"B", userB}};
+    const std::string calendar = picture("morvent.png", Qt::red);
+
+    desktop.chooseMonitor("A");
+    desktop.apply(calendar, true);
+    const std::string copyA = desktop.live.picture;
+    desktop.chooseMonitor("B");
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), ownB);
+    desktop.apply(calendar, true);
+    EXPECT_TRUE(fs::exists(copyA)) << "B's copies are B's own";
+    EXPECT_EQ(desktop.shown().at("A").picture, copyA);
+
+    desktop.chooseMonitor("A");
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), ownA);
+    EXPECT_EQ(desktop.savedValue("TileWallPaper"), "1");
+    desktop.apply(ownA, false);
+    EXPECT_EQ(desktop.live, userA);
+    EXPECT_NE(desktop.shown().at("B").picture, ownB) << "B still shows its calendar";
+    EXPECT_EQ(copies().size(), 1u);
+
+    desktop.chooseMonitor("B");
+    desktop.apply(ownB, false);
+    EXPECT_EQ(desktop.shown(), (std::map<std::string, Live>{{"A", userA}, {"B", userB}}));
+    EXPECT_TRUE(copies().empty());
+}
+
+TEST_F(KeptWallpaperDesktopTest, ARecordFromOneMonitorBelongsToTheMonitorShowingItsCopy)
+{
+    TwoMonitorDesktop desktop(home.root());
+    const std::string ownA = picture("a.png", Qt::green);
+    const std::string ownB = picture("b.png", Qt::yellow);
+    desktop.lives = {{"A", {ownA, "", "tile", {}}}, {"B", {ownB, "", "fill", {}}}};
+    desktop.several = false;
+    desktop.chooseMonitor("A");
+    desktop.apply(picture("morvent.png", Qt::red), true);
+
+    // A second monitor came since: the old record is A's, not B's.
+    desktop.several = true;
+    desktop.chooseMonitor("B");
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), ownB);
+    desktop.writeSavedValue("Wallpaper", ownB);
+    EXPECT_TRUE(fs::exists(home.root() / "state" / "memory-wallpaper.ini"));
+    desktop.chooseMonitor("A");
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), ownA);
+    EXPECT_EQ(desktop.savedValue("TileWallPaper"), "1");
+    desktop.apply(ownA, false);
+    EXPECT_EQ(desktop.live, (KeptWallpaperDesktop::Live{ownA, "", "tile", {}}));
+    EXPECT_FALSE(fs::exists(home.root() / "state" / "memory-wallpaper.ini"));
+    EXPECT_TRUE(copies().empty());
+}
+
+} // namespace
+} // namespace morvent

@@ -1,0 +1,146 @@
+#include "pcmanfmshell.h"
+
+#include "desktop/lxqt/pcmanfmclient.h"
+#include "support/command.h"
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace morvent::test {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+bool PcmanfmShell::Installed()
+{
+    return HaveProgram("pcmanfm-qt") && Xvfb::Installed() && SessionBus::Installed();
+}
+
+PcmanfmShell::PcmanfmShell(const TempHome& home, int width, int height)
+    : m_home(home), m_server(width, height), m_size(width, height)
+{
+    if (const char* display = std::getenv("DISPLAY"))
+        m_savedDisplay = display;
+    // The bus daemon hands its environment to what it activates: the display first.
+    setenv("DISPLAY", m_server.display().c_str(), 1);
+    m_bus.emplace();
+    m_client.emplace(m_server.display());
+    // An empty desktop folder: no icons over the wallpaper.
+    fs::create_directories(home.root() / "Desktop");
+}
+
+PcmanfmShell::~PcmanfmShell()
+{
+    stopDesktop();
+    m_client.reset();
+    m_bus.reset();
+    m_server.stop();
+    if (m_savedDisplay)
+        setenv("DISPLAY", m_savedDisplay->c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+}
+
+void PcmanfmShell::stopDesktop()
+{
+    if (m_desktop <= 0)
+        return;
+    kill(m_desktop, SIGTERM);
+    bool ended = false;
+    for (int i = 0; i < 250 && !ended; ++i) {
+        ended = waitpid(m_desktop, nullptr, WNOHANG) == m_desktop;
+        if (!ended)
+            std::this_thread::sleep_for(20ms);
+    }
+    if (!ended) {
+        kill(m_desktop, SIGKILL);
+        waitpid(m_desktop, nullptr, 0);
+    }
+    m_desktop = -1;
+}
+
+fs::path PcmanfmShell::settingsFile() const
+{
+    return m_home.configHome() / "pcmanfm-qt" / "lxqt" / "settings.conf";
+}
+
+QImage PcmanfmShell::screenshot() const
+{
+    return m_client->image(m_client->root(), QRect(QPoint(), m_size)).convertToFormat(QImage::Format_RGB32);
+}
+
+bool PcmanfmShell::waitForScreen(const std::function<bool(const QImage&)>& check, std::chrono::milliseconds limit) const
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (check(screenshot()))
+            return true;
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+bool PcmanfmShell::startDesktop(const std::vector<std::string>& extra)
+{
+    std::vector<std::string> args{"pcmanfm-qt", "--profile=lxqt"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string log = (m_home.root() / "pcmanfm-qt.log").string();
+    m_desktop = fork();
+    if (m_desktop == 0) {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("XDG_CURRENT_DESKTOP", "LXQt", 1);
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        const int in = open("/dev/null", O_RDONLY);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(out, 2);
+        execvp("pcmanfm-qt", argv.data());
+        _exit(127);
+    }
+    const bool wantDesktop = std::find(extra.begin(), extra.end(), "--desktop") != extra.end();
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < end) {
+        if (waitpid(m_desktop, nullptr, WNOHANG) == m_desktop) {
+            m_desktop = -1;
+            return false;
+        }
+        if (wantDesktop ? HasDesktopWindow(display(), "pcmanfm-qt")
+                        : RunCommand("dbus-send --session --print-reply --dest=org.freedesktop.DBus "
+                                     "/org/freedesktop/DBus org.freedesktop.DBus.GetNameOwner "
+                                     "string:org.pcmanfm.PCManFM")
+                                  .first == 0)
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+int PcmanfmShell::setWallpaper(const std::string& picture, const std::string& mode) const
+{
+    return RunCommand("QT_QPA_PLATFORM=xcb XDG_CURRENT_DESKTOP=LXQt pcmanfm-qt " +
+                      ShellQuoted("--set-wallpaper=" + picture) + " " + ShellQuoted("--wallpaper-mode=" + mode))
+        .first;
+}
+
+int PcmanfmShell::runningInstances() const
+{
+    int count = 0;
+    for (const pid_t pid : m_bus->clients()) {
+        const auto args = ProcessCommandLine(static_cast<unsigned>(pid));
+        if (args && !args->empty() && fs::path(args->front()).filename() == "pcmanfm-qt")
+            ++count;
+    }
+    return count;
+}
+
+} // namespace morvent::test

@@ -1,0 +1,251 @@
+#include "swaysession.h"
+
+#include "desktop/sway/swaybackground.h"
+#include "support/command.h"
+#include "support/temphome.h"
+
+#include <QJsonArray>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <stdexcept>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace morvent::test {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+SessionUser SessionUser::ForSway()
+{
+    if (geteuid() != 0)
+        return {geteuid(), getegid()};
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody)
+        throw std::runtime_error("there is no user nobody to run sway as");
+    return {nobody->pw_uid, nobody->pw_gid};
+}
+
+SessionProcess::SessionProcess(const std::vector<std::string>& command, const SwayEnvironment& environment,
+                               SessionUser user, const fs::path& logs)
+{
+    static int count = 0;
+    ++count;
+    m_out = logs / ("session-out-" + std::to_string(count));
+    m_err = logs / ("session-err-" + std::to_string(count));
+    m_pid = fork();
+    if (m_pid < 0)
+        throw std::runtime_error("cannot start " + command.at(0));
+    if (m_pid == 0) {
+        setpgid(0, 0);
+        // Commands sway runs for it (exec, file name expansion) run in the private home.
+        if (chdir(logs.c_str()) != 0)
+            _exit(126);
+        const int in = open("/dev/null", O_RDONLY);
+        const int out = open(m_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(m_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        if (user.uid != geteuid()) {
+            if (setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0)
+                _exit(126);
+        }
+        for (const auto& [name, value] : environment) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+        std::vector<char*> argv;
+        for (const std::string& argument : command)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    setpgid(m_pid, m_pid);
+}
+
+SessionProcess::~SessionProcess()
+{
+    stop();
+}
+
+std::optional<int> SessionProcess::wait(std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!m_done) {
+        int status = 0;
+        const pid_t ended = waitpid(m_pid, &status, WNOHANG);
+        if (ended == m_pid) {
+            m_done = true;
+            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        if (ended < 0 && errno != EINTR) {
+            m_done = true;
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= end)
+            return std::nullopt;
+        std::this_thread::sleep_for(20ms);
+    }
+    return m_status;
+}
+
+void SessionProcess::stop()
+{
+    // The whole group: sway's swaybg outlives sway otherwise.
+    kill(-m_pid, SIGTERM);
+    if (!wait(3s)) {
+        kill(-m_pid, SIGKILL);
+        wait(10s);
+    }
+    kill(-m_pid, SIGKILL);
+}
+
+std::string SessionProcess::out() const
+{
+    return ReadFileText(m_out);
+}
+
+std::string SessionProcess::err() const
+{
+    return ReadFileText(m_err);
+}
+
+bool SwaySession::Installed()
+{
+    return HaveProgram("sway") && HaveProgram("swaybg") && HaveProgram("grim");
+}
+
+bool SwaySession::WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return condition();
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+SwaySession::SwaySession(const fs::path& home, QSize size, const std::string& config, int outputs)
+    : m_home(home), m_user(SessionUser::ForSway())
+{
+    const fs::path runtime = home / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    const fs::path configFile = home / "sway-config";
+    WriteFileText(configFile, "output * mode --custom " + std::to_string(size.width()) + "x" +
+                                  std::to_string(size.height()) + "\ndefault_border none\n" + config + "\n");
+    giveHome();
+
+    // swaybg is started by a child of sway that leaves at once: it comes to the
+    // test to be reaped, rather than lingering as a zombie of init.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    m_socket = (runtime / "sway-ipc.sock").string();
+    m_sway.emplace(std::vector<std::string>{"sway", "--config", configFile.string()},
+                   SwayEnvironment{{"WLR_BACKENDS", "headless"},
+                                   {"WLR_HEADLESS_OUTPUTS", std::to_string(outputs)},
+                                   {"WLR_LIBINPUT_NO_DEVICES", "1"},
+                                   {"WLR_RENDERER", "pixman"},
+                                   {"SWAYSOCK", m_socket},
+                                   {"XDG_RUNTIME_DIR", runtime.string()},
+                                   {"DISPLAY", std::nullopt},
+                                   {"WAYLAND_DISPLAY", std::nullopt},
+                                   {"WAYLAND_SOCKET", std::nullopt}},
+                   m_user, home);
+    const bool ready = WaitFor([&] {
+        if (m_sway->wait(0ms))
+            return true;
+        for (const auto& entry : fs::directory_iterator(runtime)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("wayland-", 0) == 0 && name.find('.') == std::string::npos)
+                m_wayland = name;
+        }
+        try {
+            return !m_wayland.empty() && !ipc().request(SwayIpc::Message::GetOutputs).array().isEmpty();
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
+    if (!ready || m_sway->wait(0ms))
+        throw std::runtime_error("sway did not start: " + m_sway->err());
+}
+
+void SwaySession::giveHome() const
+{
+    if (m_user.uid == geteuid())
+        return;
+    for (const auto& entry : fs::recursive_directory_iterator(m_home))
+        lchown(entry.path().c_str(), m_user.uid, m_user.gid);
+    lchown(m_home.c_str(), m_user.uid, m_user.gid);
+}
+
+SwaySession::~SwaySession()
+{
+    stop();
+}
+
+void SwaySession::stop()
+{
+    m_sway.reset();
+    // The group is gone; reap the swaybg processes handed to the test.
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+}
+
+SwayEnvironment SwaySession::clientEnvironment() const
+{
+    return {{"DISPLAY", std::nullopt},
+            {"WAYLAND_DISPLAY", m_wayland},
+            {"SWAYSOCK", m_socket},
+            {"XDG_RUNTIME_DIR", (m_home / "runtime").string()},
+            {"XDG_CURRENT_DESKTOP", "sway"},
+            {"XDG_SESSION_TYPE", "wayland"},
+            {"QT_QPA_PLATFORM", std::nullopt},
+            {"MORVENT_DESKTOP", std::nullopt}};
+}
+
+int SwaySession::run(const std::vector<std::string>& command, const SwayEnvironment& more, std::string* err) const
+{
+    SwayEnvironment environment = clientEnvironment();
+    for (const auto& [name, value] : more)
+        environment[name] = value;
+    SessionProcess process(command, environment, m_user, m_home);
+    const std::optional<int> status = process.wait(60s);
+    if (err)
+        *err = process.err();
+    return status.value_or(-1);
+}
+
+QImage SwaySession::screenshot(const std::string& output) const
+{
+    static int count = 0;
+    const fs::path file = m_home / ("screen-" + std::to_string(++count) + ".png");
+    std::vector<std::string> command{"grim"};
+    if (!output.empty())
+        command.insert(command.end(), {"-o", output});
+    command.push_back(file.string());
+    if (run(command) != 0)
+        return {};
+    return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<std::string> SwaySession::swaybgArguments() const
+{
+    return RunningSwaybgArguments(m_socket);
+}
+
+} // namespace morvent::test

@@ -1,0 +1,214 @@
+// The built program on an Xvfb root window with several RandR monitors, checked
+// by what the root shows.
+#include "../monitorlayout.h"
+#include "../xclient.h"
+#include "../xvfb.h"
+#include "desktop/x11/x11desktop.h"
+#include "settings/inisettingsstore.h"
+#include "settings/store.h"
+#include "support/casename.h"
+#include "support/command.h"
+#include "support/program.h"
+#include "support/temphome.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace morvent {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::MonitorLayout;
+using test::Program;
+
+const QColor kSundayRed(255, 0, 0);
+constexpr int kPositionX = 16;
+constexpr int kPositionY = 12;
+
+struct ChosenCase {
+    const char* description;
+    const MonitorLayout& (*layout)();
+    const char* setting; // CalendarMonitor
+    std::size_t chosen;  // the monitor expected to carry the calendar
+};
+
+void PrintTo(const ChosenCase& row, std::ostream* out)
+{
+    *out << row.description;
+}
+
+long PixelsOf(const QImage& image, const QRect& area, QColor colour)
+{
+    long count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF);
+    return count;
+}
+
+class X11ShellTest : public test::TempHomeTest {
+protected:
+    void SetUp() override
+    {
+        if (!test::Xvfb::Installed() || !test::CanSetMonitors() || !test::HaveProgram("xdotool"))
+            GTEST_SKIP() << "Xvfb, xrandr or xdotool is missing; scripts/setup.sh installs them";
+        // A first run without a display answers the first start's message.
+        Program first(logs(), {"-OnlyDraw"},
+                      {{"DISPLAY", std::nullopt},
+                       {"WAYLAND_DISPLAY", std::nullopt},
+                       {"QT_QPA_PLATFORM", "offscreen"},
+                       {"MORVENT_DESKTOP", "emulated"}});
+        ASSERT_EQ(first.wait(60s), 0) << first.err();
+    }
+
+    fs::path logs() const
+    {
+        fs::create_directories(home.root() / "logs");
+        return home.root() / "logs";
+    }
+
+    // The monitors, the user's wallpaper shown on them (a picture centred on
+    // each, on the background colour) and the calendar's settings.
+    void start(const MonitorLayout& layout, const std::string& monitor)
+    {
+        m_layout = &layout;
+        m_server = std::make_unique<test::Xvfb>(layout.width, layout.height);
+        test::SetMonitors(m_server->display(), layout);
+        QImage picture(90, 60, QImage::Format_RGB32);
+        picture.fill(QColor(240, 220, 60));
+        QPainter(&picture).fillRect(0, 0, 45, 30, QColor(60, 140, 90));
+        const std::string path = (home.root() / "my picture.png").string();
+        ASSERT_TRUE(picture.save(QString::fromStdString(path)));
+        const fs::path folder = home.stateHome() / "morvent" / "desktop";
+        fs::create_directories(folder);
+        test::WriteFileText(folder / "desktop.conf", "[desktop]\nWallpaper=" + path +
+                                                         "\nTileWallPaper=0\nWallpaperStyle=0\n"
+                                                         "WallpaperOriginX=0\nWallpaperOriginY=0\n"
+                                                         "[Colors]\nBackground=0 102 102\n");
+        X11Desktop(m_server->display(), folder).apply(path, false);
+        m_before = screenshot();
+        IniSettingsStore store(home.settingsFile());
+        WriteSetting(store, "CalendarMonitor", monitor);
+        WriteSetting(store, "PositionX", std::to_string(kPositionX));
+        WriteSetting(store, "PositionY", std::to_string(kPositionY));
+    }
+
+    test::Environment session() const
+    {
+        return {{"DISPLAY", m_server->display()},
+                {"MORVENT_DESKTOP", "x11"},
+                {"WAYLAND_DISPLAY", std::nullopt},
+                {"QT_QPA_PLATFORM", std::nullopt}};
+    }
+
+    QImage screenshot() const
+    {
+        const test::XClient client(m_server->display());
+        return client.image(client.root(), QRect(0, 0, m_layout->width, m_layout->height))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Kept where MORVENT_SCREENSHOTS names a folder, to be looked at.
+    void save(const QImage& image, const std::string& name) const
+    {
+        if (const char* folder = std::getenv("MORVENT_SCREENSHOTS"))
+            image.save(QString::fromStdString((fs::path(folder) / ("x11-" + name + ".png")).string()));
+    }
+
+    // Draws unattended; the calendar must lie on the monitor at index, from its
+    // corner, and nothing else of the root may change.
+    void drawAndCheck(std::size_t chosen, const std::string& shot)
+    {
+        Program draw(logs(), {"-OnlyDraw"}, session());
+        const auto status = draw.wait(60s);
+        ASSERT_EQ(status, 0) << draw.err();
+        EXPECT_EQ(draw.err(), "") << "an unattended run has nothing to say";
+        const QImage drawn = screenshot();
+        save(drawn, shot);
+        const QRect monitor = m_layout->monitors[chosen].rect;
+        const QRect calendar = test::ChangedArea(m_before, drawn);
+        ASSERT_FALSE(calendar.isEmpty()) << "no calendar was drawn";
+        EXPECT_TRUE(monitor.contains(calendar)) << "the calendar leaves its monitor";
+        EXPECT_EQ(test::ChangedOutside(m_before, drawn, monitor), 0) << "another monitor changed";
+        // Placed from the monitor's corner, not the root's (a glyph's smoothed
+        // edge may reach a pixel before the position).
+        const QPoint offset = calendar.topLeft() - monitor.topLeft();
+        EXPECT_GE(offset.x(), kPositionX - 2);
+        EXPECT_GE(offset.y(), kPositionY - 2);
+        EXPECT_LT(offset.x(), kPositionX + 40);
+        EXPECT_LT(offset.y(), kPositionY + 40);
+        EXPECT_GT(PixelsOf(drawn, calendar, kSundayRed), 20) << "no Sunday red";
+    }
+
+    const MonitorLayout* m_layout = nullptr;
+    std::unique_ptr<test::Xvfb> m_server;
+    QImage m_before;
+};
+
+class X11ShellChosen : public X11ShellTest, public ::testing::WithParamInterface<ChosenCase> {};
+
+TEST_P(X11ShellChosen, UnattendedRunDrawsOnTheChosenMonitorOnly)
+{
+    const auto& row = GetParam();
+    start(row.layout(), row.setting);
+    drawAndCheck(row.chosen, test::CaseName{}(::testing::TestParamInfo<ChosenCase>(row, 0)));
+}
+
+const ChosenCase kChosenCases[] = {
+    {"left of the primary", &test::TwoMonitors, "LEFT", 1},
+    {"above the primary of three", &test::ThreeMonitors, "TOP", 2},
+    {"left of the primary of three", &test::ThreeMonitors, "LEFT", 1},
+    {"none set means the primary", &test::ThreeMonitors, "", 0},
+    {"a monitor that is gone means the primary", &test::TwoMonitors, "DP-9", 0},
+};
+INSTANTIATE_TEST_SUITE_P(Table, X11ShellChosen, ::testing::ValuesIn(kChosenCases), test::CaseName{});
+
+TEST_F(X11ShellTest, RestoreShowsEveryMonitorAsItWas)
+{
+    start(test::TwoMonitors(), "LEFT");
+    drawAndCheck(1, "two-monitors-calendar");
+
+    IniSettingsStore store(home.settingsFile());
+    WriteSetting(store, "StartupCheck", "1");
+    Program window(logs(), {}, session());
+    const std::string display = "DISPLAY=" + m_server->display();
+    const auto [found,
+                ids] = test::RunCommand(display + " timeout 30 xdotool search --sync --onlyvisible --name '^Morvent$'");
+    ASSERT_EQ(found, 0) << window.err();
+    const std::string id = ids.substr(0, ids.find('\n'));
+    // The settings window covers part of the screen; the root's own picture does not.
+    const auto background = [&] {
+        const test::XClient client(m_server->display());
+        const auto pixmap = client.pixmapIn("_XROOTPMAP_ID");
+        if (!pixmap)
+            return QImage();
+        return client.image(*pixmap, QRect(0, 0, m_layout->width, m_layout->height))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // A window just mapped may not take keys yet: pressing again does no harm.
+    for (int press = 0; press < 6 && background() != m_before; ++press) {
+        const auto [pressed, output] = test::RunCommand(display + " xdotool windowfocus --sync " + id + " key alt+r");
+        ASSERT_EQ(pressed, 0) << output;
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        while (background() != m_before && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(test::ChangedArea(background(), m_before), QRect()) << window.err();
+    window.terminate();
+    EXPECT_NE(window.wait(30s), std::nullopt);
+    const QImage after = screenshot();
+    save(after, "two-monitors-restored");
+    EXPECT_EQ(test::ChangedArea(after, m_before), QRect()) << "the monitors do not show what they had";
+}
+
+} // namespace
+} // namespace morvent
