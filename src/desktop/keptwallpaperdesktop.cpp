@@ -2,8 +2,8 @@
 #include <glib.h>
 
 #include "base/asciitext.h"
-#include "platform/atomicfile.h"
 #include "desktop/keptwallpaperdesktop.h"
+#include "platform/atomicfile.h"
 #include "platform/xdghome.h"
 
 #include <QBuffer>

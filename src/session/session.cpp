@@ -1,7 +1,7 @@
 #include "session/session.h"
 
-#include "platform/clock.h"
 #include "desktop/desktop.h"
+#include "platform/clock.h"
 #include "platform/erroredge.h"
 #include "platform/faultpoint.h"
 #include "platform/keycodes.h"

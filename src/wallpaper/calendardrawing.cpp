@@ -1,9 +1,9 @@
 #include "wallpaper/calendardrawing.h"
 
 #include "calendar/styles.h"
+#include "desktop/desktop.h"
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
-#include "desktop/desktop.h"
 #include "platform/faultpoint.h"
 #include "platform/prompts.h"
 #include "render/blocklayout.h"

@@ -1,8 +1,8 @@
 #include "wallpaper/wallpaperrecord.h"
 
 #include "base/encodings.h"
-#include "platform/atomicfile.h"
 #include "desktop/desktop.h"
+#include "platform/atomicfile.h"
 #include "platform/xdghome.h"
 
 #include <array>

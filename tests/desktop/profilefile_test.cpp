@@ -1,5 +1,5 @@
-#include "platform/atomicfile.h"
 #include "desktop/profilefile.h"
+#include "platform/atomicfile.h"
 #include "support/temphome.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "desktop/emulated/emulateddesktop.h"
 #include "base/filebytes.h"
 #include "base/inifile.h"
-#include "platform/atomicfile.h"
 #include "desktop/profilefile.h"
+#include "platform/atomicfile.h"
 #include "platform/xdghome.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "desktop/lxqt/lxqtdesktop.h"
-#include "platform/atomicfile.h"
 #include "desktop/xserver/rootwindow.h"
+#include "platform/atomicfile.h"
 #include "platform/xdghome.h"
 
 #include <QBuffer>

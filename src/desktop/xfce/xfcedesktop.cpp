@@ -1,7 +1,7 @@
 #include "desktop/xfce/xfcedesktop.h"
+#include "desktop/xfce/xfcebackdrop.h"
 #include "desktop/xserver/randr.h"
 #include "desktop/xserver/rootwindow.h"
-#include "desktop/xfce/xfcebackdrop.h"
 
 namespace morvent {
 

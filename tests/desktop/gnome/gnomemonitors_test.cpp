@@ -1,8 +1,8 @@
 // The GNOME backend on several monitors of a real GNOME Shell: the calendar on
 // the monitor the user chose, the others as they were, and GNOME's arrangement
 // of the user's picture on each monitor reproduced.
-#include "gnomeshell.h"
 #include "desktop/desktop.h"
+#include "gnomeshell.h"
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
 #include "shellsuite.h"

@@ -2,10 +2,10 @@
 // virtual monitor by the test itself.
 #include <gio/gio.h>
 
-#include "gnomeshell.h"
 #include "desktop/desktop.h"
 #include "desktop/gnome/displayconfig.h"
 #include "desktop/gnome/screensize.h"
+#include "gnomeshell.h"
 #include "shellsuite.h"
 #include "support/casename.h"
 #include "support/scriptedprompts.h"

@@ -1,9 +1,9 @@
 // The built program on a real Plasma desktop: the unattended run shows the
 // calendar on the user's picture, Restore in the settings window brings the
 // picture back, and without plasmashell the run fails and changes nothing.
-#include "plasmasession.h"
 #include "desktop/emulated/emulateddesktop.h"
 #include "desktop/kde/plasmascript.h"
+#include "plasmasession.h"
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
 #include "support/command.h"

@@ -1,9 +1,9 @@
 // plasmashell itself, started under Xvfb on a private session bus.
-#include "plasmasession.h"
 #include "desktop/desktop.h"
 #include "desktop/kde/kdedesktop.h"
 #include "desktop/kde/plasmascript.h"
 #include "desktop/kde/plasmashell.h"
+#include "plasmasession.h"
 #include "support/temphome.h"
 
 #include <gtest/gtest.h>

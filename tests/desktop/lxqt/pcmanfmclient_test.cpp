@@ -1,7 +1,7 @@
 // The client against the real pcmanfm-qt under Xvfb on a private session bus.
-#include "pcmanfmshell.h"
 #include "desktop/desktop.h"
 #include "desktop/lxqt/pcmanfmclient.h"
+#include "pcmanfmshell.h"
 #include "support/temphome.h"
 
 #include <QImage>

@@ -2,8 +2,8 @@
 // session bus: it draws the calendar on the user's picture, the settings
 // window's Restore button brings the picture back, and a desktop that is not
 // there is an error that changes nothing.
-#include "pcmanfmshell.h"
 #include "desktop/lxqt/pcmanfmsettings.h"
+#include "pcmanfmshell.h"
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
 #include "support/casename.h"
