@@ -1,5 +1,7 @@
 #include "app/commandline.h"
+#include "desktop/backends.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -52,27 +54,32 @@ StartupOptions ParseCommandLine(const std::vector<std::string>& arguments)
 
 std::string UsageText()
 {
-    return "Usage: morvent [-OnlyDraw | PICTURE]\n"
-           "Draws a calendar onto the desktop wallpaper.\n"
-           "\n"
-           "  (nothing)     open the settings window\n"
-           "  -OnlyDraw     draw today's calendar onto the wallpaper, show today's\n"
-           "                reminders and end (any letter case)\n"
-           "  PICTURE       the same, drawn onto the picture file PICTURE instead of\n"
-           "                the wallpaper\n"
-           "  --help        show this text and end\n"
-           "  --version     show the version and end\n"
-           "\n"
-           "Only the first argument counts. Only one copy of Morvent runs at a time.\n"
-           "\n"
-           "Environment:\n"
-           "  MORVENT_DESKTOP      the desktop to draw on: gnome (also Cinnamon and\n"
-           "                       MATE), kde, xfce, lxqt, sway, x11 (the root window)\n"
-           "                       or emulated (files); detected when unset\n"
-           "  MORVENT_DESKTOP_DIR  where the emulated desktop keeps its files\n"
-           "                       (default $XDG_STATE_HOME/morvent/desktop)\n"
-           "\n"
-           "Settings are kept in $XDG_CONFIG_HOME/Ostrelin/Morvent.conf.\n";
+    std::string usage = "Usage: morvent [-OnlyDraw | PICTURE]\n"
+                        "Draws a calendar onto the desktop wallpaper.\n"
+                        "\n"
+                        "  (nothing)     open the settings window\n"
+                        "  -OnlyDraw     draw today's calendar onto the wallpaper, show today's\n"
+                        "                reminders and end (any letter case)\n"
+                        "  PICTURE       the same, drawn onto the picture file PICTURE instead of\n"
+                        "                the wallpaper\n"
+                        "  --help        show this text and end\n"
+                        "  --version     show the version and end\n"
+                        "\n"
+                        "Only the first argument counts: \"-OnlyDraw PICTURE\" draws onto the\n"
+                        "wallpaper and ignores PICTURE. Only one copy of Morvent runs at a time.\n"
+                        "\n"
+                        "Environment:\n"
+                        "  MORVENT_DESKTOP      the desktop to draw on, detected when unset:\n";
+    for (const DesktopBackend& backend : DesktopBackends()) {
+        std::string name = "    " + std::string(backend.name);
+        name.resize(std::max<std::size_t>(name.size() + 1, 23), ' ');
+        usage += name + backend.description + "\n";
+    }
+    usage += "  MORVENT_DESKTOP_DIR  where the emulated desktop keeps its files\n"
+             "                       (default $XDG_STATE_HOME/morvent/desktop)\n"
+             "\n"
+             "Settings are kept in $XDG_CONFIG_HOME/Ostrelin/Morvent.conf.\n";
+    return usage;
 }
 
 } // namespace morvent

@@ -91,11 +91,9 @@ public:
 std::string FolderKey(const std::string& folder);
 
 // The backend named by MORVENT_DESKTOP, else the one the session runs, else (no
-// session at all) the emulated desktop. DesktopError for an unknown name, for a
-// Wayland session no backend knows, and for a desktop that cannot be reached.
+// session at all) the emulated desktop, as ChooseDesktop (desktopchoice.h) picks
+// it. DesktopError for an unknown name, for a Wayland session no backend knows,
+// and for a desktop that cannot be reached.
 std::unique_ptr<Desktop> CreateDesktop();
-
-// The names MORVENT_DESKTOP accepts, for the usage text.
-inline constexpr const char* kDesktopNames[] = {"emulated", "x11", "gnome", "kde", "xfce", "lxqt", "sway"};
 
 } // namespace morvent

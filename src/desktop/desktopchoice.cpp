@@ -2,135 +2,84 @@
 #include "base/asciitext.h"
 #include "desktop/desktop.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace morvent {
-
-const GSettingsKeys kGnomeKeys{
-    "gnome",        "org.gnome.desktop.background", "picture-uri", "picture-uri-dark", true, true, "picture-options",
-    "primary-color"};
-const GSettingsKeys kCinnamonKeys{
-    "cinnamon",     "org.cinnamon.desktop.background", "picture-uri", nullptr, true, true, "picture-options",
-    "primary-color"};
-const GSettingsKeys kMateKeys{"mate", "org.mate.background", "picture-filename", nullptr, false,
-                              false,  "picture-options",     "primary-color"};
-
 namespace {
 
-bool IsSet(const char* value)
+// The first entry of a colon list that one of the backends' session words names;
+// with only, a word of that backend.
+std::optional<DesktopChoice> ChoiceOfSession(const char* currentDesktop, const DesktopBackend* only = nullptr)
 {
-    return value && *value;
-}
-
-struct SessionName {
-    const char* name;
-    const GSettingsKeys* keys;
-};
-
-// Desktops that draw their background from these keys. Ubuntu's "ubuntu:GNOME",
-// Budgie's "Budgie:GNOME" and the GNOME variants all end up on GNOME's keys.
-constexpr SessionName kSessions[] = {
-    {"gnome", &kGnomeKeys},  {"gnome-classic", &kGnomeKeys}, {"gnome-flashback", &kGnomeKeys}, {"unity", &kGnomeKeys},
-    {"budgie", &kGnomeKeys}, {"cinnamon", &kCinnamonKeys},   {"x-cinnamon", &kCinnamonKeys},   {"mate", &kMateKeys},
-};
-
-struct NamedDesktop {
-    const char* name;
-    DesktopKind kind;
-};
-
-// The desktops named in XDG_CURRENT_DESKTOP that keep their wallpaper their own way.
-constexpr NamedDesktop kOwnDesktops[] = {
-    {"kde", DesktopKind::Kde}, {"xfce", DesktopKind::Xfce}, {"lxqt", DesktopKind::Lxqt}, {"sway", DesktopKind::Sway}};
-
-// The first entry of a colon list that names a desktop this program knows.
-std::optional<DesktopChoice> ChoiceOfSession(const char* currentDesktop, bool gsettingsOnly)
-{
-    if (!IsSet(currentDesktop))
+    if (!currentDesktop)
         return std::nullopt;
     std::string_view rest(currentDesktop);
     while (!rest.empty()) {
         const auto colon = rest.find(':');
         const std::string entry = LowerAscii(rest.substr(0, colon));
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-        for (const auto& session : kSessions) {
-            if (entry == session.name)
-                return DesktopChoice{DesktopKind::GSettings, session.keys};
-        }
-        for (const auto& desktop : kOwnDesktops) {
-            if (entry == desktop.name && !gsettingsOnly)
-                return DesktopChoice{desktop.kind, nullptr};
+        for (const DesktopBackend& backend : DesktopBackends()) {
+            if (only && &backend != only)
+                continue;
+            for (const SessionWord& word : backend.sessionWords) {
+                if (entry == word.word)
+                    return DesktopChoice{&backend, word.keys};
+            }
         }
     }
     return std::nullopt;
 }
 
-std::string KnownNames()
+// "GNOME, KDE Plasma, and any X11 session".
+std::string SupportedDesktops()
 {
-    std::string known;
-    for (const char* n : kDesktopNames)
-        known += (known.empty() ? "" : ", ") + std::string(n);
-    return known;
+    std::vector<const char*> served;
+    for (const DesktopBackend& backend : DesktopBackends()) {
+        if (backend.serves)
+            served.push_back(backend.serves);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < served.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == served.size() ? ", and " : ", ";
+        text += served[i];
+    }
+    return text;
 }
 
 } // namespace
 
-const GSettingsKeys* GSettingsKeysOfSession(const char* currentDesktop)
-{
-    const auto choice = ChoiceOfSession(currentDesktop, true);
-    return choice ? choice->keys : nullptr;
-}
-
 DesktopChoice ChooseDesktop(const SessionFacts& session)
 {
-    if (IsSet(session.morventDesktop)) {
-        const std::string name = LowerAscii(session.morventDesktop);
-        if (name == "emulated")
-            return {DesktopKind::Emulated, nullptr};
-        if (name == "x11")
-            return {DesktopKind::X11, nullptr};
-        if (name == "gnome") {
-            // Cinnamon and MATE sessions keep their wallpaper under keys of their own.
-            const GSettingsKeys* keys = GSettingsKeysOfSession(session.currentDesktop);
-            return {DesktopKind::GSettings, keys ? keys : &kGnomeKeys};
-        }
-        for (const auto& desktop : kOwnDesktops) {
-            if (name == desktop.name)
-                return {desktop.kind, nullptr};
-        }
-        throw DesktopError("Unknown desktop '" + std::string(session.morventDesktop) +
-                           "' in MORVENT_DESKTOP; use one of: " + KnownNames());
+    const char* currentDesktop = session.value("XDG_CURRENT_DESKTOP");
+    if (const char* asked = session.value("MORVENT_DESKTOP")) {
+        const DesktopBackend* backend = BackendNamed(asked);
+        if (!backend)
+            throw DesktopError("Unknown desktop '" + std::string(asked) +
+                               "' in MORVENT_DESKTOP; use one of: " + BackendNameList());
+        // Cinnamon and MATE sessions keep their wallpaper under keys of their own.
+        if (const auto choice = ChoiceOfSession(currentDesktop, backend))
+            return *choice;
+        return {backend, backend->sessionWords.empty() ? nullptr : backend->sessionWords.front().keys};
     }
-    if (const auto choice = ChoiceOfSession(session.currentDesktop, false))
+    if (const auto choice = ChoiceOfSession(currentDesktop))
         return *choice;
-
-    const auto owned = [&](const char* busName) { return session.busNameOwned && session.busNameOwned(busName); };
-    if (owned(kPlasmaShellBusName))
-        return {DesktopKind::Kde, nullptr};
-    if (owned(kXfdesktopBusName))
-        return {DesktopKind::Xfce, nullptr};
-    if (owned(kPcmanfmQtBusName))
-        return {DesktopKind::Lxqt, nullptr};
-    if (IsSet(session.swaySocket))
-        return {DesktopKind::Sway, nullptr};
-
-    const bool wayland = IsSet(session.waylandDisplay) ||
-                         (IsSet(session.sessionType) && LowerAscii(session.sessionType) == "wayland");
-    if (wayland) {
-        const std::string named = IsSet(session.currentDesktop) ? session.currentDesktop
-                                                                : "(XDG_CURRENT_DESKTOP unset)";
-        throw DesktopError("This Wayland session's desktop, " + named +
-                           ", is not one Morvent can set the wallpaper of. Supported desktops: GNOME, Unity, "
-                           "Budgie, Cinnamon, MATE, KDE Plasma, XFCE, LXQt, sway, and any X11 session. "
-                           "MORVENT_DESKTOP chooses one of: " +
-                           KnownNames());
+    for (const DesktopBackend& backend : DesktopBackends()) {
+        if ((backend.busName && session.owned(backend.busName)) ||
+            (backend.socketVariable && session.value(backend.socketVariable)))
+            return {&backend, nullptr};
     }
-    if (IsSet(session.display))
-        return {DesktopKind::X11, nullptr};
-    return {DesktopKind::Emulated, nullptr};
+    for (const DesktopBackend& backend : DesktopBackends()) {
+        if (backend.lastResort && backend.lastResort(session))
+            return {&backend, nullptr};
+    }
+    const std::string named = currentDesktop ? currentDesktop : "(XDG_CURRENT_DESKTOP unset)";
+    throw DesktopError("This Wayland session's desktop, " + named +
+                       ", is not one Morvent can set the wallpaper of. Supported desktops: " + SupportedDesktops() +
+                       ". MORVENT_DESKTOP chooses one of: " + BackendNameList());
 }
 
 } // namespace morvent

@@ -1,5 +1,5 @@
 #include "app/commandline.h"
-#include "desktop/desktop.h"
+#include "desktop/backends.h"
 #include "support/casename.h"
 #include "support/temphome.h"
 
@@ -83,8 +83,10 @@ TEST(Usage, NamesTheModeAndTheDesktops)
     const std::string usage = UsageText();
     EXPECT_NE(usage.find("-OnlyDraw"), std::string::npos);
     EXPECT_NE(usage.find("MORVENT_DESKTOP"), std::string::npos);
-    for (const char* name : kDesktopNames)
-        EXPECT_NE(usage.find(name), std::string::npos) << name;
+    for (const DesktopBackend& backend : DesktopBackends()) {
+        EXPECT_NE(usage.find(backend.name), std::string::npos) << backend.name;
+        EXPECT_NE(usage.find(backend.description), std::string::npos) << backend.name;
+    }
 }
 
 } // namespace

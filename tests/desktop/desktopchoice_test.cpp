@@ -1,12 +1,15 @@
 #include "desktop/desktop.h"
 #include "desktop/desktopchoice.h"
 #include "desktop/emulated/emulateddesktop.h"
+#include "desktop/gnome/gsettingskeys.h"
 #include "support/casename.h"
 #include "support/temphome.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <string>
 
 namespace morvent {
 namespace {
@@ -19,7 +22,7 @@ struct ChoiceRow {
     const char* waylandDisplay;
     const char* swaySocket;
     const char* runningService; // the one bus name owned on the session bus
-    DesktopKind kind;
+    const char* backend;
     const GSettingsKeys* keys;
 };
 
@@ -28,17 +31,27 @@ void PrintTo(const ChoiceRow& row, std::ostream* out)
     *out << row.description;
 }
 
-SessionFacts FactsOf(const ChoiceRow& row)
+// A session with these environment variables (nullptr: unset) and one bus name owned.
+SessionFacts SessionWith(const std::map<std::string, const char*>& variables, const char* runningService = nullptr)
 {
     SessionFacts facts;
-    facts.morventDesktop = row.morventDesktop;
-    facts.currentDesktop = row.currentDesktop;
-    facts.display = row.display;
-    facts.waylandDisplay = row.waylandDisplay;
-    facts.swaySocket = row.swaySocket;
-    const std::string running = row.runningService ? row.runningService : "";
+    facts.environment = [variables](const char* variable) -> const char* {
+        const auto found = variables.find(variable);
+        return found == variables.end() ? nullptr : found->second;
+    };
+    const std::string running = runningService ? runningService : "";
     facts.busNameOwned = [running](const char* name) { return running == name; };
     return facts;
+}
+
+SessionFacts FactsOf(const ChoiceRow& row)
+{
+    return SessionWith({{"MORVENT_DESKTOP", row.morventDesktop},
+                        {"XDG_CURRENT_DESKTOP", row.currentDesktop},
+                        {"DISPLAY", row.display},
+                        {"WAYLAND_DISPLAY", row.waylandDisplay},
+                        {"SWAYSOCK", row.swaySocket}},
+                       row.runningService);
 }
 
 class DesktopChoiceTable : public ::testing::TestWithParam<ChoiceRow> {};
@@ -47,7 +60,8 @@ TEST_P(DesktopChoiceTable, PicksTheBackend)
 {
     const auto& row = GetParam();
     const DesktopChoice choice = ChooseDesktop(FactsOf(row));
-    EXPECT_EQ(choice.kind, row.kind) << row.description;
+    ASSERT_NE(choice.backend, nullptr) << row.description;
+    EXPECT_STREQ(choice.backend->name, row.backend) << row.description;
     EXPECT_EQ(choice.keys, row.keys) << row.description;
 }
 
@@ -57,63 +71,53 @@ constexpr const char* kUnset = nullptr;
 INSTANTIATE_TEST_SUITE_P(
     Table, DesktopChoiceTable,
     ::testing::Values(
-        ChoiceRow{"nothing set", kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, DesktopKind::Emulated, kNone},
-        ChoiceRow{"empty values count as unset", "", "", "", "", "", kUnset, DesktopKind::Emulated, kNone},
-        ChoiceRow{"a display alone", kUnset, kUnset, ":0", kUnset, kUnset, kUnset, DesktopKind::X11, kNone},
-        ChoiceRow{"window manager of its own", kUnset, "i3", ":0", kUnset, kUnset, kUnset, DesktopKind::X11, kNone},
-        ChoiceRow{"Plasma", kUnset, "KDE", ":0", kUnset, kUnset, kUnset, DesktopKind::Kde, kNone},
-        ChoiceRow{"Plasma on Wayland", kUnset, "KDE", ":1", "wayland-0", kUnset, kUnset, DesktopKind::Kde, kNone},
-        ChoiceRow{"XFCE", kUnset, "XFCE", ":0", kUnset, kUnset, kUnset, DesktopKind::Xfce, kNone},
-        ChoiceRow{"LXQt", kUnset, "LXQt", ":0", kUnset, kUnset, kUnset, DesktopKind::Lxqt, kNone},
-        ChoiceRow{"sway", kUnset, "sway", kUnset, "wayland-1", "/run/sway.sock", kUnset, DesktopKind::Sway, kNone},
+        ChoiceRow{"nothing set", kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, "emulated", kNone},
+        ChoiceRow{"empty values count as unset", "", "", "", "", "", kUnset, "emulated", kNone},
+        ChoiceRow{"a display alone", kUnset, kUnset, ":0", kUnset, kUnset, kUnset, "x11", kNone},
+        ChoiceRow{"window manager of its own", kUnset, "i3", ":0", kUnset, kUnset, kUnset, "x11", kNone},
+        ChoiceRow{"Plasma", kUnset, "KDE", ":0", kUnset, kUnset, kUnset, "kde", kNone},
+        ChoiceRow{"Plasma on Wayland", kUnset, "KDE", ":1", "wayland-0", kUnset, kUnset, "kde", kNone},
+        ChoiceRow{"XFCE", kUnset, "XFCE", ":0", kUnset, kUnset, kUnset, "xfce", kNone},
+        ChoiceRow{"LXQt", kUnset, "LXQt", ":0", kUnset, kUnset, kUnset, "lxqt", kNone},
+        ChoiceRow{"sway", kUnset, "sway", kUnset, "wayland-1", "/run/sway.sock", kUnset, "sway", kNone},
         ChoiceRow{"plasmashell running, session unnamed", kUnset, kUnset, ":0", kUnset, kUnset, "org.kde.plasmashell",
-                  DesktopKind::Kde, kNone},
+                  "kde", kNone},
         ChoiceRow{"xfdesktop running under another name", kUnset, "Openbox", ":0", kUnset, kUnset, "org.xfce.xfdesktop",
-                  DesktopKind::Xfce, kNone},
-        ChoiceRow{"pcmanfm-qt running", kUnset, kUnset, ":0", kUnset, kUnset, "org.pcmanfm.PCManFM", DesktopKind::Lxqt,
-                  kNone},
-        ChoiceRow{"sway's socket alone", kUnset, kUnset, kUnset, "wayland-1", "/run/sway.sock", kUnset,
-                  DesktopKind::Sway, kNone},
-        ChoiceRow{"GNOME", kUnset, "GNOME", ":0", kUnset, kUnset, kUnset, DesktopKind::GSettings, &kGnomeKeys},
-        ChoiceRow{"Ubuntu's list", kUnset, "ubuntu:GNOME", ":0", kUnset, kUnset, kUnset, DesktopKind::GSettings,
+                  "xfce", kNone},
+        ChoiceRow{"pcmanfm-qt running", kUnset, kUnset, ":0", kUnset, kUnset, "org.pcmanfm.PCManFM", "lxqt", kNone},
+        ChoiceRow{"sway's socket alone", kUnset, kUnset, kUnset, "wayland-1", "/run/sway.sock", kUnset, "sway", kNone},
+        ChoiceRow{"GNOME", kUnset, "GNOME", ":0", kUnset, kUnset, kUnset, "gnome", &kGnomeKeys},
+        ChoiceRow{"Ubuntu's list", kUnset, "ubuntu:GNOME", ":0", kUnset, kUnset, kUnset, "gnome", &kGnomeKeys},
+        ChoiceRow{"GNOME on Wayland, no display", kUnset, "GNOME", kUnset, "wayland-0", kUnset, kUnset, "gnome",
                   &kGnomeKeys},
-        ChoiceRow{"GNOME on Wayland, no display", kUnset, "GNOME", kUnset, "wayland-0", kUnset, kUnset,
-                  DesktopKind::GSettings, &kGnomeKeys},
-        ChoiceRow{"Unity's list", kUnset, "Unity:Unity7:ubuntu", kUnset, kUnset, kUnset, kUnset, DesktopKind::GSettings,
+        ChoiceRow{"Unity's list", kUnset, "Unity:Unity7:ubuntu", kUnset, kUnset, kUnset, kUnset, "gnome", &kGnomeKeys},
+        ChoiceRow{"Budgie", kUnset, "Budgie:GNOME", kUnset, kUnset, kUnset, kUnset, "gnome", &kGnomeKeys},
+        ChoiceRow{"GNOME Flashback", kUnset, "GNOME-Flashback:GNOME", kUnset, kUnset, kUnset, kUnset, "gnome",
                   &kGnomeKeys},
-        ChoiceRow{"Budgie", kUnset, "Budgie:GNOME", kUnset, kUnset, kUnset, kUnset, DesktopKind::GSettings,
-                  &kGnomeKeys},
-        ChoiceRow{"GNOME Flashback", kUnset, "GNOME-Flashback:GNOME", kUnset, kUnset, kUnset, kUnset,
-                  DesktopKind::GSettings, &kGnomeKeys},
-        ChoiceRow{"Cinnamon", kUnset, "X-Cinnamon", kUnset, kUnset, kUnset, kUnset, DesktopKind::GSettings,
-                  &kCinnamonKeys},
-        ChoiceRow{"MATE, lower case", kUnset, "mate", ":0", kUnset, kUnset, kUnset, DesktopKind::GSettings, &kMateKeys},
-        ChoiceRow{"first known entry wins", kUnset, "Foo:MATE:KDE", kUnset, kUnset, kUnset, kUnset,
-                  DesktopKind::GSettings, &kMateKeys},
+        ChoiceRow{"Cinnamon", kUnset, "X-Cinnamon", kUnset, kUnset, kUnset, kUnset, "gnome", &kCinnamonKeys},
+        ChoiceRow{"MATE, lower case", kUnset, "mate", ":0", kUnset, kUnset, kUnset, "gnome", &kMateKeys},
+        ChoiceRow{"first known entry wins", kUnset, "Foo:MATE:KDE", kUnset, kUnset, kUnset, kUnset, "gnome",
+                  &kMateKeys},
         ChoiceRow{"the session's name beats a running service", kUnset, "XFCE", ":0", kUnset, kUnset,
-                  "org.kde.plasmashell", DesktopKind::Xfce, kNone},
-        ChoiceRow{"MORVENT_DESKTOP beats the session", "emulated", "GNOME", ":0", kUnset, kUnset, kUnset,
-                  DesktopKind::Emulated, kNone},
+                  "org.kde.plasmashell", "xfce", kNone},
+        ChoiceRow{"MORVENT_DESKTOP beats the session", "emulated", "GNOME", ":0", kUnset, kUnset, kUnset, "emulated",
+                  kNone},
         ChoiceRow{"emulated asked on an unknown Wayland", "emulated", "Hyprland", kUnset, "wayland-1", kUnset, kUnset,
-                  DesktopKind::Emulated, kNone},
-        ChoiceRow{"x11 asked on GNOME", "x11", "GNOME", ":0", kUnset, kUnset, kUnset, DesktopKind::X11, kNone},
-        ChoiceRow{"x11 asked without display", "x11", kUnset, kUnset, kUnset, kUnset, kUnset, DesktopKind::X11, kNone},
-        ChoiceRow{"gnome asked elsewhere", "gnome", "KDE", ":0", kUnset, kUnset, kUnset, DesktopKind::GSettings,
-                  &kGnomeKeys},
-        ChoiceRow{"gnome asked in Cinnamon", "gnome", "X-Cinnamon", kUnset, kUnset, kUnset, kUnset,
-                  DesktopKind::GSettings, &kCinnamonKeys},
-        ChoiceRow{"sway asked by name", "sway", "GNOME", kUnset, kUnset, kUnset, kUnset, DesktopKind::Sway, kNone},
-        ChoiceRow{"kde asked in capitals", "KDE", kUnset, kUnset, kUnset, kUnset, kUnset, DesktopKind::Kde, kNone},
-        ChoiceRow{"name in capitals", "GNOME", kUnset, kUnset, kUnset, kUnset, kUnset, DesktopKind::GSettings,
-                  &kGnomeKeys}),
+                  "emulated", kNone},
+        ChoiceRow{"x11 asked on GNOME", "x11", "GNOME", ":0", kUnset, kUnset, kUnset, "x11", kNone},
+        ChoiceRow{"x11 asked without display", "x11", kUnset, kUnset, kUnset, kUnset, kUnset, "x11", kNone},
+        ChoiceRow{"gnome asked elsewhere", "gnome", "KDE", ":0", kUnset, kUnset, kUnset, "gnome", &kGnomeKeys},
+        ChoiceRow{"gnome asked in Cinnamon", "gnome", "X-Cinnamon", kUnset, kUnset, kUnset, kUnset, "gnome",
+                  &kCinnamonKeys},
+        ChoiceRow{"sway asked by name", "sway", "GNOME", kUnset, kUnset, kUnset, kUnset, "sway", kNone},
+        ChoiceRow{"kde asked in capitals", "KDE", kUnset, kUnset, kUnset, kUnset, kUnset, "kde", kNone},
+        ChoiceRow{"name in capitals", "GNOME", kUnset, kUnset, kUnset, kUnset, kUnset, "gnome", &kGnomeKeys}),
     test::CaseName{});
 
 TEST(DesktopChoice, UnknownNameIsAnErrorNamingTheAcceptedOnes)
 {
-    SessionFacts facts;
-    facts.morventDesktop = "kde-plasma";
-    facts.currentDesktop = "GNOME";
-    facts.display = ":0";
+    const SessionFacts facts = SessionWith(
+        {{"MORVENT_DESKTOP", "kde-plasma"}, {"XDG_CURRENT_DESKTOP", "GNOME"}, {"DISPLAY", ":0"}});
     try {
         ChooseDesktop(facts);
         FAIL() << "an unknown desktop was accepted";
@@ -121,8 +125,8 @@ TEST(DesktopChoice, UnknownNameIsAnErrorNamingTheAcceptedOnes)
         const std::string message = e.what();
         EXPECT_NE(message.find("kde-plasma"), std::string::npos) << message;
         EXPECT_NE(message.find("MORVENT_DESKTOP"), std::string::npos) << message;
-        for (const char* name : kDesktopNames)
-            EXPECT_NE(message.find(name), std::string::npos) << message;
+        for (const DesktopBackend& backend : DesktopBackends())
+            EXPECT_NE(message.find(backend.name), std::string::npos) << message;
     }
 }
 
@@ -138,11 +142,10 @@ TEST(DesktopChoice, UnknownWaylandCompositorIsAnErrorNamingTheSupportedDesktops)
     };
     for (const Session& s : {Session{"Hyprland", ":1", "wayland", "wayland-1"}, Session{kUnset, kUnset, kUnset, "w"},
                              Session{"niri", kUnset, "wayland", kUnset}}) {
-        SessionFacts facts;
-        facts.currentDesktop = s.currentDesktop;
-        facts.display = s.display;
-        facts.sessionType = s.sessionType;
-        facts.waylandDisplay = s.waylandDisplay;
+        const SessionFacts facts = SessionWith({{"XDG_CURRENT_DESKTOP", s.currentDesktop},
+                                                {"DISPLAY", s.display},
+                                                {"XDG_SESSION_TYPE", s.sessionType},
+                                                {"WAYLAND_DISPLAY", s.waylandDisplay}});
         try {
             ChooseDesktop(facts);
             ADD_FAILURE() << "chose a backend for " << (s.currentDesktop ? s.currentDesktop : "(unset)");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/desktop.h"
-#include "desktop/desktopchoice.h"
+#include "desktop/gnome/gsettingskeys.h"
 #include "desktop/keptwallpaperdesktop.h"
 
 #include <filesystem>
