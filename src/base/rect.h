@@ -9,6 +9,11 @@ struct Rect {
     int right = 0;
     int bottom = 0;
 
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    // The same size with its top-left corner at 0,0.
+    Rect atOrigin() const { return {0, 0, width(), height()}; }
+
     bool operator==(const Rect&) const = default;
 };
 

@@ -1,15 +1,12 @@
-// GLib's headers come before Qt's: Qt's "signals" macro would break them.
-#include <glib.h>
-
-#include "base/asciitext.h"
 #include "desktop/keptwallpaperdesktop.h"
+#include "base/asciitext.h"
+#include "desktop/desktopwrite.h"
+#include "desktop/glibptr.h"
+#include "desktop/plainpicture.h"
 #include "platform/atomicfile.h"
 #include "platform/xdghome.h"
 
-#include <QBuffer>
-#include <QColor>
 #include <QDateTime>
-#include <QImage>
 #include <QImageReader>
 #include <QRandomGenerator>
 
@@ -29,15 +26,6 @@ constexpr char kUserGroup[] = "User";
 constexpr char kShownGroup[] = "Shown";
 // Keys of the user group that hold a backend's other values.
 constexpr char kExtraPrefix[] = "Extra.";
-
-struct GFreeDeleter {
-    void operator()(void* p) const { g_free(p); }
-};
-using GString = std::unique_ptr<char, GFreeDeleter>;
-
-struct KeyFileDeleter {
-    void operator()(GKeyFile* k) const { g_key_file_free(k); }
-};
 
 bool SamePicture(const std::string& a, const std::string& b)
 {
@@ -101,6 +89,13 @@ void KeptWallpaperDesktop::setMonitorScope(const std::string& monitor)
     m_scope = monitor;
 }
 
+const Monitor* KeptWallpaperDesktop::scopeToMonitor(const std::vector<Monitor>& monitors, const std::string& name)
+{
+    const Monitor* chosen = ChosenMonitor(monitors, name);
+    setMonitorScope(monitors.size() >= 2 && chosen ? chosen->name : std::string());
+    return chosen;
+}
+
 std::string KeptWallpaperDesktop::scopeSuffix() const
 {
     if (m_scope.empty())
@@ -140,11 +135,11 @@ std::optional<KeptWallpaperDesktop::Record> KeptWallpaperDesktop::currentRecord(
 
 std::optional<KeptWallpaperDesktop::Record> KeptWallpaperDesktop::loadRecord(const fs::path& path) const
 {
-    std::unique_ptr<GKeyFile, KeyFileDeleter> file(g_key_file_new());
+    GlibKeyFile file(g_key_file_new());
     if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, nullptr))
         return std::nullopt;
     auto text = [&](const char* group, const char* key) -> std::optional<std::string> {
-        GString value(g_key_file_get_string(file.get(), group, key, nullptr));
+        GlibString value(g_key_file_get_string(file.get(), group, key, nullptr));
         if (!value)
             return std::nullopt;
         return std::string(value.get());
@@ -169,7 +164,7 @@ std::optional<KeptWallpaperDesktop::Record> KeptWallpaperDesktop::loadRecord(con
 
 void KeptWallpaperDesktop::saveRecord(const Record& record)
 {
-    std::unique_ptr<GKeyFile, KeyFileDeleter> file(g_key_file_new());
+    GlibKeyFile file(g_key_file_new());
     g_key_file_set_comment(file.get(), nullptr, nullptr,
                            " The wallpaper the user chose, kept while Morvent shows a picture of its own", nullptr);
     g_key_file_set_string(file.get(), kUserGroup, "Picture", record.user.picture.c_str());
@@ -179,7 +174,7 @@ void KeptWallpaperDesktop::saveRecord(const Record& record)
         g_key_file_set_string(file.get(), kUserGroup, (kExtraPrefix + name).c_str(), value.c_str());
     g_key_file_set_string(file.get(), kShownGroup, "Picture", record.shown.c_str());
     gsize length = 0;
-    GString data(g_key_file_to_data(file.get(), &length, nullptr));
+    GlibString data(g_key_file_to_data(file.get(), &length, nullptr));
     try {
         std::error_code ec;
         fs::create_directories(record.file.parent_path(), ec);
@@ -306,15 +301,7 @@ fs::path KeptWallpaperDesktop::copyOf(const std::string& path)
     std::string suffix;
     if (path.empty()) {
         const Rect rect = desktopRect();
-        QImage plain(rect.right - rect.left, rect.bottom - rect.top, QImage::Format_RGB32);
-        const Color c = backgroundColor();
-        plain.fill(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
-        QByteArray encoded;
-        QBuffer buffer(&encoded);
-        buffer.open(QIODevice::WriteOnly);
-        if (!plain.save(&buffer, "PNG"))
-            throw DesktopError("Cannot encode the background colour as a picture");
-        bytes = encoded.toStdString();
+        bytes = PlainPng(QSize(rect.width(), rect.height()), backgroundColor());
         suffix = ".png";
     } else {
         QImageReader reader(QString::fromStdString(path));
@@ -336,11 +323,7 @@ fs::path KeptWallpaperDesktop::copyOf(const std::string& path)
         const QString random = QString::number(QRandomGenerator::global()->generate(), 16);
         copy = m_copies / (copyPrefix() + stamp.toStdString() + "-" + random.toStdString() + suffix);
     } while (fs::exists(copy, ec));
-    try {
-        ReplaceFileAtomically(copy, bytes);
-    } catch (const FileError& e) {
-        throw DesktopError(e.what());
-    }
+    WriteDesktopFile([&] { ReplaceFileAtomically(copy, bytes); });
     return copy;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/desktop.h"
+#include "desktop/savedarrangement.h"
 
 #include <filesystem>
 #include <map>
@@ -9,15 +10,6 @@
 #include <vector>
 
 namespace morvent {
-
-// An arrangement as the saved values carry it, in Windows' own numbers:
-// WallpaperStyle 0 centred (tiled with the tile flag), 2 stretched, 6 scaled to
-// fit, 10 zoomed to cover, 22 spanned over every monitor.
-struct SavedArrangement {
-    bool tiled = false;
-    int style = 0;
-    bool operator==(const SavedArrangement&) const = default;
-};
 
 // A desktop that keeps whatever it shows: it has no "show without saving".
 // apply copies each picture under a new file name of its own (so that desktops
@@ -105,6 +97,10 @@ protected:
     // picture comes back whichever is chosen later. "" (one monitor) keeps the
     // names a single-monitor desktop always had.
     void setMonitorScope(const std::string& monitor);
+    // Chooses the monitor named among monitors (see ChosenMonitor) and, where
+    // there are two or more, scopes the copies and the record to it. The one
+    // chosen; nullptr when there is none.
+    const Monitor* scopeToMonitor(const std::vector<Monitor>& monitors, const std::string& name);
     const std::string& monitorScope() const { return m_scope; }
 
 private:

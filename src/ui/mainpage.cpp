@@ -319,7 +319,7 @@ void TMainPage::UpdateLayoutPicker(int layout)
     SetText(CharStepLabel, QString::fromUtf8(captions.charStep));
     SetText(CharStep2Label, QString::fromUtf8(captions.charStep2));
     const Rect& monitor = m_session.wallpaper.desktopRect;
-    LineDrawShape->setShape(monitor.right - monitor.left, monitor.bottom - monitor.top);
+    LineDrawShape->setShape(monitor.width(), monitor.height());
     ShowPositions();
 }
 

@@ -130,17 +130,15 @@ void TOtherPage::FillMonitorList()
     const Monitor* primary = ChosenMonitor(monitors, "");
     QString primaryText = QStringLiteral("主螢幕");
     if (primary)
-        primaryText += QStringLiteral("（%1×%2）")
-                           .arg(primary->rect.right - primary->rect.left)
-                           .arg(primary->rect.bottom - primary->rect.top);
+        primaryText += QStringLiteral("（%1×%2）").arg(primary->rect.width()).arg(primary->rect.height());
     MonitorComboBox->addItem(primaryText, QString());
     bool found = stored.isEmpty();
     for (const Monitor& monitor : monitors) {
         const QString name = QString::fromStdString(monitor.name);
         QString text = QStringLiteral("%1（%2×%3）")
                            .arg(name.isEmpty() ? QStringLiteral("螢幕") : name)
-                           .arg(monitor.rect.right - monitor.rect.left)
-                           .arg(monitor.rect.bottom - monitor.rect.top);
+                           .arg(monitor.rect.width())
+                           .arg(monitor.rect.height());
         if (monitor.primary)
             text += QStringLiteral("・主螢幕");
         if (!name.isEmpty())

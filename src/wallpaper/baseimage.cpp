@@ -180,8 +180,8 @@ QImage ComposePerMonitor(const TWallpaperState& state, int tilePattern, Color ba
     for (const Rect& area : state.monitorAreas) {
         TWallpaperState one = state;
         one.monitorAreas.clear();
-        one.ScreenWidth = area.right - area.left;
-        one.ScreenHeight = area.bottom - area.top;
+        one.ScreenWidth = area.width();
+        one.ScreenHeight = area.height();
         painter.drawImage(QPoint(area.left, area.top), ComposeOnce(one, tilePattern, background));
     }
     return base;

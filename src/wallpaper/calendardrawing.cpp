@@ -64,8 +64,8 @@ private:
 std::optional<QImage> MonitorArea(QImage& bitmap, const TWallpaperState& wallpaper)
 {
     const Rect& r = wallpaper.desktopRect;
-    const int width = std::min(r.right - r.left, bitmap.width() - wallpaper.monitorLeft);
-    const int height = std::min(r.bottom - r.top, bitmap.height() - wallpaper.monitorTop);
+    const int width = std::min(r.width(), bitmap.width() - wallpaper.monitorLeft);
+    const int height = std::min(r.height(), bitmap.height() - wallpaper.monitorTop);
     if (wallpaper.monitorLeft == 0 && wallpaper.monitorTop == 0 && width == bitmap.width() && height == bitmap.height())
         return std::nullopt;
     if (bitmap.depth() != 32)

@@ -1,6 +1,7 @@
 #include "wallpaper/wallpaperstate.h"
 
 #include "base/encodings.h"
+#include "desktop/savedarrangement.h"
 #include "platform/prompts.h"
 
 #include <algorithm>
@@ -22,21 +23,16 @@ std::int32_t Origin(const std::optional<std::string>& text)
     return text ? ParseIntegerLenient(*text, 0) : 0;
 }
 
+constexpr ArrangementWord<Arrangement> kArrangements[] = {
+    {Arrangement::Tiled, {true, 0}}, {Arrangement::Centered, {false, 0}}, {Arrangement::Stretched, {false, 2}},
+    {Arrangement::Fit, {false, 6}},  {Arrangement::Fill, {false, 10}},    {Arrangement::Span, {false, 22}},
+};
+
 } // namespace
 
 Arrangement ArrangementOf(bool tiled, const std::string& style)
 {
-    if (tiled)
-        return Arrangement::Tiled;
-    if (style == "0")
-        return Arrangement::Centered;
-    if (style == "6")
-        return Arrangement::Fit;
-    if (style == "10")
-        return Arrangement::Fill;
-    if (style == "22")
-        return Arrangement::Span;
-    return Arrangement::Stretched;
+    return WordOfSaved(kArrangements, ParseSavedArrangement(tiled, style)).value_or(Arrangement::Stretched);
 }
 
 void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const std::string& monitor)

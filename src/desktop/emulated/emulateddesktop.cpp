@@ -1,52 +1,24 @@
 #include "desktop/emulated/emulateddesktop.h"
-#include "base/filebytes.h"
-#include "base/inifile.h"
-#include "desktop/profilefile.h"
+#include "desktop/desktopwrite.h"
+#include "desktop/plainpicture.h"
 #include "platform/atomicfile.h"
 #include "platform/xdghome.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QStandardPaths>
-#include <QStringList>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace morvent {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kDefaultWidth = 1920;
-constexpr int kDefaultHeight = 1080;
-// Larger screens than this are taken for a damaged file, not for a screen.
-constexpr int kMaxScreenSide = 16384;
-constexpr Color kDefaultBackground = Rgb(0, 128, 128);
-constexpr const char kSampleName[] = "morvent/wallpapers/morvent-sample.png";
-
-QString ToQ(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-std::optional<int> PositiveNumber(const std::optional<std::string>& text)
-{
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const int value = ToQ(*text).trimmed().toInt(&ok);
-    if (!ok || value <= 0 || value > kMaxScreenSide)
-        return std::nullopt;
-    return value;
-}
 
 // Opened from the path's bytes: a name that is not UTF-8 does not survive a QString.
 bool OpenPicture(QFile& file, const std::string& path)
@@ -78,34 +50,7 @@ std::string EncodeBitmap(const QImage& image, const std::string& what)
 
 } // namespace
 
-fs::path SampleWallpaperPath()
-{
-    std::vector<fs::path> candidates;
-    if (QCoreApplication::instance()) {
-        const fs::path appDir = QCoreApplication::applicationDirPath().toStdString();
-        candidates.push_back(appDir / ".." / "share" / kSampleName);
-    }
-    const QString located = QStandardPaths::locate(QStandardPaths::GenericDataLocation, kSampleName);
-    if (!located.isEmpty())
-        candidates.push_back(located.toStdString());
-#ifdef MORVENT_SOURCE_RESOURCES
-    candidates.push_back(fs::path(MORVENT_SOURCE_RESOURCES) / "wallpapers" / "morvent-sample.png");
-#endif
-    for (const auto& candidate : candidates) {
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec))
-            return fs::weakly_canonical(candidate, ec);
-    }
-    return {};
-}
-
-EmulatedDesktop::EmulatedDesktop(fs::path folder) : m_folder(std::move(folder))
-{
-    // A folder made in advance and left empty is as new as a missing one.
-    std::error_code ec;
-    if (!fs::exists(m_folder, ec) || (fs::is_directory(m_folder, ec) && fs::is_empty(m_folder, ec)))
-        initialiseNewFolder();
-}
+EmulatedDesktop::EmulatedDesktop(fs::path folder) : m_files(std::move(folder)) {}
 
 fs::path EmulatedDesktop::DefaultFolder()
 {
@@ -114,81 +59,24 @@ fs::path EmulatedDesktop::DefaultFolder()
     return XdgHome("XDG_STATE_HOME", ".local/state") / "morvent" / "desktop";
 }
 
-void EmulatedDesktop::initialiseNewFolder()
-{
-    std::error_code ec;
-    fs::create_directories(m_folder, ec);
-    if (ec)
-        throw DesktopError("Cannot create the desktop folder " + m_folder.string() + ": " + ec.message());
-    const std::string sample = SampleWallpaperPath().string();
-    IniFile config;
-    config.set("desktop", "Wallpaper", sample);
-    config.set("desktop", "TileWallPaper", "0");
-    config.set("desktop", "WallpaperStyle", "2");
-    config.set("desktop", "WallpaperOriginX", "0");
-    config.set("desktop", "WallpaperOriginY", "0");
-    config.set("Colors", "Background", "0 128 128");
-    config.set("Screen", "Width", std::to_string(kDefaultWidth));
-    config.set("Screen", "Height", std::to_string(kDefaultHeight));
-    try {
-        ReplaceFileAtomically(configFile(), config.contents());
-    } catch (const FileError& e) {
-        throw DesktopError(e.what());
-    }
-    writeProfileWallpaper(sample);
-}
-
-std::optional<std::string> EmulatedDesktop::configValue(const char* group, std::string_view name) const
-{
-    // A file that cannot be read reads as one without the value, as a new desktop.
-    std::optional<std::string> bytes;
-    try {
-        bytes = ReadFileBytes(configFile());
-    } catch (const std::system_error&) {
-    }
-    if (!bytes)
-        return std::nullopt;
-    const auto found = IniFile(*bytes).find(group, name);
-    return found ? found->text : std::nullopt;
-}
-
-void EmulatedDesktop::writeConfigValue(const char* group, std::string_view name, std::string_view text)
-{
-    try {
-        // A file that cannot be read is never replaced by one that lost its other values.
-        IniFile config(ReadFileBytes(configFile()).value_or(std::string()));
-        if (config.set(group, name, text))
-            ReplaceFileAtomically(configFile(), config.contents());
-    } catch (const std::system_error& e) {
-        throw DesktopError("Cannot write " + std::string(name) + " to " + configFile().string() + ": " +
-                           e.code().message());
-    } catch (const FileError& e) {
-        throw DesktopError(e.what());
-    }
-}
-
 std::optional<std::string> EmulatedDesktop::savedValue(std::string_view name) const
 {
-    return configValue("desktop", name);
+    return m_files.savedValue(name);
 }
 
 void EmulatedDesktop::writeSavedValue(std::string_view name, std::string_view text)
 {
-    writeConfigValue("desktop", name, text);
+    m_files.writeSavedValue(name, text);
 }
 
 std::optional<std::string> EmulatedDesktop::profileWallpaper() const
 {
-    return ProfileFile(profileFile()).read("Desktop", "Wallpaper");
+    return m_files.profileWallpaper();
 }
 
 void EmulatedDesktop::writeProfileWallpaper(std::string_view path)
 {
-    try {
-        ProfileFile(profileFile()).write("Desktop", "Wallpaper", path);
-    } catch (const FileError& e) {
-        throw DesktopError(e.what());
-    }
+    m_files.writeProfileWallpaper(path);
 }
 
 void EmulatedDesktop::apply(const std::string& path, bool persist)
@@ -196,11 +84,8 @@ void EmulatedDesktop::apply(const std::string& path, bool persist)
     std::string picture;
     bool copyBitmap = false;
     if (path.empty()) {
-        const auto rect = desktopRect();
-        QImage plain(rect.right - rect.left, rect.bottom - rect.top, QImage::Format_RGB888);
-        const Color c = backgroundColor();
-        plain.fill(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
-        picture = EncodeBitmap(plain, "the background");
+        const Rect rect = desktopRect();
+        picture = EncodeBitmap(PlainPicture(QSize(rect.width(), rect.height()), backgroundColor()), "the background");
     } else if (IsWindowsBitmap(path)) {
         copyBitmap = true;
     } else {
@@ -213,7 +98,7 @@ void EmulatedDesktop::apply(const std::string& path, bool persist)
             throw DesktopError("Cannot show " + path + ": " + reader.errorString().toStdString());
         picture = EncodeBitmap(image, path);
     }
-    try {
+    WriteDesktopFile([&] {
         // What the desktop shows is no data of the user's: no flush to disk.
         AtomicFileWriter writer(shownPicture(), AtomicFileWriter::Durability::Temporary);
         if (copyBitmap)
@@ -221,43 +106,24 @@ void EmulatedDesktop::apply(const std::string& path, bool persist)
         else
             writer.write(picture);
         writer.commit();
-    } catch (const FileError& e) {
-        throw DesktopError(e.what());
-    }
+    });
     if (persist)
         writeSavedValue("Wallpaper", path);
 }
 
 Color EmulatedDesktop::backgroundColor() const
 {
-    const auto text = configValue("Colors", "Background");
-    if (!text)
-        return kDefaultBackground;
-    const QStringList parts = ToQ(*text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() != 3)
-        return kDefaultBackground;
-    int rgb[3];
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        rgb[i] = parts[i].toInt(&ok);
-        if (!ok || rgb[i] < 0 || rgb[i] > 255)
-            return kDefaultBackground;
-    }
-    return Rgb(rgb[0], rgb[1], rgb[2]);
+    return m_files.backgroundColor();
 }
 
 Rect EmulatedDesktop::desktopRect() const
 {
-    const auto width = PositiveNumber(configValue("Screen", "Width"));
-    const auto height = PositiveNumber(configValue("Screen", "Height"));
-    if (!width || !height)
-        return {0, 0, kDefaultWidth, kDefaultHeight};
-    return {0, 0, *width, *height};
+    return m_files.screenRect();
 }
 
 std::string EmulatedDesktop::wallpaperFolder() const
 {
-    return m_folder.string();
+    return folder().string();
 }
 
 } // namespace morvent

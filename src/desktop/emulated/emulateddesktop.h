@@ -1,14 +1,14 @@
 #pragma once
 
 #include "desktop/desktop.h"
+#include "desktop/desktopfiles.h"
 
 #include <filesystem>
 
 namespace morvent {
 
 // A desktop kept in files, the embedded default when no real desktop is found:
-// desktop.conf holds the saved values, the background colour and the screen size,
-// win.ini its "Desktop" section, and shown.bmp is what the desktop now shows.
+// its saved values are DesktopFiles', and shown.bmp is what the desktop now shows.
 class EmulatedDesktop : public Desktop {
 public:
     // A folder that does not exist yet starts as a new system would: the sample
@@ -26,22 +26,15 @@ public:
     Color backgroundColor() const override;
     Rect desktopRect() const override;
     std::string wallpaperFolder() const override;
-    std::string storageKey() const override { return "files-" + FolderKey(m_folder.string()); }
+    std::string storageKey() const override { return m_files.storageKey(); }
 
-    const std::filesystem::path& folder() const { return m_folder; }
-    std::filesystem::path configFile() const { return m_folder / "desktop.conf"; }
-    std::filesystem::path profileFile() const { return m_folder / "win.ini"; }
-    std::filesystem::path shownPicture() const { return m_folder / "shown.bmp"; }
+    const std::filesystem::path& folder() const { return m_files.folder(); }
+    std::filesystem::path configFile() const { return m_files.configFile(); }
+    std::filesystem::path profileFile() const { return m_files.profileFile(); }
+    std::filesystem::path shownPicture() const { return folder() / "shown.bmp"; }
 
 private:
-    void initialiseNewFolder();
-    std::optional<std::string> configValue(const char* group, std::string_view name) const;
-    void writeConfigValue(const char* group, std::string_view name, std::string_view text);
-
-    std::filesystem::path m_folder;
+    DesktopFiles m_files;
 };
-
-// The sample wallpaper installed with the program; empty when none is found.
-std::filesystem::path SampleWallpaperPath();
 
 } // namespace morvent

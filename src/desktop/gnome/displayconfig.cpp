@@ -1,6 +1,7 @@
 // GLib's headers come before Qt's: Qt's "signals" macro would break them.
 #include <gio/gio.h>
 
+#include "desktop/glibptr.h"
 #include "desktop/gnome/displayconfig.h"
 
 #include <algorithm>
@@ -28,10 +29,7 @@ struct Physical {
     int height = 0;
 };
 
-struct VariantDeleter {
-    void operator()(GVariant* v) const { g_variant_unref(v); }
-};
-using Variant = std::unique_ptr<GVariant, VariantDeleter>;
+using Variant = GlibVariant;
 
 MonitorKey KeyOf(GVariant* identity)
 {

@@ -2,6 +2,7 @@
 #include <gio/gio.h>
 
 #include "base/asciitext.h"
+#include "desktop/glibptr.h"
 #include "desktop/gnome/backgroundxml.h"
 #include "desktop/gnome/gsettingsdesktop.h"
 
@@ -29,22 +30,13 @@ constexpr char kShownSpanningOption[] = "spanned";
 constexpr char kDefaultOption[] = "zoom";
 
 // picture-options and the saved arrangement they show.
-struct Option {
-    const char* name;
-    SavedArrangement saved;
-};
-constexpr Option kOptions[] = {
+constexpr ArrangementWord<std::string_view> kOptions[] = {
     {"wallpaper", {true, 0}}, {"centered", {false, 0}}, {"stretched", {false, 2}},
     {"scaled", {false, 6}},   {"zoom", {false, 10}},    {"spanned", {false, 22}},
 };
 // GNOME Shell stretches a "spanned" picture over the box of all monitors,
 // proportions not kept: on one monitor it shows as "stretched".
 constexpr char kSpanned[] = "spanned";
-
-struct GFreeDeleter {
-    void operator()(void* p) const { g_free(p); }
-};
-using GString = std::unique_ptr<char, GFreeDeleter>;
 
 bool IsBackgroundXml(const std::string& path)
 {
@@ -100,7 +92,7 @@ fs::path GSettingsDesktop::DefaultRecordFile(const GSettingsKeys& keys)
 
 std::string GSettingsDesktop::keyText(const char* key) const
 {
-    GString value(g_settings_get_string(m_settings, key));
+    GlibString value(g_settings_get_string(m_settings, key));
     return value ? std::string(value.get()) : std::string();
 }
 
@@ -154,10 +146,8 @@ GSettingsDesktop::Live GSettingsDesktop::showing(const std::string& picture, con
 
 SavedArrangement GSettingsDesktop::savedArrangement(const std::string& arrangement) const
 {
-    for (const Option& option : kOptions) {
-        if (arrangement == option.name)
-            return option.saved;
-    }
+    if (const auto saved = SavedOfWord(kOptions, arrangement))
+        return *saved;
     if (arrangement == "none")
         return {};
     return {false, 10}; // a value of a newer GNOME: as the default shows
@@ -167,14 +157,10 @@ std::string GSettingsDesktop::arrangementFor(const SavedArrangement& saved, cons
 {
     if (current == "none")
         return current; // no picture: nothing to arrange
-    if (saved.tiled)
-        return "wallpaper";
-    if (current == kSpanned && saved.style == 2)
+    if (!saved.tiled && current == kSpanned && saved.style == 2)
         return current; // on one monitor the same picture
-    for (const Option& option : kOptions) {
-        if (!option.saved.tiled && option.saved.style == saved.style)
-            return option.name;
-    }
+    if (const auto option = WordOfSaved(kOptions, saved))
+        return std::string(*option);
     return current == "wallpaper" ? kDefaultOption : current;
 }
 
@@ -206,14 +192,14 @@ std::string GSettingsDesktop::pictureToPath(const std::string& value) const
         return {};
     if (value.front() == '/')
         return value;
-    GString scheme(g_uri_parse_scheme(value.c_str()));
+    GlibString scheme(g_uri_parse_scheme(value.c_str()));
     if (!scheme)
         return m_keys.pictureIsUri ? std::string() : value;
     if (g_ascii_strcasecmp(scheme.get(), "file") != 0)
         return {}; // not a local file: no picture this program can use
     char* host = nullptr;
-    GString path(g_filename_from_uri(value.c_str(), &host, nullptr));
-    GString hostName(host);
+    GlibString path(g_filename_from_uri(value.c_str(), &host, nullptr));
+    GlibString hostName(host);
     if (!path || (hostName && g_ascii_strcasecmp(hostName.get(), "localhost") != 0))
         return {};
     return path.get();
@@ -224,7 +210,7 @@ std::string GSettingsDesktop::pathToPicture(const std::string& path) const
     const std::string absolute = KeptWallpaperDesktop::pathToPicture(path);
     if (!m_keys.pictureIsUri)
         return absolute;
-    GString uri(g_filename_to_uri(absolute.c_str(), nullptr, nullptr));
+    GlibString uri(g_filename_to_uri(absolute.c_str(), nullptr, nullptr));
     if (!uri)
         throw DesktopError("Cannot name " + path + " as a file URI");
     return uri.get();
@@ -235,7 +221,7 @@ std::string GSettingsDesktop::currentPicture(const std::string& path) const
     if (!IsBackgroundXml(path))
         return path;
     const Rect rect = desktopRect();
-    const QSize screen(rect.right - rect.left, rect.bottom - rect.top);
+    const QSize screen(rect.width(), rect.height());
     return ResolveBackgroundXml(path, QDateTime::currentDateTime(), screen).value_or(path);
 }
 

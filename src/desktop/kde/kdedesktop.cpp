@@ -25,6 +25,17 @@ constexpr const char* kDefaultPackage = "/usr/share/wallpapers/Next";
 // A centred picture larger than the screen: Plasma loads it at most screen-sized.
 constexpr const char* kCentredShrunk = "6 fit";
 
+// Plasma's FillMode numbers; the first of a saved arrangement is the one written.
+constexpr ArrangementWord<int> kFillModes[] = {
+    {0, {false, 2}},  // Stretch
+    {1, {false, 6}},  // PreserveAspectFit, the colour around
+    {2, {false, 10}}, // PreserveAspectCrop, Plasma's default
+    {3, {true, 0}},   // Tile
+    {4, {true, 0}},   // TileVertically and
+    {5, {true, 0}},   // TileHorizontally, which the settings never offer
+    {6, {false, 0}},  // Pad
+};
+
 std::string Extra(const KeptWallpaperDesktop::Live& live, const char* name)
 {
     const auto it = live.extra.find(name);
@@ -105,57 +116,33 @@ std::vector<Monitor> KdeDesktop::monitors() const
 
 void KdeDesktop::chooseMonitor(const std::string& name)
 {
-    m_monitor.clear();
+    std::vector<Monitor> monitors;
     try {
         const Screens s = screens();
-        const auto monitors = PlasmaMonitors(s.desktops, s.factor);
-        // With one screen every desktop shows the calendar, as before there
-        // was a choice.
-        if (const Monitor* chosen = ChosenMonitor(monitors, name); chosen && monitors.size() >= 2)
-            m_monitor = chosen->name;
+        monitors = PlasmaMonitors(s.desktops, s.factor);
     } catch (const DesktopError&) {
         // Reading the wallpaper says what is wrong.
     }
-    setMonitorScope(m_monitor);
+    // With one screen every desktop shows the calendar, as before there was a choice.
+    const Monitor* chosen = scopeToMonitor(monitors, name);
+    m_monitor = chosen && monitors.size() >= 2 ? chosen->name : std::string();
 }
 
 SavedArrangement KdeDesktop::SavedArrangementOf(const std::string& fillMode)
 {
     if (fillMode == kCentredShrunk)
         return {false, 6};
-    switch (fillMode.empty() ? 2 : std::atoi(fillMode.c_str())) {
-    case 0: // Stretch
-        return {false, 2};
-    case 1: // PreserveAspectFit, the colour around
-        return {false, 6};
-    case 3: // Tile, and the two one-way tilings the settings never offer
-    case 4:
-    case 5:
-        return {true, 0};
-    case 6: // Pad
-        return {false, 0};
-    default: // PreserveAspectCrop, Plasma's default
-        return {false, 10};
-    }
+    const int number = fillMode.empty() ? 2 : std::atoi(fillMode.c_str());
+    return SavedOfWord(kFillModes, number).value_or(SavedArrangement{false, 10});
 }
 
 std::string KdeDesktop::FillModeFor(const SavedArrangement& saved, const std::string& current)
 {
     if (SavedArrangementOf(current) == saved)
         return current;
-    if (saved.tiled)
-        return "3";
-    switch (saved.style) {
-    case 0:
-        return "6";
-    case 6:
-        return "1";
-    case 10:
-    case 22: // one picture per screen: spanning is zooming on each
-        return "2";
-    default:
-        return "0";
-    }
+    // One picture per screen: spanning is zooming on each.
+    const SavedArrangement shown = !saved.tiled && saved.style == 22 ? SavedArrangement{false, 10} : saved;
+    return std::to_string(WordOfSaved(kFillModes, shown).value_or(0));
 }
 
 KeptWallpaperDesktop::Live KdeDesktop::readLive() const
@@ -180,8 +167,7 @@ KeptWallpaperDesktop::Live KdeDesktop::readLive() const
     live.arrangement = w.fillMode.empty() ? kDefaultFillMode : w.fillMode;
     if (live.arrangement == "6" && main.geometry) {
         const QSize size = QImageReader(QString::fromStdString(currentPicture(ImageEntryPath(w.image)))).size();
-        if (size.width() > main.geometry->right - main.geometry->left ||
-            size.height() > main.geometry->bottom - main.geometry->top)
+        if (size.width() > main.geometry->width() || size.height() > main.geometry->height())
             live.arrangement = kCentredShrunk;
     }
     live.extra = {{"plugin", w.plugin},
@@ -298,7 +284,7 @@ Rect KdeDesktop::desktopRect() const
     if (!main.geometry)
         throw DesktopError("Plasma's desktop (plasmashell) names no screen for its desktop");
     const Rect device = ToDevicePixels(*main.geometry, s.factor);
-    return {0, 0, device.right - device.left, device.bottom - device.top};
+    return device.atOrigin();
 }
 
 std::string KdeDesktop::wallpaperFolder() const

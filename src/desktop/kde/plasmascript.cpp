@@ -214,7 +214,7 @@ Rect ToDevicePixels(const Rect& rect, double factor)
 {
     const auto scaled = [factor](int value) { return static_cast<int>(std::lround(value * factor)); };
     const int left = scaled(rect.left), top = scaled(rect.top);
-    return {left, top, left + scaled(rect.right - rect.left), top + scaled(rect.bottom - rect.top)};
+    return {left, top, left + scaled(rect.width()), top + scaled(rect.height())};
 }
 
 std::vector<Monitor> PlasmaMonitors(const std::vector<PlasmaDesktop>& desktops, double factor)

@@ -1,11 +1,9 @@
 #include "desktop/lxqt/lxqtdesktop.h"
+#include "desktop/desktopwrite.h"
+#include "desktop/plainpicture.h"
 #include "desktop/xserver/rootwindow.h"
 #include "platform/atomicfile.h"
 #include "platform/xdghome.h"
-
-#include <QBuffer>
-#include <QColor>
-#include <QImage>
 
 #include <cstdio>
 
@@ -19,15 +17,10 @@ constexpr char kNone[] = "none";
 // What a picture gets where there was none: pcmanfm-qt's own first mode.
 constexpr char kFirstMode[] = "stretch";
 
-struct ModeRow {
-    const char* mode;
-    SavedArrangement saved;
-};
-
 // As pcmanfm-qt shows them: "fit" puts the background colour around the
 // picture, "zoom" cuts it at the edges, "tile" starts at the top-left corner.
 // It lays one window over every monitor, so "zoom" also spans them.
-constexpr ModeRow kModes[] = {
+constexpr ArrangementWord<std::string_view> kModes[] = {
     {"center", {false, 0}}, {"tile", {true, 0}}, {"stretch", {false, 2}}, {"fit", {false, 6}}, {"zoom", {false, 10}},
 };
 
@@ -52,23 +45,16 @@ fs::path LxqtDesktop::DefaultFolder()
 
 SavedArrangement LxqtDesktop::SavedArrangementOf(const std::string& mode)
 {
-    for (const auto& row : kModes)
-        if (mode == row.mode)
-            return row.saved;
     // "none" and anything unknown: what a picture would be shown with.
-    return SavedArrangementOf(kFirstMode);
+    return SavedOfWord(kModes, mode).value_or(*SavedOfWord(kModes, std::string_view(kFirstMode)));
 }
 
 std::string LxqtDesktop::ModeFor(const SavedArrangement& saved, const std::string& current)
 {
-    if (saved.tiled)
-        return "tile";
-    if (saved.style == 22)
+    if (!saved.tiled && saved.style == 22)
         return "zoom";
-    for (const auto& row : kModes)
-        if (!row.saved.tiled && row.saved.style == saved.style)
-            return row.mode;
-    return current;
+    const auto mode = WordOfSaved(kModes, saved);
+    return mode ? std::string(*mode) : current;
 }
 
 KeptWallpaperDesktop::Live LxqtDesktop::readLive() const
@@ -170,21 +156,11 @@ std::string LxqtDesktop::colourPicture(Color colour) const
     if (fs::exists(path, ec))
         return path.string();
     // Stretched over the screen, one pixel is as good as the screen's size.
-    QImage plain(1, 1, QImage::Format_RGB32);
-    plain.fill(QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!plain.save(&buffer, "PNG"))
-        throw DesktopError("Cannot encode the background colour as a picture");
+    const std::string bytes = PlainPng(QSize(1, 1), colour);
     fs::create_directories(m_folder, ec);
     if (ec)
         throw DesktopError("Cannot create " + m_folder.string() + ": " + ec.message());
-    try {
-        ReplaceFileAtomically(path, bytes.toStdString());
-    } catch (const FileError& e) {
-        throw DesktopError(e.what());
-    }
+    WriteDesktopFile([&] { ReplaceFileAtomically(path, bytes); });
     return path.string();
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/sway/swaybackground.h"
 #include "desktop/desktop.h"
+#include "desktop/savedarrangement.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -57,12 +58,7 @@ unsigned long long StartTime(const std::filesystem::path& stat)
     return start;
 }
 
-struct ModeRow {
-    const char* mode;
-    SavedArrangement arrangement;
-};
-
-const ModeRow kModes[] = {
+constexpr ArrangementWord<std::string_view> kModes[] = {
     {"tile", {true, 0}}, {"center", {false, 0}}, {"stretch", {false, 2}}, {"fit", {false, 6}}, {"fill", {false, 10}},
 };
 
@@ -70,20 +66,14 @@ const ModeRow kModes[] = {
 
 std::optional<SavedArrangement> ArrangementOfMode(const std::string& mode)
 {
-    for (const ModeRow& row : kModes)
-        if (mode == row.mode)
-            return row.arrangement;
-    return std::nullopt;
+    return SavedOfWord(kModes, mode);
 }
 
 std::string ModeOfArrangement(const SavedArrangement& arrangement)
 {
     // Tiling counts only with the style of a picture at its own size.
     const SavedArrangement wanted{arrangement.style == 0 && arrangement.tiled, arrangement.style};
-    for (const ModeRow& row : kModes)
-        if (row.arrangement == wanted)
-            return row.mode;
-    return "fill";
+    return std::string(WordOfSaved(kModes, wanted).value_or("fill"));
 }
 
 std::optional<Color> SwayColor(const std::string& text)

@@ -3,7 +3,7 @@
 #include "base/encodings.h"
 #include "base/rect.h"
 #include "desktop/desktop.h"
-#include "desktop/keptwallpaperdesktop.h"
+#include "desktop/savedarrangement.h"
 
 #include <QJsonDocument>
 

@@ -59,9 +59,7 @@ void SwayDesktop::chooseMonitor(const std::string& name)
 {
     // Pinned to the output found now, so that what is read and what is written
     // later are the same output's even if the primary changes meanwhile.
-    const std::vector<Monitor> all = monitors();
-    m_chosen = ChosenMonitor(all, name)->name;
-    setMonitorScope(all.size() >= 2 ? m_chosen : std::string());
+    m_chosen = scopeToMonitor(monitors(), name)->name;
 }
 
 std::unique_ptr<SwayDesktop> SwayDesktop::ForSession()
@@ -149,7 +147,7 @@ Rect SwayDesktop::desktopRect() const
     const Rect& rect = monitor.rect;
     if (rect.right <= rect.left)
         throw DesktopError("sway's output " + monitor.name + " is gone");
-    return {0, 0, rect.right - rect.left, rect.bottom - rect.top};
+    return rect.atOrigin();
 }
 
 std::string SwayDesktop::wallpaperFolder() const

@@ -1,4 +1,6 @@
 #include "desktop/x11/x11desktop.h"
+#include "desktop/plainpicture.h"
+#include "desktop/savedarrangement.h"
 #include "desktop/xserver/randr.h"
 #include "desktop/xserver/rootwindow.h"
 
@@ -55,7 +57,7 @@ Color X11Desktop::backgroundColor() const
 
 std::string X11Desktop::wallpaperFolder() const
 {
-    return m_files.wallpaperFolder();
+    return m_files.folder().string();
 }
 
 Rect X11Desktop::desktopRect() const
@@ -75,6 +77,11 @@ std::vector<Monitor> X11Desktop::monitors() const
 namespace {
 
 enum class Layout { Centered, Tiled, Stretched, Fit, Fill, Span };
+
+constexpr ArrangementWord<Layout> kLayouts[] = {
+    {Layout::Tiled, {true, 0}}, {Layout::Centered, {false, 0}}, {Layout::Stretched, {false, 2}},
+    {Layout::Fit, {false, 6}},  {Layout::Fill, {false, 10}},    {Layout::Span, {false, 22}},
+};
 
 // The picture laid out on one monitor's area (or, spanned, on the whole root).
 void Lay(QPainter& painter, const QImage& picture, QRect area, Layout layout, QPoint origin)
@@ -119,9 +126,7 @@ void Lay(QPainter& painter, const QImage& picture, QRect area, Layout layout, QP
 
 QImage X11Desktop::arrange(const QImage& picture, QSize screen, const std::vector<QRect>& monitors) const
 {
-    const Color c = backgroundColor();
-    QImage shown(screen, QImage::Format_RGB32);
-    shown.fill(QColor(RedOf(c), GreenOf(c), BlueOf(c)));
+    QImage shown = PlainPicture(screen, backgroundColor());
     if (picture.isNull())
         return shown;
     const QPoint origin(Origin(savedValue("WallpaperOriginX")), Origin(savedValue("WallpaperOriginY")));
@@ -129,18 +134,9 @@ QImage X11Desktop::arrange(const QImage& picture, QSize screen, const std::vecto
     // whichever way the desktop arranges pictures.
     if (picture.size() == screen && origin.isNull())
         return picture.convertToFormat(QImage::Format_RGB32);
-    const std::string style = savedValue("WallpaperStyle").value_or("0");
-    Layout layout = Layout::Stretched;
-    if (savedValue("TileWallPaper") == "1")
-        layout = Layout::Tiled;
-    else if (style == "0")
-        layout = Layout::Centered;
-    else if (style == "6")
-        layout = Layout::Fit;
-    else if (style == "10")
-        layout = Layout::Fill;
-    else if (style == "22")
-        layout = Layout::Span;
+    const SavedArrangement saved = ParseSavedArrangement(savedValue("TileWallPaper") == "1",
+                                                         savedValue("WallpaperStyle").value_or("0"));
+    const Layout layout = WordOfSaved(kLayouts, saved).value_or(Layout::Stretched);
     QPainter painter(&shown);
     // Each monitor shows the picture by itself, as the drawn calendar's base
     // image has it; a spanned one covers them all; between monitors only the
@@ -169,7 +165,7 @@ void X11Desktop::apply(const std::string& path, bool persist)
     std::vector<QRect> areas;
     for (const RandrMonitor& monitor : ReadRandrScreen(root).monitors) {
         const Rect& r = monitor.rect;
-        areas.emplace_back(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+        areas.emplace_back(r.left, r.top, r.width(), r.height());
     }
     root.setBackground(arrange(picture, root.size(), areas));
     // Saved only once the server has the picture, so a lost connection leaves

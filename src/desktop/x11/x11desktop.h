@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/desktop.h"
-#include "desktop/emulated/emulateddesktop.h"
+#include "desktop/desktopfiles.h"
 
 #include <QImage>
 #include <QSize>
@@ -15,7 +15,7 @@ namespace morvent {
 
 // An X server's root window, as desktop-less window managers use it. X keeps no
 // saved wallpaper, so the saved values, the profile and the background colour
-// are kept in the same files the emulated desktop keeps them in.
+// are kept in DesktopFiles, in the emulated desktop's folder.
 class X11Desktop : public Desktop {
 public:
     // display: an X display name, empty for $DISPLAY; folder: the emulated desktop's folder.
@@ -38,14 +38,14 @@ public:
     // The root window is one picture over every monitor.
     bool spansMonitors() const override { return true; }
     std::string wallpaperFolder() const override;
-    // The saved values live in the emulated desktop's files.
+    // The saved values live in the files.
     std::string storageKey() const override { return m_files.storageKey(); }
 
 private:
     QImage arrange(const QImage& picture, QSize screen, const std::vector<QRect>& monitors) const;
 
     std::string m_display;
-    EmulatedDesktop m_files;
+    DesktopFiles m_files;
 };
 
 } // namespace morvent

@@ -60,9 +60,7 @@ std::vector<Monitor> XfceDesktop::monitors() const
 void XfceDesktop::chooseMonitor(const std::string& name)
 {
     m_chosen = name;
-    const auto list = randrMonitors();
-    const Monitor* chosen = ChosenMonitor(list, name);
-    setMonitorScope(list.size() > 1 && chosen ? chosen->name : std::string());
+    scopeToMonitor(randrMonitors(), name);
 }
 
 XfceDesktop::Place XfceDesktop::place() const
@@ -182,7 +180,7 @@ Rect XfceDesktop::desktopRect() const
     const Monitor* chosen = ChosenMonitor(list, m_chosen);
     if (!chosen)
         return {};
-    return {0, 0, chosen->rect.right - chosen->rect.left, chosen->rect.bottom - chosen->rect.top};
+    return chosen->rect.atOrigin();
 }
 
 std::string XfceDesktop::wallpaperFolder() const

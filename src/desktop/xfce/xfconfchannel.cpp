@@ -2,6 +2,7 @@
 #include <gio/gio.h>
 
 #include "desktop/desktop.h"
+#include "desktop/glibptr.h"
 #include "desktop/xfce/xfconfchannel.h"
 
 #include <memory>
@@ -17,15 +18,8 @@ constexpr char kNotFound[] = "org.xfce.Xfconf.Error.PropertyNotFound";
 // Long enough for the bus to start xfconfd; a hung daemon still ends the wait.
 constexpr int kTimeoutMs = 10000;
 
-struct ErrorDeleter {
-    void operator()(GError* e) const { g_error_free(e); }
-};
-using Error = std::unique_ptr<GError, ErrorDeleter>;
-
-struct VariantDeleter {
-    void operator()(GVariant* v) const { g_variant_unref(v); }
-};
-using Variant = std::unique_ptr<GVariant, VariantDeleter>;
+using Error = GlibError;
+using Variant = GlibVariant;
 
 std::string Message(const GError* error)
 {

@@ -74,17 +74,34 @@ QSize RootWindow::size() const
     return QSize(m_screen->width_in_pixels, m_screen->height_in_pixels);
 }
 
-std::optional<std::uint32_t> RootWindow::cardinal(const char* property) const
+std::uint32_t RootWindow::existingAtom(const char* name) const
 {
     xcb_connection_t* c = m_connection;
     auto atom = OwnReply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::uint16_t(std::strlen(property)), property), nullptr));
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::uint16_t(std::strlen(name)), name), nullptr));
     if (!atom)
         throw DesktopError("The connection to the X display '" + m_name + "' was lost");
-    if (atom->atom == XCB_ATOM_NONE)
+    return atom->atom;
+}
+
+std::vector<std::uint32_t> RootWindow::children(std::uint32_t window) const
+{
+    xcb_connection_t* c = m_connection;
+    const auto tree = OwnReply(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+    if (!tree)
+        return {};
+    const xcb_window_t* first = xcb_query_tree_children(tree.get());
+    return {first, first + xcb_query_tree_children_length(tree.get())};
+}
+
+std::optional<std::uint32_t> RootWindow::cardinal(const char* property) const
+{
+    xcb_connection_t* c = m_connection;
+    const xcb_atom_t atom = existingAtom(property);
+    if (atom == XCB_ATOM_NONE)
         return std::nullopt;
-    auto reply = OwnReply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, m_screen->root, atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    auto reply = OwnReply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, m_screen->root, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
     if (!reply)
         throw DesktopError("The connection to the X display '" + m_name + "' was lost");
     if (reply->type != XCB_ATOM_CARDINAL || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct xcb_connection_t;
 struct xcb_screen_t;
@@ -29,6 +30,11 @@ public:
     // A 32-bit CARDINAL property of the root window, such as
     // _NET_CURRENT_DESKTOP; nullopt when it is not set.
     std::optional<std::uint32_t> cardinal(const char* property) const;
+
+    // The atom of that name; none (0) when no client has made it yet.
+    std::uint32_t existingAtom(const char* name) const;
+    // The windows whose parent is window, bottom to top; none when it is gone.
+    std::vector<std::uint32_t> children(std::uint32_t window) const;
 
     // For further requests on the same connection.
     xcb_connection_t* connection() const { return m_connection; }

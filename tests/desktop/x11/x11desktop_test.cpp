@@ -1,5 +1,6 @@
 #include "../xclient.h"
 #include "../xvfb.h"
+#include "desktop/emulated/emulateddesktop.h"
 #include "desktop/gnome/screensize.h"
 #include "desktop/x11/x11desktop.h"
 #include "support/casename.h"
@@ -180,8 +181,24 @@ INSTANTIATE_TEST_SUITE_P(
         Arrangement{"centred at origin 10: left edge", "0", "0", "10", QSize(100, 60), QPoint(10, 384), true},
         Arrangement{"centred at origin 10: left of it", "0", "0", "10", QSize(100, 60), QPoint(9, 384), false},
         Arrangement{"tiled: corner", "1", "0", "0", QSize(100, 60), QPoint(1023, 767), true},
-        Arrangement{"stretched: corner", "0", "2", "0", QSize(100, 60), QPoint(0, 0), true}),
+        Arrangement{"stretched: corner", "0", "2", "0", QSize(100, 60), QPoint(0, 0), true},
+        Arrangement{"fitted: picture in the middle", "0", "6", "0", QSize(100, 60), QPoint(512, 384), true},
+        Arrangement{"fitted: colour above it", "0", "6", "0", QSize(100, 60), QPoint(5, 5), false},
+        Arrangement{"zoomed: corner", "0", "10", "0", QSize(100, 60), QPoint(0, 0), true},
+        Arrangement{"a style with a leading zero: stretched", "0", "00", "0", QSize(100, 60), QPoint(0, 0), true}),
     test::CaseName{});
+
+TEST_F(X11DesktopTest, KeepsItsValuesInTheEmulatedDesktopsFiles)
+{
+    desktop->writeSavedValue("WallpaperStyle", "10");
+    desktop->writeProfileWallpaper("/pics/mine.png");
+    const EmulatedDesktop files(home.root() / "desk");
+    EXPECT_EQ(files.savedValue("WallpaperStyle"), "10");
+    EXPECT_EQ(files.profileWallpaper(), "/pics/mine.png");
+    EXPECT_EQ(desktop->storageKey(), files.storageKey());
+    EXPECT_EQ(desktop->wallpaperFolder(), files.wallpaperFolder());
+    EXPECT_EQ(desktop->backgroundColor(), files.backgroundColor());
+}
 
 TEST_F(X11DesktopTest, AnUnreadablePictureChangesNothing)
 {

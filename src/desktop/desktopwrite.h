@@ -1,0 +1,22 @@
+#pragma once
+
+#include "desktop/desktop.h"
+#include "platform/atomicfile.h"
+
+#include <utility>
+
+namespace morvent {
+
+// Runs write, which writes one of the desktop's files: a FileError it throws is
+// the desktop's failure, and becomes a DesktopError with the same text.
+template <typename Write>
+decltype(auto) WriteDesktopFile(Write&& write)
+{
+    try {
+        return std::forward<Write>(write)();
+    } catch (const FileError& e) {
+        throw DesktopError(e.what());
+    }
+}
+
+} // namespace morvent
