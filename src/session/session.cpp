@@ -1,11 +1,11 @@
 #include "session/session.h"
 
+#include "base/prompts.h"
 #include "desktop/desktop.h"
 #include "platform/clock.h"
 #include "platform/erroredge.h"
 #include "platform/faultpoint.h"
 #include "platform/keycodes.h"
-#include "platform/prompts.h"
 #include "platform/waitcursor.h"
 #include "session/reminders.h"
 #include "settings/calendarstore.h"

@@ -1,7 +1,7 @@
 #include "session/settingseditor.h"
 
+#include "base/prompts.h"
 #include "platform/erroredge.h"
-#include "platform/prompts.h"
 #include "settings/store.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "settings/calendarstore.h"
 
-#include "platform/prompts.h"
+#include "base/prompts.h"
 #include "settings/store.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "shortcuts/shortcuts.h"
 
-#include "platform/prompts.h"
+#include "base/prompts.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
 

@@ -1,11 +1,11 @@
 #include "wallpaper/calendardrawing.h"
 
+#include "base/prompts.h"
 #include "calendar/styles.h"
 #include "desktop/desktop.h"
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/faultpoint.h"
-#include "platform/prompts.h"
 #include "render/blocklayout.h"
 #include "render/monthblock.h"
 #include "render/qtcanvas.h"

@@ -1,7 +1,7 @@
 #include "wallpaper/wallpaperstate.h"
 
 #include "base/encodings.h"
-#include "platform/prompts.h"
+#include "base/prompts.h"
 
 #include <algorithm>
 #include <system_error>
