@@ -2,7 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/startedapplication.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "platform/consoleprompts.h"
 #include "platform/erroredge.h"
 #include "platform/folders.h"
@@ -164,7 +164,7 @@ int RunApplication(int argc, char** argv)
 
     int exitCode = 1;
     RunGuarded(*prompts, [&] {
-        IniSettingsStore store(SettingsFilePath());
+        IniSettingsStore store(DefaultSettingsPath());
         exitCode = RunStartedApplication(options, *prompts, store, *runtimeFolder);
     });
     return exitCode;

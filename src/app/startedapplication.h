@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/commandline.h"
-#include "platform/prompts.h"
+#include "base/prompts.h"
 #include "settings/store.h"
 
 #include <filesystem>

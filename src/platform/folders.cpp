@@ -1,7 +1,5 @@
 #include "platform/folders.h"
 
-#include "settings/inisettingsstore.h"
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -63,11 +61,6 @@ fs::path PrivateRuntimeFolder()
     if (info.st_uid != ::getuid())
         Fail(folder, "it belongs to another user");
     return folder;
-}
-
-fs::path SettingsFilePath()
-{
-    return DefaultSettingsPath();
 }
 
 } // namespace morvent

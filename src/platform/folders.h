@@ -17,7 +17,4 @@ public:
 // folder (not a link) owned by the user; FolderError when it is not.
 std::filesystem::path PrivateRuntimeFolder();
 
-// Where the settings live: $XDG_CONFIG_HOME/Ostrelin/Morvent.conf.
-std::filesystem::path SettingsFilePath();
-
 } // namespace morvent

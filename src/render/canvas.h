@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/encodings.h"
+#include "base/fontsetting.h"
 #include "base/rect.h"
-#include "settings/fontsetting.h"
 
 #include <optional>
 #include <string_view>

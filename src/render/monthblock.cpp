@@ -204,23 +204,23 @@ private:
 
 } // namespace
 
-std::vector<std::pair<std::string_view, std::string>> BlockSettingValues(const TCalendarSettings& s)
+std::vector<std::pair<SettingKey, std::string>> BlockSettingValues(const TCalendarSettings& s)
 {
     return {
-        {"PositionX", std::to_string(s.PositionX)},
-        {"PositionY", std::to_string(s.PositionY)},
-        {"CharStep", std::to_string(s.CharStep)},
-        {"CharStep2", std::to_string(s.CharStep2)},
-        {"YearDraw", std::to_string(s.YearDraw)},
-        {"MonthDraw", std::to_string(s.MonthDraw)},
-        {"DayDraw", std::to_string(s.DayDraw)},
-        {"TilePattern", std::to_string(s.TilePattern)},
-        {"TodayDrawMethod", std::to_string(s.TodayDrawMethod)},
-        {"MondayStart", Flag(s.MondayStart)},
-        {"CalendarStyle", std::to_string(s.CalendarStyle)},
-        {"SlashLean", std::to_string(s.SlashLean)},
-        {"SameFont", Flag(s.SameFont)},
-        {"YearMonthDrawStyle", std::to_string(s.YearMonthDrawStyle)},
+        {SettingKey::PositionX, std::to_string(s.PositionX)},
+        {SettingKey::PositionY, std::to_string(s.PositionY)},
+        {SettingKey::CharStep, std::to_string(s.CharStep)},
+        {SettingKey::CharStep2, std::to_string(s.CharStep2)},
+        {SettingKey::YearDraw, std::to_string(s.YearDraw)},
+        {SettingKey::MonthDraw, std::to_string(s.MonthDraw)},
+        {SettingKey::DayDraw, std::to_string(s.DayDraw)},
+        {SettingKey::TilePattern, std::to_string(s.TilePattern)},
+        {SettingKey::TodayDrawMethod, std::to_string(s.TodayDrawMethod)},
+        {SettingKey::MondayStart, Flag(s.MondayStart)},
+        {SettingKey::CalendarStyle, std::to_string(s.CalendarStyle)},
+        {SettingKey::SlashLean, std::to_string(s.SlashLean)},
+        {SettingKey::SameFont, Flag(s.SameFont)},
+        {SettingKey::YearMonthDrawStyle, std::to_string(s.YearMonthDrawStyle)},
     };
 }
 
@@ -228,7 +228,7 @@ void DrawMonthBlock(Canvas& canvas, const TBlockContext& context, TBlockPlacemen
                     const TMonthBlockRequest& block)
 {
     for (const auto& [key, text] : BlockSettingValues(context.Settings))
-        sink.writeSetting(key, text);
+        sink.writeSetting(KeyName(key), text);
     const BlockLayout layout = LayoutMonthBlock(canvas, context.Settings, block, placement, context.DesktopRect);
     BlockPainter(canvas, context, block, layout).run();
     placement = layout.Placement;

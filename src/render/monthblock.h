@@ -6,6 +6,7 @@
 #include "render/blocklayout.h"
 #include "render/canvas.h"
 #include "settings/calendarsettings.h"
+#include "settings/settingstable.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ public:
 
 // The fourteen settings of a block in the order they are written: integers as
 // decimal text, flags as "1" or "0".
-std::vector<std::pair<std::string_view, std::string>> BlockSettingValues(const TCalendarSettings& settings);
+std::vector<std::pair<SettingKey, std::string>> BlockSettingValues(const TCalendarSettings& settings);
 
 // What every block of one drawing draws from.
 struct TBlockContext {

@@ -1,8 +1,8 @@
 #include "session/reminders.h"
 
+#include "base/prompts.h"
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
-#include "platform/prompts.h"
 #include "platform/xdghome.h"
 
 #include <cstdio>

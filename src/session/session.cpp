@@ -1,15 +1,16 @@
 #include "session/session.h"
 
+#include "base/prompts.h"
 #include "desktop/desktop.h"
 #include "platform/clock.h"
 #include "platform/erroredge.h"
 #include "platform/faultpoint.h"
 #include "platform/keycodes.h"
-#include "platform/prompts.h"
 #include "platform/waitcursor.h"
 #include "session/reminders.h"
 #include "settings/calendarstore.h"
 #include "settings/catalogue.h"
+#include "settings/settingstable.h"
 #include "settings/store.h"
 #include "wallpaper/unattendedrun.h"
 
@@ -64,8 +65,8 @@ bool MorventSession::FormCreate()
             store(), prompts(), holidays, [this] { InitialiseSettings(store(), prompts()); }, quit);
         // The national holidays carry the equinox days of every year drawn; the
         // lists then hold the user's own days only.
-        if (ReadText(store(), "NationalHolidays", "") != kJapanHolidaysCode)
-            AddEquinoxDays(holidays, clock().now().date.year, ReadSettingFlag(store(), "AutoCalcEquinox"));
+        if (ReadText(store(), SettingKey::NationalHolidays, "") != kJapanHolidaysCode)
+            AddEquinoxDays(holidays, clock().now().date.year, ReadSettingFlag(store(), SettingKey::AutoCalcEquinox));
         LoadSpecialDays(store(), specialDays);
         LoadWindowSettings();
     });
@@ -250,7 +251,7 @@ bool MorventSession::RunUnattended()
     SuppressPrompts = true;
     // The logon run hands the session's desktop to the refresh timer, for
     // sessions that do not pass it to the user's manager themselves.
-    if (!std::getenv(kRefreshVariable) && ReadSettingFlag(store(), "RefreshDaily"))
+    if (!std::getenv(kRefreshVariable) && ReadSettingFlag(store(), SettingKey::RefreshDaily))
         Guard([this] { shortcuts.refreshTimer.ImportSession(); });
     return morvent::RunUnattended(drawingServices(), *this, fileArgument, [this] {
         ShowSpecialDayReminders(specialDays, prompts(), clock(), RemindersShownFile(), ReminderRepeat::OncePerDay);
@@ -279,10 +280,10 @@ bool MorventSession::TabbedNotebook1Change(int leavingPage)
     WaitCursor wait;
     Guard([this] {
         const int selected = settings.TilePattern;
-        if (ReadStrictInteger(store(), "TilePattern") == selected)
+        if (ReadStrictInteger(store(), SettingKey::TilePattern) == selected)
             return;
         ComposeBaseImage(selected);
-        WriteSetting(store(), "TilePattern", std::to_string(selected));
+        WriteSetting(store(), SettingKey::TilePattern, std::to_string(selected));
     });
     return true;
 }
@@ -333,7 +334,7 @@ void MorventSession::FormClose(int page)
             ShowSpecialDayReminders(specialDays, prompts(), clock(), RemindersShownFile(), ReminderRepeat::Always);
         });
     Guard([this] { RestoreWallpaperSetting(RestoreForm::Closing); });
-    Guard([&] { WriteSetting(store(), "LastModifiedPage", std::to_string(page)); });
+    Guard([&] { WriteSetting(store(), SettingKey::LastModifiedPage, std::to_string(page)); });
 }
 
 } // namespace morvent

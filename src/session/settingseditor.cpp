@@ -1,7 +1,7 @@
 #include "session/settingseditor.h"
 
+#include "base/prompts.h"
 #include "platform/erroredge.h"
-#include "platform/prompts.h"
 #include "settings/store.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ void TSettingsEditor::setLargeStepsFromSpacings()
     PosYLargeStep = s.CalendarType == SevenColumnLayout ? s.CharStep2 : s.CharStep;
 }
 
-void TSettingsEditor::storeFlag(const char* key, bool on)
+void TSettingsEditor::storeFlag(SettingKey key, bool on)
 {
     Guard([&] { WriteSetting(m_store, key, on ? "1" : "0"); });
 }
@@ -133,20 +133,20 @@ bool TSettingsEditor::DayCheckBoxEnabled() const
 void TSettingsEditor::ShadowCheckBoxClick(bool ticked)
 {
     m_state.settings.Shadow = ticked;
-    storeFlag("Shadow", ticked);
+    storeFlag(SettingKey::Shadow, ticked);
 }
 
 void TSettingsEditor::DayBoxCheckBoxClick(bool ticked)
 {
     m_state.settings.DayBox = ticked;
-    storeFlag("DayBox", ticked);
+    storeFlag(SettingKey::DayBox, ticked);
 }
 
 void TSettingsEditor::DayCheckBoxClick(bool ticked)
 {
     m_state.settings.SmallDayName = ticked;
     Guard([&] {
-        WriteSetting(m_store, "SmallDayName", ticked ? "1" : "0");
+        WriteSetting(m_store, SettingKey::SmallDayName, ticked ? "1" : "0");
         if (ticked)
             ShowCheckDialog(CheckDialogMode::Ok, "DayCheck", "確認", "將星期變小表示時請使用True Type字形");
     });
@@ -156,7 +156,7 @@ void TSettingsEditor::EquinoxCheckBoxClick(bool ticked)
 {
     // The holidays in memory keep their equinox days; the choice counts from the next start.
     m_state.settings.AutoCalcEquinox = ticked;
-    storeFlag("AutoCalcEquinox", ticked);
+    storeFlag(SettingKey::AutoCalcEquinox, ticked);
 }
 
 void TSettingsEditor::NationalHolidaysCheckBoxClick(bool ticked)
@@ -166,7 +166,7 @@ void TSettingsEditor::NationalHolidaysCheckBoxClick(bool ticked)
     if (ticked == m_state.settings.NationalHolidays)
         return;
     m_state.settings.NationalHolidays = ticked;
-    Guard([&] { WriteSetting(m_store, "NationalHolidays", ticked ? kJapanHolidaysCode : ""); });
+    Guard([&] { WriteSetting(m_store, SettingKey::NationalHolidays, ticked ? kJapanHolidaysCode : ""); });
 }
 
 void TSettingsEditor::CharStepSpinChange(int value)
@@ -212,7 +212,7 @@ void TSettingsEditor::DayDrawGroupBoxChange(int item)
 void TSettingsEditor::LineDrawClick(int layout)
 {
     m_state.settings.CalendarType = layout;
-    if (Guard([&] { WriteSetting(m_store, "CalendarType", std::to_string(layout)); }))
+    if (Guard([&] { WriteSetting(m_store, SettingKey::CalendarType, std::to_string(layout)); }))
         UpdateLayoutPicker(layout);
 }
 

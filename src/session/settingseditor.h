@@ -79,7 +79,7 @@ protected:
     void setLargeStepsFromSpacings();
 
 private:
-    void storeFlag(const char* key, bool on);
+    void storeFlag(SettingKey key, bool on);
 
     TCalendarState& m_state;
     SettingsStore& m_store;

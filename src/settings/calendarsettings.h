@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/encodings.h"
+#include "base/fontsetting.h"
 #include "calendar/nationalholidays.h"
 #include "calendar/specialdays.h"
-#include "settings/fontsetting.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,17 +1,13 @@
 #include "settings/calendarstore.h"
 
-#include "platform/prompts.h"
+#include "base/prompts.h"
+#include "settings/settingstable.h"
 #include "settings/store.h"
 
 #include <string>
 
 namespace morvent {
 namespace {
-
-std::string HolidayKey(int month)
-{
-    return "Holiday" + std::to_string(month);
-}
 
 std::string SpecialKey(int slot)
 {
@@ -27,7 +23,7 @@ void ShowDamagedStore(SettingsStore& store, Prompts& prompts, const std::functio
                                                MessageIcon::Warning, MessageButtons::OkCancel});
     if (answer == Answer::Ok) {
         // A negative CharStep makes the next initialisation write every first-run value.
-        WriteInteger(store, "CharStep", -1);
+        WriteInteger(store, SettingKey::CharStep, -1);
         prompts.showMessage({"Morvent", "もう一度起動し直してください。", MessageIcon::None, MessageButtons::Ok});
         if (reinitialise)
             reinitialise();
@@ -43,7 +39,7 @@ void LoadHolidays(SettingsStore& store, Prompts& prompts, THolidayTable& table,
 {
     table = {};
     for (int month = 1; month <= 12; ++month) {
-        const std::string key = HolidayKey(month);
+        const std::string_view key = KeyName(HolidayKey(month));
         const auto text = store.value(key);
         if (!text) {
             ShowDamagedStore(store, prompts, reinitialise, requestQuit);

@@ -4,16 +4,25 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace morvent {
 namespace {
 
-// Keys of older versions, taken over by the migration and then removed.
-constexpr std::string_view kOldStyleKey = "CalenderStyle";
-constexpr std::string_view kOldTypeKey = "CalenderType";
+// A key that older versions wrote and this one no longer reads. A renamed key's
+// number moves to its new name first; every old key is then removed.
+struct OldKey {
+    std::string_view key;
+    std::optional<SettingKey> renamedTo; // none: only removed
+};
+
+constexpr std::array<OldKey, 2> kOldKeys{{
+    {"CalenderStyle", SettingKey::CalendarStyle},
+    {"CalenderType", SettingKey::CalendarType},
+}};
 
 // The per-font copies of the common font that the migration makes.
-constexpr std::array<std::string_view, 3> kFontCopies{"Font0", "Font1", "Font2"};
+constexpr std::array<SettingKey, 3> kFontCopies{SettingKey::Font0, SettingKey::Font1, SettingKey::Font2};
 
 } // namespace
 
@@ -49,7 +58,7 @@ MessageRequest AcknowledgementMessage()
 void InitialiseSettings(SettingsStore& store, Prompts& prompts)
 {
     // A missing or negative "CharStep" marks a new (or reset) store.
-    if (ReadInteger(store, "CharStep", -1) < 0) {
+    if (ReadInteger(store, SettingKey::CharStep, -1) < 0) {
         prompts.showMessage(AcknowledgementMessage());
         for (const auto& value : FirstRunValues())
             WriteSetting(store, value.key, value.text);
@@ -57,28 +66,30 @@ void InitialiseSettings(SettingsStore& store, Prompts& prompts)
 
     // Bring values of older versions up to date. Each step writes only what is
     // missing, so a store that is up to date is left alone.
-    if (const int style = ReadInteger(store, kOldStyleKey, -1); style != -1)
-        WriteInteger(store, "CalendarStyle", style);
-    if (const int type = ReadInteger(store, kOldTypeKey, -1); type != -1)
-        WriteInteger(store, "CalendarType", type);
-    if (ReadInteger(store, "CharStep2", -1) < 0)
-        WriteInteger(store, "CharStep2", ReadInteger(store, "CharStep", 0));
-    if (ReadInteger(store, "VersionInfo", 0) < kSettingsVersion)
-        WriteInteger(store, "VersionInfo", kSettingsVersion);
-    if (ReadText(store, "StartupFileName", "").empty())
-        WriteSetting(store, "StartupFileName", kDefaultStartupFileName);
+    for (const OldKey& old : kOldKeys) {
+        if (!old.renamedTo)
+            continue;
+        if (const int number = ReadInteger(store, old.key, -1); number != -1)
+            WriteInteger(store, *old.renamedTo, number);
+    }
+    if (ReadInteger(store, SettingKey::CharStep2, -1) < 0)
+        WriteInteger(store, SettingKey::CharStep2, ReadInteger(store, SettingKey::CharStep, 0));
+    if (ReadInteger(store, SettingKey::VersionInfo, 0) < kSettingsVersion)
+        WriteInteger(store, SettingKey::VersionInfo, kSettingsVersion);
+    if (ReadText(store, SettingKey::StartupFileName, "").empty())
+        WriteSetting(store, SettingKey::StartupFileName, kDefaultStartupFileName);
     // A stored 100 counts as missing.
-    if (ReadInteger(store, "SlashLean", 100) == 100)
-        WriteInteger(store, "SlashLean", 6);
-    if (ReadInteger(store, "SameFont", -1) < 0) {
-        WriteInteger(store, "SameFont", 1);
-        const TFontSetting common = ReadFontSetting(store, "Font");
-        for (const auto prefix : kFontCopies)
-            WriteFontSetting(store, prefix, common);
+    if (ReadInteger(store, SettingKey::SlashLean, 100) == 100)
+        WriteInteger(store, SettingKey::SlashLean, 6);
+    if (ReadInteger(store, SettingKey::SameFont, -1) < 0) {
+        WriteInteger(store, SettingKey::SameFont, 1);
+        const TFontSetting common = ReadFontSetting(store, SettingKey::Font);
+        for (const SettingKey copy : kFontCopies)
+            WriteFontSetting(store, copy, common);
     }
 
-    store.removeValue(kOldStyleKey);
-    store.removeValue(kOldTypeKey);
+    for (const OldKey& old : kOldKeys)
+        store.removeValue(old.key);
 }
 
 } // namespace morvent

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/encodings.h"
-#include "settings/fontsetting.h"
+#include "base/fontsetting.h"
 
 #include <optional>
 #include <stdexcept>

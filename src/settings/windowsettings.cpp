@@ -73,7 +73,7 @@ ScrollRange PosYRange(int layout, const DesktopSpan& desktop)
 int CalendarStyleItem(const TCalendarSettings& settings)
 {
     const int style = settings.CalendarStyle;
-    return style >= 0 && style < ChoiceCount("CalendarStyle") ? style : -1;
+    return style >= 0 && style < ChoiceCount(SettingKey::CalendarStyle) ? style : -1;
 }
 
 void LoadWindowSettings(const SettingsStore& store, const DesktopSpan& desktop, TCalendarSettings& settings,
@@ -81,7 +81,7 @@ void LoadWindowSettings(const SettingsStore& store, const DesktopSpan& desktop, 
 {
     for (const SettingRow& row : SettingRows()) {
         std::visit(RowReader{store, row, desktop, settings}, row.field);
-        if (row.key == "CharStep2" && spacingsLoaded)
+        if (row.which == SettingKey::CharStep2 && spacingsLoaded)
             spacingsLoaded();
     }
 }

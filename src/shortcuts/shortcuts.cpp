@@ -1,7 +1,8 @@
 #include "shortcuts/shortcuts.h"
 
-#include "platform/prompts.h"
+#include "base/prompts.h"
 #include "settings/catalogue.h"
+#include "settings/settingstable.h"
 #include "settings/store.h"
 
 #include <exception>
@@ -61,9 +62,9 @@ void Shortcuts::CreateStartupShortcut()
     ShellLink1.Arguments = {kOnlyDrawArgument};
     ShellLink1.Trusted = false;
     ShellLink1.setShellFolder(ShellFolder::Startup);
-    ShellLink1.setFileName(ReadSetting(m_store, "StartupFileName"));
+    ShellLink1.setFileName(ReadSetting(m_store, SettingKey::StartupFileName));
     ShellLink1.save();
-    if (ReadSettingFlag(m_store, "RefreshDaily")) {
+    if (ReadSettingFlag(m_store, SettingKey::RefreshDaily)) {
         refreshTimer.executablePath = executablePath;
         refreshTimer.Enable();
     }
@@ -72,7 +73,7 @@ void Shortcuts::CreateStartupShortcut()
 void Shortcuts::RefreshDailyClick(bool on)
 {
     try {
-        WriteFlag(m_store, "RefreshDaily", on);
+        WriteFlag(m_store, SettingKey::RefreshDaily, on);
         refreshTimer.executablePath = executablePath;
         if (on)
             refreshTimer.Enable();
@@ -121,7 +122,7 @@ void Shortcuts::DesktopButtonClick()
 fs::path Shortcuts::StartupShortcutPath() const
 {
     try {
-        return ShellFolderPath(ShellFolder::Startup) / LinkFileName(ReadSetting(m_store, "StartupFileName"));
+        return ShellFolderPath(ShellFolder::Startup) / LinkFileName(ReadSetting(m_store, SettingKey::StartupFileName));
     } catch (const ShellLinkError&) {
         return {};
     }

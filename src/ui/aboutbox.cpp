@@ -1,6 +1,6 @@
 #include "ui/aboutbox.h"
 
-#include "app/version.h"
+#include "base/version.h"
 #include "ui/appicon.h"
 
 #include <QDesktopServices>

@@ -1,8 +1,8 @@
 #include "ui/addholidayform.h"
 
+#include "base/prompts.h"
 #include "calendar/styles.h"
 #include "platform/keycodes.h"
-#include "platform/prompts.h"
 #include "ui/dialoglayout.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "ui/delholidayform.h"
 
+#include "base/prompts.h"
 #include "platform/keycodes.h"
-#include "platform/prompts.h"
 #include "platform/qtconvert.h"
 #include "ui/dialoglayout.h"
 

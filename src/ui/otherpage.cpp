@@ -1,5 +1,6 @@
 #include "ui/otherpage.h"
 
+#include "settings/settingstable.h"
 #include "settings/store.h"
 #include "ui/aboutbox.h"
 #include "ui/controls.h"
@@ -115,7 +116,7 @@ void TOtherPage::ShowState()
 {
     SetChecked(EquinoxCheckBox, m_session.settings.AutoCalcEquinox);
     SetChecked(NationalHolidaysCheckBox, m_session.settings.NationalHolidays);
-    SetChecked(RefreshCheckBox, ReadSettingFlag(m_session.store(), "RefreshDaily"));
+    SetChecked(RefreshCheckBox, ReadSettingFlag(m_session.store(), SettingKey::RefreshDaily));
     if (TilePatternGroupBox->itemIndex() != m_session.settings.TilePattern)
         TilePatternGroupBox->setItemIndex(m_session.settings.TilePattern);
     FillMonitorList();

@@ -1,8 +1,8 @@
 #include "ui/specialdayform.h"
 
+#include "base/prompts.h"
 #include "calendar/styles.h"
 #include "platform/clock.h"
-#include "platform/prompts.h"
 #include "platform/qtconvert.h"
 #include "ui/addspecialdayform.h"
 #include "ui/dialoglayout.h"

@@ -1,14 +1,15 @@
 #include "wallpaper/calendardrawing.h"
 
+#include "base/prompts.h"
 #include "calendar/styles.h"
 #include "desktop/desktop.h"
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/faultpoint.h"
-#include "platform/prompts.h"
 #include "render/blocklayout.h"
 #include "render/monthblock.h"
 #include "render/qtcanvas.h"
+#include "settings/settingstable.h"
 #include "settings/store.h"
 #include "settings/windowsettings.h"
 #include "wallpaper/baseimage.h"
@@ -34,7 +35,7 @@ public:
     {
         tolerate([&] { WriteSetting(m_store, key, text); });
     }
-    void writeFont(std::string_view prefix, const TFontSetting& font)
+    void writeFont(SettingKey prefix, const TFontSetting& font)
     {
         tolerate([&] { WriteFontSetting(m_store, prefix, font); });
     }
@@ -170,10 +171,10 @@ void DrawCalendar(const DrawingServices& services, TCalendarState& state, bool c
 
     StoreSink sink(services.store, services.prompts);
     const auto& s = state.settings;
-    sink.writeFont("Font", s.Font);
-    sink.writeFont("Font0", s.Font0);
-    sink.writeFont("Font1", s.Font1);
-    sink.writeFont("Font2", s.Font2);
+    sink.writeFont(SettingKey::Font, s.Font);
+    sink.writeFont(SettingKey::Font0, s.Font0);
+    sink.writeFont(SettingKey::Font1, s.Font1);
+    sink.writeFont(SettingKey::Font2, s.Font2);
 
     DrawBlocks(services, state, sink);
 

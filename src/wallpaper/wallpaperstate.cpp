@@ -1,8 +1,8 @@
 #include "wallpaper/wallpaperstate.h"
 
 #include "base/encodings.h"
+#include "base/prompts.h"
 #include "desktop/savedarrangement.h"
-#include "platform/prompts.h"
 
 #include <algorithm>
 #include <system_error>

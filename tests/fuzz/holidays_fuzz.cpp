@@ -3,8 +3,8 @@
 // again unchanged, and the equinox days must keep every list well formed.
 #include "fuzzsupport.h"
 
+#include "base/prompts.h"
 #include "calendar/holidays.h"
-#include "platform/prompts.h"
 #include "settings/calendarstore.h"
 #include "settings/store.h"
 #include "support/memorystore.h"

@@ -70,11 +70,6 @@ TEST_F(RuntimeFolder, FileInThePlaceIsRefused)
     EXPECT_THROW(PrivateRuntimeFolder(), FolderError);
 }
 
-TEST_F(RuntimeFolder, SettingsFile)
-{
-    EXPECT_EQ(SettingsFilePath(), home.settingsFile());
-}
-
 TEST(InstanceLock, OneHolderAtATime)
 {
     test::TempHome home;

@@ -268,5 +268,12 @@ TEST(DefaultSettingsPath, FollowsXdgConfigHome)
     EXPECT_EQ(DefaultSettingsPath(), home.root() / ".config" / "Ostrelin" / "Morvent.conf");
 }
 
+// The program's settings file is the one the test home hands to the tests.
+TEST(DefaultSettingsPath, IsTheTestHomesSettingsFile)
+{
+    test::TempHome home;
+    EXPECT_EQ(DefaultSettingsPath(), home.settingsFile());
+}
+
 } // namespace
 } // namespace morvent

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace morvent {
@@ -28,8 +29,23 @@ std::string Lower(std::string_view text)
 TEST(SettingsTable, EveryKeyHasOneRow)
 {
     std::set<std::string> keys;
-    for (const auto& row : SettingRows())
+    std::set<SettingKey> named;
+    for (const auto& row : SettingRows()) {
         EXPECT_TRUE(keys.insert(Lower(row.key)).second) << row.key << " (the store matches names without case)";
+        EXPECT_TRUE(named.insert(row.which).second) << row.key << " shares its name in the code with another row";
+        EXPECT_EQ(&SettingRowOf(row.which), &row) << row.key;
+        EXPECT_EQ(KeyName(row.which), row.key);
+    }
+    // The names in the code run without a gap from the first to the last.
+    EXPECT_EQ(static_cast<std::size_t>(*named.rbegin()) + 1, named.size());
+}
+
+TEST(SettingsTable, HolidayKeysAreTheMonths)
+{
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_EQ(KeyName(HolidayKey(month)), "Holiday" + std::to_string(month));
+    EXPECT_THROW(HolidayKey(0), std::out_of_range);
+    EXPECT_THROW(HolidayKey(13), std::out_of_range);
 }
 
 TEST(SettingsTable, FirstRunWritesEachOfItsValuesOnce)

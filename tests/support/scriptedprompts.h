@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/prompts.h"
 #include "platform/clock.h"
-#include "platform/prompts.h"
 
 #include <deque>
 #include <string>

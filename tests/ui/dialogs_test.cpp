@@ -1,4 +1,4 @@
-#include "app/version.h"
+#include "base/version.h"
 #include "settings/store.h"
 #include "support/casename.h"
 #include "support/sessionfixture.h"
