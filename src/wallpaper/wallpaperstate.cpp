@@ -44,7 +44,7 @@ void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const std::st
     const Rect whole = desktop.desktopRect();
     state.ScreenWidth = whole.right - whole.left;
     state.ScreenHeight = whole.bottom - whole.top;
-    state.desktopRect = {0, 0, state.ScreenWidth, state.ScreenHeight};
+    state.calendarMonitorRect = {0, 0, state.ScreenWidth, state.ScreenHeight};
     state.monitorLeft = state.monitorTop = 0;
     state.monitorAreas.clear();
     state.spanStretches = desktop.stretchesSpannedPicture();
@@ -70,7 +70,7 @@ void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const std::st
         return;
     state.monitorLeft = area.left;
     state.monitorTop = area.top;
-    state.desktopRect = {0, 0, area.right - area.left, area.bottom - area.top};
+    state.calendarMonitorRect = {0, 0, area.right - area.left, area.bottom - area.top};
 }
 
 TWallpaperState CaptureWallpaperState(Desktop& desktop, Prompts& prompts, const std::function<void()>& requestQuit,
@@ -102,9 +102,8 @@ TWallpaperState CaptureWallpaperState(Desktop& desktop, Prompts& prompts, const 
         state.NoWallpaper = !FileExists(wallpaper);
     }
 
-    state.Tiled = state.saved.TileWallPaper.value_or("Error") == "1" && !state.NoWallpaper;
-    state.Stretched = state.saved.WallpaperStyle.value_or("0") != "0";
-    state.arrangement = ArrangementOf(state.Tiled, state.saved.WallpaperStyle.value_or("0"));
+    const bool tiled = state.saved.TileWallPaper.value_or("Error") == "1" && !state.NoWallpaper;
+    state.arrangement = ArrangementOf(tiled, state.saved.WallpaperStyle.value_or("0"));
     state.OriginX = Origin(state.saved.WallpaperOriginX);
     state.OriginY = Origin(state.saved.WallpaperOriginY);
     state.Captured = true;

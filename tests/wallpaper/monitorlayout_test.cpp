@@ -43,7 +43,8 @@ TEST_P(MonitorChoiceTest, TheCalendarsMonitorIsTheNamedOneElseThePrimary)
     EXPECT_EQ(state.ScreenHeight, 700);
     EXPECT_EQ(state.monitorLeft, c.monitor.left);
     EXPECT_EQ(state.monitorTop, c.monitor.top);
-    EXPECT_EQ(state.desktopRect, (Rect{0, 0, c.monitor.right - c.monitor.left, c.monitor.bottom - c.monitor.top}));
+    EXPECT_EQ(state.calendarMonitorRect,
+              (Rect{0, 0, c.monitor.right - c.monitor.left, c.monitor.bottom - c.monitor.top}));
     EXPECT_EQ(state.monitorAreas.size(), 3u);
 }
 
@@ -61,7 +62,7 @@ TEST(MonitorChoice, APicturePerMonitorIsTheChosenMonitorsOwn)
     desktop.rect = {0, 0, 300, 200}; // the chosen monitor's size
     TWallpaperState state;
     PlaceMonitors(state, desktop, "HDMI-1");
-    EXPECT_EQ(state.desktopRect, (Rect{0, 0, 300, 200}));
+    EXPECT_EQ(state.calendarMonitorRect, (Rect{0, 0, 300, 200}));
     EXPECT_EQ(state.monitorLeft, 0);
     EXPECT_TRUE(state.monitorAreas.empty());
 }
@@ -94,7 +95,6 @@ protected:
         PlaceMonitors(s, desktop, "");
         s.UserWallpaperPath = quadrants();
         s.arrangement = ArrangementOf(false, style);
-        s.Stretched = true;
         return s;
     }
     static constexpr Color kTeal = Rgb(0, 128, 128);
