@@ -123,7 +123,7 @@ void TOtherPage::ShowState()
 
 void TOtherPage::FillMonitorList()
 {
-    const QString stored = QString::fromStdString(ReadText(m_session.store(), "CalendarMonitor", ""));
+    const QString stored = QString::fromStdString(m_session.CalendarMonitor());
     const auto monitors = m_session.desktop().monitors();
     QSignalBlocker quiet(MonitorComboBox);
     MonitorComboBox->clear();

@@ -39,7 +39,7 @@ Arrangement ArrangementOf(bool tiled, const std::string& style)
     return Arrangement::Stretched;
 }
 
-void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const std::string& monitor)
+void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const Monitor& chosen)
 {
     const Rect whole = desktop.desktopRect();
     state.ScreenWidth = whole.right - whole.left;
@@ -64,8 +64,7 @@ void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const std::st
         if (area.right > area.left && area.bottom > area.top)
             state.monitorAreas.push_back(area);
     }
-    const Monitor* chosen = ChosenMonitor(monitors, monitor);
-    const Rect area = clipped(chosen->rect);
+    const Rect area = clipped(chosen.rect);
     if (area.right <= area.left || area.bottom <= area.top)
         return;
     state.monitorLeft = area.left;
@@ -77,7 +76,7 @@ TWallpaperState CaptureWallpaperState(Desktop& desktop, Prompts& prompts, const 
                                       const fs::path& bitmapFolder, const std::string& monitor)
 {
     TWallpaperState state;
-    desktop.chooseMonitor(monitor);
+    const Monitor chosen = desktop.chooseMonitor(monitor);
     state.saved = ReadSavedWallpaperValues(desktop);
 
     const std::string wallpaper = state.saved.Wallpaper.value_or("Error");
@@ -89,7 +88,7 @@ TWallpaperState CaptureWallpaperState(Desktop& desktop, Prompts& prompts, const 
             requestQuit();
     }
 
-    PlaceMonitors(state, desktop, monitor);
+    PlaceMonitors(state, desktop, chosen);
     state.CalendarBitmapPath = (bitmapFolder / "morvent.bmp").string();
 
     // A bare name is looked up in the wallpaper folder first; a full path stays as

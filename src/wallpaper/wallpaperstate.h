@@ -63,15 +63,17 @@ struct TWallpaperState {
     bool stretched() const { return !tiled() && arrangement != Arrangement::Centered; }
 };
 
-// Reads the saved wallpaper values once, for the monitor named (the desktop is
-// told to choose it; "" or a monitor that is gone means the primary). A missing "Wallpaper" value is reported
-// (beep and message) and requestQuit is called; the capture still completes.
-// The calendar bitmap goes to bitmapFolder/"morvent.bmp".
+// Reads the saved wallpaper values once, for the monitor named (the desktop
+// chooses it; "" or a monitor that is gone means the primary). A missing
+// "Wallpaper" value is reported (beep and message) and requestQuit is called;
+// the capture still completes. The calendar bitmap goes to
+// bitmapFolder/"morvent.bmp".
 TWallpaperState CaptureWallpaperState(Desktop& desktop, Prompts& prompts, const std::function<void()>& requestQuit,
                                       const std::filesystem::path& bitmapFolder, const std::string& monitor = {});
 
 // Lays out the picture of a desktop over its monitors: the calendar's monitor
-// and, on a spanning desktop with several, each monitor's area.
-void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const std::string& monitor);
+// (chosen, as the desktop's chooseMonitor gave it) and, on a spanning desktop
+// with several, each monitor's area.
+void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const Monitor& chosen);
 
 } // namespace morvent

@@ -163,13 +163,13 @@ public:
     std::string chosen;
     bool several = true;
 
-    void chooseMonitor(const std::string& name) override
+    // One monitor per picture kept, the first the primary.
+    std::vector<Monitor> monitors() const override
     {
-        if (!chosen.empty())
-            lives[chosen] = live;
-        chosen = name;
-        live = lives[name];
-        setMonitorScope(several ? name : std::string());
+        std::vector<Monitor> all;
+        for (const auto& entry : lives)
+            all.push_back({entry.first, desktopRect(), all.empty()});
+        return all;
     }
     // What every monitor shows now.
     std::map<std::string, Live> shown()
@@ -177,6 +177,16 @@ public:
         auto all = lives;
         all[chosen] = live;
         return all;
+    }
+
+protected:
+    void monitorChosen(const Monitor& monitor, std::size_t /*count*/) override
+    {
+        if (!chosen.empty())
+            lives[chosen] = live;
+        chosen = monitor.name;
+        live = lives[chosen];
+        setMonitorScope(several ? chosen : std::string());
     }
 };
 

@@ -38,7 +38,7 @@ TEST_P(MonitorChoiceTest, TheCalendarsMonitorIsTheNamedOneElseThePrimary)
     const auto& c = GetParam();
     auto desktop = ThreeMonitors();
     TWallpaperState state;
-    PlaceMonitors(state, desktop, c.name);
+    PlaceMonitors(state, desktop, desktop.chooseMonitor(c.name));
     EXPECT_EQ(state.ScreenWidth, 1000);
     EXPECT_EQ(state.ScreenHeight, 700);
     EXPECT_EQ(state.monitorLeft, c.monitor.left);
@@ -61,7 +61,7 @@ TEST(MonitorChoice, APicturePerMonitorIsTheChosenMonitorsOwn)
     desktop.spans = false;
     desktop.rect = {0, 0, 300, 200}; // the chosen monitor's size
     TWallpaperState state;
-    PlaceMonitors(state, desktop, "HDMI-1");
+    PlaceMonitors(state, desktop, desktop.chooseMonitor("HDMI-1"));
     EXPECT_EQ(state.calendarMonitorRect, (Rect{0, 0, 300, 200}));
     EXPECT_EQ(state.monitorLeft, 0);
     EXPECT_TRUE(state.monitorAreas.empty());
@@ -92,7 +92,7 @@ protected:
         auto desktop = ThreeMonitors();
         desktop.stretchesSpan = stretchesSpan;
         TWallpaperState s;
-        PlaceMonitors(s, desktop, "");
+        PlaceMonitors(s, desktop, desktop.chooseMonitor(""));
         s.UserWallpaperPath = quadrants();
         s.arrangement = ArrangementOf(false, style);
         return s;

@@ -103,19 +103,11 @@ std::vector<Monitor> KdeDesktop::monitors() const
     return monitors;
 }
 
-void KdeDesktop::chooseMonitor(const std::string& name)
+void KdeDesktop::monitorChosen(const Monitor& chosen, std::size_t count)
 {
-    m_monitor.clear();
-    try {
-        const Screens s = screens();
-        const auto monitors = PlasmaMonitors(s.desktops, s.factor);
-        // With one screen every desktop shows the calendar, as before there
-        // was a choice.
-        if (const Monitor* chosen = ChosenMonitor(monitors, name); chosen && monitors.size() >= 2)
-            m_monitor = chosen->name;
-    } catch (const DesktopError&) {
-        // Reading the wallpaper says what is wrong.
-    }
+    // With one screen every desktop shows the calendar, as before there was a
+    // choice.
+    m_monitor = count >= 2 ? chosen.name : std::string();
     setMonitorScope(m_monitor);
 }
 

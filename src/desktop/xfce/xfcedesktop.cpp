@@ -57,12 +57,10 @@ std::vector<Monitor> XfceDesktop::monitors() const
     return randrMonitors();
 }
 
-void XfceDesktop::chooseMonitor(const std::string& name)
+void XfceDesktop::monitorChosen(const Monitor& chosen, std::size_t count)
 {
-    m_chosen = name;
-    const auto list = randrMonitors();
-    const Monitor* chosen = ChosenMonitor(list, name);
-    setMonitorScope(list.size() > 1 && chosen ? chosen->name : std::string());
+    m_chosen = chosen.name;
+    setMonitorScope(count > 1 ? m_chosen : std::string());
 }
 
 XfceDesktop::Place XfceDesktop::place() const
