@@ -47,7 +47,8 @@ public:
 
     // $XDG_DATA_HOME/morvent/wallpapers
     static std::filesystem::path DefaultCopiesFolder();
-    // $XDG_STATE_HOME/morvent/<name>-wallpaper.ini
+    // $XDG_STATE_HOME/morvent/<name>-wallpaper.ini, a RecordFile: "@" and the
+    // monitor after the stem for one monitor's.
     static std::filesystem::path DefaultRecordFile(const std::string& name);
 
     // "Wallpaper" is the picture file (empty for none, or for a picture that is
@@ -120,7 +121,6 @@ private:
     void saveRecord(const Record& record);
     void forgetRecord(const Record& record, const Live& live);
     std::filesystem::path recordFile() const;
-    std::string scopeSuffix() const;
     std::string copyPrefix() const;
     void deleteCopies(const std::set<std::string>& keep);
     bool isWallpaperOf(const std::string& path, const Live& live) const;
