@@ -49,7 +49,7 @@ int main(int argc, char** argv)
 
     morvent::TWallpaperState state;
     state.UserWallpaperPath = argv[1];
-    state.Stretched = true;
+    state.arrangement = morvent::Arrangement::Stretched;
     state.ScreenWidth = screen.width();
     state.ScreenHeight = screen.height();
     const QImage shown = morvent::ComposeBaseImage(state, 0, morvent::Rgb(0, 0, 0));

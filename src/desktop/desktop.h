@@ -3,6 +3,7 @@
 #include "base/encodings.h"
 #include "base/rect.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -73,10 +74,19 @@ public:
     // than one picture per monitor.
     virtual bool spansMonitors() const { return false; }
     // Chooses the monitor the calendar is drawn on, by output name; "" or a name
-    // no monitor has chooses the primary. A desktop with a picture per monitor
-    // reads, shows and puts back that monitor's picture from then on; the
-    // other monitors keep theirs.
-    virtual void chooseMonitor(const std::string& /*name*/) {}
+    // no monitor has chooses the primary. The monitor chosen, as monitors()
+    // gives it, is the one the program goes by from then on (an empty one when
+    // there is none): a spanning desktop has the calendar drawn on its area; a
+    // desktop with a picture per monitor reads, shows and puts back that
+    // monitor's picture; the other monitors keep theirs.
+    Monitor chooseMonitor(const std::string& name)
+    {
+        const std::vector<Monitor> all = monitors();
+        const Monitor* chosen = ChosenMonitor(all, name);
+        const Monitor monitor = chosen ? *chosen : Monitor{};
+        monitorChosen(monitor, all.size());
+        return monitor;
+    }
     // A spanned picture (WallpaperStyle 22) is stretched over the desktop, as
     // GNOME does, rather than zoomed to cover it.
     virtual bool stretchesSpannedPicture() const { return false; }
@@ -85,6 +95,11 @@ public:
     // A short name, safe in a file name, for where this desktop keeps its saved
     // values; files the program keeps about them carry it.
     virtual std::string storageKey() const { return "desktop"; }
+
+protected:
+    // A desktop with a picture per monitor keeps the monitor chosen, pinned by
+    // its name, out of count monitors there are now.
+    virtual void monitorChosen(const Monitor& /*chosen*/, std::size_t /*count*/) {}
 };
 
 // A short, stable name for a folder: the FNV-1a hash of its bytes in hex.

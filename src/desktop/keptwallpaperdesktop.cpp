@@ -1,8 +1,9 @@
 #include "desktop/keptwallpaperdesktop.h"
+
 #include "base/asciitext.h"
 #include "desktop/desktopwrite.h"
-#include "desktop/glibptr.h"
 #include "desktop/plainpicture.h"
+#include "desktop/recordfile.h"
 #include "platform/atomicfile.h"
 #include "platform/xdghome.h"
 
@@ -11,9 +12,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 namespace morvent {
@@ -89,34 +88,14 @@ void KeptWallpaperDesktop::setMonitorScope(const std::string& monitor)
     m_scope = monitor;
 }
 
-const Monitor* KeptWallpaperDesktop::scopeToMonitor(const std::vector<Monitor>& monitors, const std::string& name)
-{
-    const Monitor* chosen = ChosenMonitor(monitors, name);
-    setMonitorScope(monitors.size() >= 2 && chosen ? chosen->name : std::string());
-    return chosen;
-}
-
-std::string KeptWallpaperDesktop::scopeSuffix() const
-{
-    if (m_scope.empty())
-        return {};
-    // Output names are the desktop's: only what is safe in a file name is kept.
-    std::string safe = "@";
-    for (const char c : m_scope)
-        safe += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_') ? c : '_';
-    return safe;
-}
-
 fs::path KeptWallpaperDesktop::recordFile() const
 {
-    if (m_scope.empty())
-        return m_record;
-    return m_record.parent_path() / (m_record.stem().string() + scopeSuffix() + m_record.extension().string());
+    return RecordFile(m_record).forMonitor(m_scope).path();
 }
 
 std::string KeptWallpaperDesktop::copyPrefix() const
 {
-    return m_name + scopeSuffix() + "-";
+    return m_name + MonitorSuffix(m_scope) + "-";
 }
 
 std::optional<KeptWallpaperDesktop::Record> KeptWallpaperDesktop::currentRecord(const Live& live) const
@@ -135,14 +114,17 @@ std::optional<KeptWallpaperDesktop::Record> KeptWallpaperDesktop::currentRecord(
 
 std::optional<KeptWallpaperDesktop::Record> KeptWallpaperDesktop::loadRecord(const fs::path& path) const
 {
-    GlibKeyFile file(g_key_file_new());
-    if (!g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_NONE, nullptr))
+    const auto groups = RecordFile(path).load();
+    if (!groups)
         return std::nullopt;
-    auto text = [&](const char* group, const char* key) -> std::optional<std::string> {
-        GlibString value(g_key_file_get_string(file.get(), group, key, nullptr));
-        if (!value)
+    const auto text = [&](const char* group, const char* key) -> std::optional<std::string> {
+        const auto g = groups->find(group);
+        if (g == groups->end())
             return std::nullopt;
-        return std::string(value.get());
+        const auto value = g->second.find(key);
+        if (value == g->second.end())
+            return std::nullopt;
+        return value->second;
     };
     const auto shown = text(kShownGroup, "Picture");
     const auto picture = text(kUserGroup, "Picture");
@@ -150,44 +132,30 @@ std::optional<KeptWallpaperDesktop::Record> KeptWallpaperDesktop::loadRecord(con
     if (!shown || shown->empty() || !picture || !arrangement)
         return std::nullopt;
     Record record{{*picture, text(kUserGroup, "DarkPicture").value_or(""), *arrangement, {}}, *shown, path};
-    gsize count = 0;
-    char** keys = g_key_file_get_keys(file.get(), kUserGroup, &count, nullptr);
-    for (gsize i = 0; i < count; ++i) {
-        const std::string key = keys[i];
+    for (const auto& [key, value] : groups->at(kUserGroup)) {
         if (key.starts_with(kExtraPrefix))
-            record.user.extra[key.substr(std::string_view(kExtraPrefix).size())] =
-                text(kUserGroup, keys[i]).value_or("");
+            record.user.extra[key.substr(std::string_view(kExtraPrefix).size())] = value;
     }
-    g_strfreev(keys);
     return record;
 }
 
 void KeptWallpaperDesktop::saveRecord(const Record& record)
 {
-    GlibKeyFile file(g_key_file_new());
-    g_key_file_set_comment(file.get(), nullptr, nullptr,
-                           " The wallpaper the user chose, kept while Morvent shows a picture of its own", nullptr);
-    g_key_file_set_string(file.get(), kUserGroup, "Picture", record.user.picture.c_str());
-    g_key_file_set_string(file.get(), kUserGroup, "DarkPicture", record.user.darkPicture.c_str());
-    g_key_file_set_string(file.get(), kUserGroup, "Options", record.user.arrangement.c_str());
+    RecordFile::Groups groups;
+    auto& user = groups[kUserGroup];
+    user["Picture"] = record.user.picture;
+    user["DarkPicture"] = record.user.darkPicture;
+    user["Options"] = record.user.arrangement;
     for (const auto& [name, value] : record.user.extra)
-        g_key_file_set_string(file.get(), kUserGroup, (kExtraPrefix + name).c_str(), value.c_str());
-    g_key_file_set_string(file.get(), kShownGroup, "Picture", record.shown.c_str());
-    gsize length = 0;
-    GlibString data(g_key_file_to_data(file.get(), &length, nullptr));
-    try {
-        std::error_code ec;
-        fs::create_directories(record.file.parent_path(), ec);
-        ReplaceFileAtomically(record.file, std::string_view(data.get(), length));
-    } catch (const FileError& e) {
-        throw DesktopError(e.what());
-    }
+        user[kExtraPrefix + name] = value;
+    groups[kShownGroup]["Picture"] = record.shown;
+    WriteDesktopFile([&] { RecordFile(record.file).save(groups); });
 }
 
 void KeptWallpaperDesktop::forgetRecord(const Record& record, const Live& live)
 {
     std::error_code ec;
-    fs::remove(record.file, ec);
+    RecordFile(record.file).remove();
     std::set<std::string> keep{pictureToPath(live.picture), pictureToPath(live.darkPicture)};
     deleteCopies(keep);
     // A record of the single-monitor time named its copy otherwise.

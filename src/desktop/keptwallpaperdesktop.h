@@ -39,7 +39,8 @@ public:
 
     // $XDG_DATA_HOME/morvent/wallpapers
     static std::filesystem::path DefaultCopiesFolder();
-    // $XDG_STATE_HOME/morvent/<name>-wallpaper.ini
+    // $XDG_STATE_HOME/morvent/<name>-wallpaper.ini, a RecordFile: "@" and the
+    // monitor after the stem for one monitor's.
     static std::filesystem::path DefaultRecordFile(const std::string& name);
 
     // "Wallpaper" is the picture file (empty for none, or for a picture that is
@@ -97,10 +98,6 @@ protected:
     // picture comes back whichever is chosen later. "" (one monitor) keeps the
     // names a single-monitor desktop always had.
     void setMonitorScope(const std::string& monitor);
-    // Chooses the monitor named among monitors (see ChosenMonitor) and, where
-    // there are two or more, scopes the copies and the record to it. The one
-    // chosen; nullptr when there is none.
-    const Monitor* scopeToMonitor(const std::vector<Monitor>& monitors, const std::string& name);
     const std::string& monitorScope() const { return m_scope; }
 
 private:
@@ -116,7 +113,6 @@ private:
     void saveRecord(const Record& record);
     void forgetRecord(const Record& record, const Live& live);
     std::filesystem::path recordFile() const;
-    std::string scopeSuffix() const;
     std::string copyPrefix() const;
     void deleteCopies(const std::set<std::string>& keep);
     bool isWallpaperOf(const std::string& path, const Live& live) const;

@@ -33,13 +33,13 @@ namespace {
 class Layouter {
 public:
     Layouter(Canvas& canvas, const TCalendarSettings& settings, const TMonthBlockRequest& block,
-             const TBlockPlacement& placement, const Rect& desktopRect)
+             const TBlockPlacement& placement, const Rect& monitorRect)
         : m_canvas(canvas), m_s(settings), m_block(block), m_fonts(FontsForBlock(settings)),
           m_labelsOn(WeekdayLabelsOn(settings.DayDraw))
     {
         m_out.CalendarType = ClampCalendarType(settings.CalendarType);
         m_out.Placement = placement;
-        placeOrigin(placement, desktopRect);
+        placeOrigin(placement, monitorRect);
         const TBlockDayRange range = BlockDayRange(settings.CalendarStyle, block.BlockDate);
         m_days = BlockDays(range);
     }
@@ -271,9 +271,9 @@ private:
 } // namespace
 
 BlockLayout LayoutMonthBlock(Canvas& canvas, const TCalendarSettings& settings, const TMonthBlockRequest& block,
-                             const TBlockPlacement& placement, const Rect& desktopRect)
+                             const TBlockPlacement& placement, const Rect& monitorRect)
 {
-    return Layouter(canvas, settings, block, placement, desktopRect).run();
+    return Layouter(canvas, settings, block, placement, monitorRect).run();
 }
 
 } // namespace morvent

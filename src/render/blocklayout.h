@@ -65,6 +65,6 @@ struct BlockLayout {
 
 // Lays one block out, measuring texts on the canvas in the fonts they are drawn in.
 BlockLayout LayoutMonthBlock(Canvas& canvas, const TCalendarSettings& settings, const TMonthBlockRequest& block,
-                             const TBlockPlacement& placement, const Rect& desktopRect);
+                             const TBlockPlacement& placement, const Rect& monitorRect);
 
 } // namespace morvent

@@ -229,7 +229,7 @@ void DrawMonthBlock(Canvas& canvas, const TBlockContext& context, TBlockPlacemen
 {
     for (const auto& [key, text] : BlockSettingValues(context.Settings))
         sink.writeSetting(KeyName(key), text);
-    const BlockLayout layout = LayoutMonthBlock(canvas, context.Settings, block, placement, context.DesktopRect);
+    const BlockLayout layout = LayoutMonthBlock(canvas, context.Settings, block, placement, context.MonitorRect);
     BlockPainter(canvas, context, block, layout).run();
     placement = layout.Placement;
 }

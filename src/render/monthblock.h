@@ -33,7 +33,8 @@ struct TBlockContext {
     const TCalendarSettings& Settings;
     const THolidayTable& Holidays;
     const TSpecialDayTable& SpecialDays;
-    Rect DesktopRect;
+    // The calendar's monitor, left and top 0.
+    Rect MonitorRect;
 };
 
 // Draws one block of the calendar: writes the block's settings to the sink, lays it

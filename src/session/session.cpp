@@ -59,8 +59,7 @@ bool MorventSession::FormCreate()
         // recorded; it goes back before anything reads the saved values.
         RecoverUserWallpaper(desktop(), WallpaperRecordFile(m_services.wallpaperRecord));
         InitialiseSettings(store(), prompts());
-        wallpaper = CaptureWallpaperState(desktop(), prompts(), quit, m_services.bitmapFolder,
-                                          ReadText(store(), "CalendarMonitor", ""));
+        wallpaper = CaptureWallpaperState(desktop(), prompts(), quit, m_services.bitmapFolder, CalendarMonitor());
         LoadHolidays(
             store(), prompts(), holidays, [this] { InitialiseSettings(store(), prompts()); }, quit);
         // The national holidays carry the equinox days of every year drawn; the
@@ -172,6 +171,11 @@ void MorventSession::DefaultReturnButtonClick()
     });
 }
 
+std::string MorventSession::CalendarMonitor() const
+{
+    return ReadText(m_services.store, "CalendarMonitor", "");
+}
+
 bool MorventSession::CalendarMonitorChange(const std::string& monitor)
 {
     WaitCursor wait;
@@ -179,7 +183,7 @@ bool MorventSession::CalendarMonitorChange(const std::string& monitor)
         WriteSetting(store(), "CalendarMonitor", monitor);
         if (desktop().spansMonitors()) {
             // One picture for every monitor: only where the calendar goes changes.
-            PlaceMonitors(wallpaper, desktop(), monitor);
+            PlaceMonitors(wallpaper, desktop(), desktop().chooseMonitor(monitor));
         } else {
             // The monitor the calendar leaves gets the user's picture back, and
             // the values read next are those of the monitor chosen.

@@ -79,6 +79,9 @@ public:
     void FormKeyDown(int key);
     void DefaultReturnButtonClick();
     void DefaultReturnButtonMouseDown(MouseButton button);
+    // The monitor the calendar is drawn on as the settings name it: an output
+    // name, "" for the primary; one that is not connected now is kept.
+    std::string CalendarMonitor() const;
     // Another monitor is chosen for the calendar (output name, "" for the
     // primary): stored at once, the wallpaper taken from that monitor and the
     // base image composed again. False when it failed (shown to the user).

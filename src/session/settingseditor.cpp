@@ -20,7 +20,7 @@ bool TSettingsEditor::Guard(const std::function<void()>& operation)
 
 DesktopSpan TSettingsEditor::desktopSpan() const
 {
-    const auto& r = m_state.wallpaper.desktopRect;
+    const auto& r = m_state.wallpaper.calendarMonitorRect;
     return {{r.left, r.right}, {r.top, r.bottom}};
 }
 

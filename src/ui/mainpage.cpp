@@ -318,7 +318,7 @@ void TMainPage::UpdateLayoutPicker(int layout)
     SetText(PosYLabel, QString::fromUtf8(captions.posY));
     SetText(CharStepLabel, QString::fromUtf8(captions.charStep));
     SetText(CharStep2Label, QString::fromUtf8(captions.charStep2));
-    const Rect& monitor = m_session.wallpaper.desktopRect;
+    const Rect& monitor = m_session.wallpaper.calendarMonitorRect;
     LineDrawShape->setShape(monitor.width(), monitor.height());
     ShowPositions();
 }

@@ -124,7 +124,7 @@ void TOtherPage::ShowState()
 
 void TOtherPage::FillMonitorList()
 {
-    const QString stored = QString::fromStdString(ReadText(m_session.store(), "CalendarMonitor", ""));
+    const QString stored = QString::fromStdString(m_session.CalendarMonitor());
     const auto monitors = m_session.desktop().monitors();
     QSignalBlocker quiet(MonitorComboBox);
     MonitorComboBox->clear();

@@ -107,7 +107,7 @@ QImage Proportional(WallpaperReader& reader, const TWallpaperState& state, Color
 std::vector<QPoint> Places(const TWallpaperState& state, int tilePattern, QSize size)
 {
     std::vector<QPoint> places;
-    if (state.Tiled) {
+    if (state.tiled()) {
         for (const auto& p :
              TilePositions(tilePattern, size.width(), size.height(), state.ScreenWidth, state.ScreenHeight))
             places.emplace_back(p.x, p.y);
@@ -149,7 +149,7 @@ QImage Placed(WallpaperReader& reader, const TWallpaperState& state, int tilePat
 QImage ComposeOnce(const TWallpaperState& state, int tilePattern, Color background)
 {
     WallpaperReader reader(state.UserWallpaperPath);
-    switch (state.Tiled ? Arrangement::Tiled : state.arrangement) {
+    switch (state.arrangement) {
     case Arrangement::Fit:
         return Proportional(reader, state, background, false);
     case Arrangement::Span:
@@ -161,9 +161,6 @@ QImage ComposeOnce(const TWallpaperState& state, int tilePattern, Color backgrou
     case Arrangement::Stretched:
         return Stretched(reader, state, background);
     case Arrangement::Centered:
-        if (state.Stretched)
-            return Stretched(reader, state, background);
-        break;
     case Arrangement::Tiled:
         break;
     }
@@ -195,7 +192,7 @@ QImage ComposeBaseImage(const TWallpaperState& state, int tilePattern, Color bac
         throw std::runtime_error("The desktop has no size");
     if (state.NoWallpaper)
         return Background(QSize(state.ScreenWidth, state.ScreenHeight), background);
-    if (!state.monitorAreas.empty() && (state.Tiled || state.arrangement != Arrangement::Span))
+    if (!state.monitorAreas.empty() && state.arrangement != Arrangement::Span)
         return ComposePerMonitor(state, tilePattern, background);
     return ComposeOnce(state, tilePattern, background);
 }

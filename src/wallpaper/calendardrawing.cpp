@@ -64,7 +64,7 @@ private:
 // None when that is the whole picture.
 std::optional<QImage> MonitorArea(QImage& bitmap, const TWallpaperState& wallpaper)
 {
-    const Rect& r = wallpaper.desktopRect;
+    const Rect& r = wallpaper.calendarMonitorRect;
     const int width = std::min(r.width(), bitmap.width() - wallpaper.monitorLeft);
     const int height = std::min(r.height(), bitmap.height() - wallpaper.monitorTop);
     if (wallpaper.monitorLeft == 0 && wallpaper.monitorTop == 0 && width == bitmap.width() && height == bitmap.height())
@@ -79,7 +79,7 @@ std::optional<QImage> MonitorArea(QImage& bitmap, const TWallpaperState& wallpap
 void DrawBlocks(const DrawingServices& services, TCalendarState& state, StoreSink& sink)
 {
     const DateTime now = services.clock.now();
-    const TBlockContext context{state.settings, state.holidays, state.specialDays, state.wallpaper.desktopRect};
+    const TBlockContext context{state.settings, state.holidays, state.specialDays, state.wallpaper.calendarMonitorRect};
     for (QImage* bitmap : {&state.workingBitmap, &state.darkBitmap}) {
         if (bitmap->isNull())
             continue;

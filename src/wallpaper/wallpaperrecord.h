@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/recordfile.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,10 +33,11 @@ struct WallpaperRecord {
     bool operator==(const WallpaperRecord&) const = default;
 };
 
-// The record's file. An empty path keeps no record.
+// The record's file, a RecordFile like the one of a desktop that keeps what
+// it shows. An empty path keeps no record.
 class WallpaperRecordFile {
 public:
-    explicit WallpaperRecordFile(std::filesystem::path path = {}) : m_path(std::move(path)) {}
+    explicit WallpaperRecordFile(std::filesystem::path path = {}) : m_file(std::move(path)) {}
 
     // nullopt when there is none or it cannot be read whole.
     std::optional<WallpaperRecord> load() const;
@@ -42,10 +45,10 @@ public:
     void save(const WallpaperRecord& record) const;
     void remove() const;
 
-    const std::filesystem::path& path() const { return m_path; }
+    const std::filesystem::path& path() const { return m_file.path(); }
 
 private:
-    std::filesystem::path m_path;
+    RecordFile m_file;
 };
 
 // $XDG_STATE_HOME/morvent/saved-wallpaper-<key>.conf, key naming where the

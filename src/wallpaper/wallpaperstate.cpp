@@ -35,12 +35,12 @@ Arrangement ArrangementOf(bool tiled, const std::string& style)
     return WordOfSaved(kArrangements, ParseSavedArrangement(tiled, style)).value_or(Arrangement::Stretched);
 }
 
-void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const std::string& monitor)
+void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const Monitor& chosen)
 {
     const Rect whole = desktop.desktopRect();
     state.ScreenWidth = whole.right - whole.left;
     state.ScreenHeight = whole.bottom - whole.top;
-    state.desktopRect = {0, 0, state.ScreenWidth, state.ScreenHeight};
+    state.calendarMonitorRect = {0, 0, state.ScreenWidth, state.ScreenHeight};
     state.monitorLeft = state.monitorTop = 0;
     state.monitorAreas.clear();
     state.spanStretches = desktop.stretchesSpannedPicture();
@@ -60,20 +60,19 @@ void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const std::st
         if (area.right > area.left && area.bottom > area.top)
             state.monitorAreas.push_back(area);
     }
-    const Monitor* chosen = ChosenMonitor(monitors, monitor);
-    const Rect area = clipped(chosen->rect);
+    const Rect area = clipped(chosen.rect);
     if (area.right <= area.left || area.bottom <= area.top)
         return;
     state.monitorLeft = area.left;
     state.monitorTop = area.top;
-    state.desktopRect = {0, 0, area.right - area.left, area.bottom - area.top};
+    state.calendarMonitorRect = {0, 0, area.right - area.left, area.bottom - area.top};
 }
 
 TWallpaperState CaptureWallpaperState(Desktop& desktop, Prompts& prompts, const std::function<void()>& requestQuit,
                                       const fs::path& bitmapFolder, const std::string& monitor)
 {
     TWallpaperState state;
-    desktop.chooseMonitor(monitor);
+    const Monitor chosen = desktop.chooseMonitor(monitor);
     state.saved = ReadSavedWallpaperValues(desktop);
 
     const std::string wallpaper = state.saved.Wallpaper.value_or("Error");
@@ -85,7 +84,7 @@ TWallpaperState CaptureWallpaperState(Desktop& desktop, Prompts& prompts, const 
             requestQuit();
     }
 
-    PlaceMonitors(state, desktop, monitor);
+    PlaceMonitors(state, desktop, chosen);
     state.CalendarBitmapPath = (bitmapFolder / "morvent.bmp").string();
 
     // A bare name is looked up in the wallpaper folder first; a full path stays as
@@ -98,9 +97,8 @@ TWallpaperState CaptureWallpaperState(Desktop& desktop, Prompts& prompts, const 
         state.NoWallpaper = !FileExists(wallpaper);
     }
 
-    state.Tiled = state.saved.TileWallPaper.value_or("Error") == "1" && !state.NoWallpaper;
-    state.Stretched = state.saved.WallpaperStyle.value_or("0") != "0";
-    state.arrangement = ArrangementOf(state.Tiled, state.saved.WallpaperStyle.value_or("0"));
+    const bool tiled = state.saved.TileWallPaper.value_or("Error") == "1" && !state.NoWallpaper;
+    state.arrangement = ArrangementOf(tiled, state.saved.WallpaperStyle.value_or("0"));
     state.OriginX = Origin(state.saved.WallpaperOriginX);
     state.OriginY = Origin(state.saved.WallpaperOriginY);
     state.Captured = true;

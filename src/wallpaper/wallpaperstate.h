@@ -31,13 +31,11 @@ struct TWallpaperState {
     std::string UserWallpaperPath;
     std::string CalendarBitmapPath;
     bool NoWallpaper = false;
-    bool Tiled = false;
-    bool Stretched = false;
     Arrangement arrangement = Arrangement::Centered;
     std::int32_t OriginX = 0;
     std::int32_t OriginY = 0;
     // The calendar's monitor, left and top 0: the positions count from its corner.
-    Rect desktopRect;
+    Rect calendarMonitorRect;
     // The size of the picture the desktop is given (all monitors of a spanning
     // desktop, else the calendar's monitor).
     int ScreenWidth = 0;
@@ -58,17 +56,24 @@ struct TWallpaperState {
     SavedWallpaperValues saved;
     // That record has been written in this run.
     bool Recorded = false;
+
+    // The picture is repeated at its own size.
+    bool tiled() const { return arrangement == Arrangement::Tiled; }
+    // The picture is resized to the screen rather than shown at its own size.
+    bool stretched() const { return !tiled() && arrangement != Arrangement::Centered; }
 };
 
-// Reads the saved wallpaper values once, for the monitor named (the desktop is
-// told to choose it; "" or a monitor that is gone means the primary). A missing "Wallpaper" value is reported
-// (beep and message) and requestQuit is called; the capture still completes.
-// The calendar bitmap goes to bitmapFolder/"morvent.bmp".
+// Reads the saved wallpaper values once, for the monitor named (the desktop
+// chooses it; "" or a monitor that is gone means the primary). A missing
+// "Wallpaper" value is reported (beep and message) and requestQuit is called;
+// the capture still completes. The calendar bitmap goes to
+// bitmapFolder/"morvent.bmp".
 TWallpaperState CaptureWallpaperState(Desktop& desktop, Prompts& prompts, const std::function<void()>& requestQuit,
                                       const std::filesystem::path& bitmapFolder, const std::string& monitor = {});
 
 // Lays out the picture of a desktop over its monitors: the calendar's monitor
-// and, on a spanning desktop with several, each monitor's area.
-void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const std::string& monitor);
+// (chosen, as the desktop's chooseMonitor gave it) and, on a spanning desktop
+// with several, each monitor's area.
+void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const Monitor& chosen);
 
 } // namespace morvent

@@ -155,6 +155,33 @@ TEST_F(KeptWallpaperDesktopTest, ValuesWrittenWhileACopyIsShownGoToTheRecord)
 
 using Live = KeptWallpaperDesktop::Live;
 
+// A record as the earlier key file form left it, with GLib's escapes, while
+// the desktop still shows the copy: read as the user's wallpaper and mended
+// whole.
+TEST_F(KeptWallpaperDesktopTest, ARecordInTheEarlierKeyFileFormIsStillMended)
+{
+    MemoryDesktop desktop(home.root());
+    const std::string own = picture("own.png", Qt::green);
+    fs::create_directories(home.root() / "copies");
+    const std::string copy = picture("copies/memory-20240101-000000-000-1.png", Qt::red);
+    desktop.live = {copy, "", "fill", {{"plugin", "image"}}};
+    fs::create_directories(home.root() / "state");
+    test::WriteFileText(home.root() / "state" / "memory-wallpaper.ini",
+                        "# The wallpaper the user chose, kept while Morvent shows a picture of its own\n"
+                        "[User]\nPicture=" +
+                            own +
+                            "\nDarkPicture=\nOptions=tile\nExtra.plugin=slide\\\\show\nExtra.color=\\s#3f%41\\n\n\n"
+                            "[Shown]\nPicture=" +
+                            copy + "\n");
+
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), own);
+    EXPECT_EQ(desktop.savedValue("TileWallPaper"), "1");
+    desktop.apply(own, false);
+    EXPECT_EQ(desktop.live, (Live{own, "", "tile", {{"plugin", "slide\\show"}, {"color", " #3f%41\n"}}}));
+    EXPECT_FALSE(fs::exists(home.root() / "state" / "memory-wallpaper.ini"));
+    EXPECT_TRUE(copies().empty());
+}
+
 // Two monitors, each with its own picture; the chosen one is read and shown.
 class TwoMonitorDesktop : public MemoryDesktop {
 public:
@@ -163,13 +190,13 @@ public:
     std::string chosen;
     bool several = true;
 
-    void chooseMonitor(const std::string& name) override
+    // One monitor per picture kept, the first the primary.
+    std::vector<Monitor> monitors() const override
     {
-        if (!chosen.empty())
-            lives[chosen] = live;
-        chosen = name;
-        live = lives[name];
-        setMonitorScope(several ? name : std::string());
+        std::vector<Monitor> all;
+        for (const auto& entry : lives)
+            all.push_back({entry.first, desktopRect(), all.empty()});
+        return all;
     }
     // What every monitor shows now.
     std::map<std::string, Live> shown()
@@ -177,6 +204,16 @@ public:
         auto all = lives;
         all[chosen] = live;
         return all;
+    }
+
+protected:
+    void monitorChosen(const Monitor& monitor, std::size_t /*count*/) override
+    {
+        if (!chosen.empty())
+            lives[chosen] = live;
+        chosen = monitor.name;
+        live = lives[chosen];
+        setMonitorScope(several ? chosen : std::string());
     }
 };
 

@@ -63,7 +63,8 @@ protected:
         TBlockPlacement placement;
         std::set<Date> coloured;
         for (const auto& block : MonthBlocksForStyle(CalendarStyleItem(s.settings), today)) {
-            const BlockLayout layout = LayoutMonthBlock(canvas, s.settings, block, placement, s.wallpaper.desktopRect);
+            const BlockLayout layout = LayoutMonthBlock(canvas, s.settings, block, placement,
+                                                        s.wallpaper.calendarMonitorRect);
             placement = layout.Placement;
             canvas.selectFont(FontsForBlock(s.settings).Day);
             for (const DayPlace& place : layout.Days) {

@@ -113,9 +113,9 @@ TEST_F(MonitorChangeTest, APicturePerMonitorGivesTheMonitorLeftItsOwnPictureBack
     EXPECT_EQ(desktop.applied.back().path, own);
     EXPECT_FALSE(desktop.applied.back().persist);
     EXPECT_EQ(desktop.saved["wallpaper"], own);
-    EXPECT_EQ(desktop.chosen, (std::vector<std::string>{"", "B"}));
+    EXPECT_EQ(desktop.chosen, (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(stored("CalendarMonitor"), "B");
-    EXPECT_EQ(session().wallpaper.desktopRect, (Rect{0, 0, 1280, 1024}));
+    EXPECT_EQ(session().wallpaper.calendarMonitorRect, (Rect{0, 0, 1280, 1024}));
     EXPECT_EQ(session().workingBitmap.size(), QSize(1280, 1024));
     EXPECT_TRUE(prompts.shown.empty());
 }
@@ -128,7 +128,7 @@ TEST_F(MonitorChangeTest, OnePictureForAllOnlyMovesTheCalendar)
     ASSERT_TRUE(session().CalendarMonitorChange("HDMI-2"));
     EXPECT_EQ(desktop.applied.size(), applies);
     EXPECT_EQ(session().wallpaper.monitorLeft, kAbove.left);
-    EXPECT_EQ(session().wallpaper.desktopRect, (Rect{0, 0, 400, 200}));
+    EXPECT_EQ(session().wallpaper.calendarMonitorRect, (Rect{0, 0, 400, 200}));
     EXPECT_EQ(session().workingBitmap.size(), QSize(1000, 700));
     EXPECT_EQ(stored("CalendarMonitor"), "HDMI-2");
 }

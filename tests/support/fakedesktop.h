@@ -51,7 +51,6 @@ public:
     std::string wallpaperFolder() const override { return folder; }
     std::vector<Monitor> monitors() const override { return monitorList.empty() ? Desktop::monitors() : monitorList; }
     bool spansMonitors() const override { return spans; }
-    void chooseMonitor(const std::string& name) override { chosen.push_back(name); }
     bool stretchesSpannedPicture() const override { return stretchesSpan; }
 
     void set(std::string_view name, std::string_view text) { saved[Lower(name)] = std::string(text); }
@@ -68,8 +67,11 @@ public:
     std::vector<Monitor> monitorList;
     bool spans = false;
     bool stretchesSpan = false;
-    // Every monitor name the program chose, in order.
+    // Every monitor the program chose, by name, in order.
     std::vector<std::string> chosen;
+
+protected:
+    void monitorChosen(const Monitor& monitor, std::size_t /*count*/) override { chosen.push_back(monitor.name); }
 
 private:
     static std::string Lower(std::string_view name)

@@ -110,7 +110,7 @@ TEST_F(BaseImageTest, CentredWithOneOriginKeepsTheOtherAxisCentred)
 TEST_F(BaseImageTest, StretchedFillsTheScreenOrTheRectangleFromTheOrigin)
 {
     auto s = state(200, 100, wallpaper(20, 10));
-    s.Stretched = true;
+    s.arrangement = Arrangement::Stretched;
     auto image = ComposeBaseImage(s, 0, kTeal);
     EXPECT_EQ(image.pixelColor(199, 99), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(0, 0).blue(), 255);
@@ -148,7 +148,6 @@ TEST_P(ProportionTest, KeepsOrIgnoresTheProportionsAsTheDesktopDoes)
     ASSERT_TRUE(picture.save(QString::fromStdString(path), "PNG"));
     auto s = state(160, 90, path);
     s.arrangement = ArrangementOf(false, c.style);
-    s.Stretched = true;
 
     const auto image = ComposeBaseImage(s, 0, kTeal);
     ASSERT_EQ(image.size(), QSize(160, 90));
@@ -173,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, ProportionTest,
 TEST_F(BaseImageTest, TiledCopiesThePictureUnchanged)
 {
     auto s = state(100, 60, wallpaper(20, 10, "BMP"));
-    s.Tiled = true;
+    s.arrangement = Arrangement::Tiled;
     const auto image = ComposeBaseImage(s, 1, kTeal);
     EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(40, 10), QColor(Qt::blue));
@@ -184,8 +183,7 @@ TEST_F(BaseImageTest, TiledCopiesThePictureUnchanged)
 // A PNG whose left half is transparent and right half half-transparent red.
 struct TransparentCase {
     const char* description;
-    bool tiled;
-    bool stretched;
+    Arrangement arrangement;
 };
 
 class TransparentWallpaperTest : public BaseImageTest, public ::testing::WithParamInterface<TransparentCase> {};
@@ -202,8 +200,7 @@ TEST_P(TransparentWallpaperTest, TransparencyShowsTheBackgroundColour)
     const auto path = (home.root() / "clear.png").string();
     ASSERT_TRUE(picture.save(QString::fromStdString(path), "PNG"));
     auto s = state(20, 10, path);
-    s.Tiled = c.tiled;
-    s.Stretched = c.stretched;
+    s.arrangement = c.arrangement;
 
     const auto image = ComposeBaseImage(s, 0, kTeal);
     EXPECT_EQ(image.pixelColor(2, 5), QColor(0, 128, 128));
@@ -214,15 +211,14 @@ TEST_P(TransparentWallpaperTest, TransparencyShowsTheBackgroundColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrangements, TransparentWallpaperTest,
-                         ::testing::Values(TransparentCase{"centred", false, false},
-                                           TransparentCase{"tiled", true, false},
-                                           TransparentCase{"stretched", false, true}),
+                         ::testing::Values(TransparentCase{"centred", Arrangement::Centered},
+                                           TransparentCase{"tiled", Arrangement::Tiled},
+                                           TransparentCase{"stretched", Arrangement::Stretched}),
                          test::CaseName{});
 
 TEST_F(BaseImageTest, NoWallpaperIsTheBackgroundColour)
 {
     auto s = state(64, 32, "");
-    s.Tiled = false;
     const auto image = ComposeBaseImage(s, 0, Rgb(1, 2, 3));
     EXPECT_EQ(image.pixelColor(63, 31), QColor(1, 2, 3));
 }

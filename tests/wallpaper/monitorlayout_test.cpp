@@ -38,12 +38,13 @@ TEST_P(MonitorChoiceTest, TheCalendarsMonitorIsTheNamedOneElseThePrimary)
     const auto& c = GetParam();
     auto desktop = ThreeMonitors();
     TWallpaperState state;
-    PlaceMonitors(state, desktop, c.name);
+    PlaceMonitors(state, desktop, desktop.chooseMonitor(c.name));
     EXPECT_EQ(state.ScreenWidth, 1000);
     EXPECT_EQ(state.ScreenHeight, 700);
     EXPECT_EQ(state.monitorLeft, c.monitor.left);
     EXPECT_EQ(state.monitorTop, c.monitor.top);
-    EXPECT_EQ(state.desktopRect, (Rect{0, 0, c.monitor.right - c.monitor.left, c.monitor.bottom - c.monitor.top}));
+    EXPECT_EQ(state.calendarMonitorRect,
+              (Rect{0, 0, c.monitor.right - c.monitor.left, c.monitor.bottom - c.monitor.top}));
     EXPECT_EQ(state.monitorAreas.size(), 3u);
 }
 
@@ -60,8 +61,8 @@ TEST(MonitorChoice, APicturePerMonitorIsTheChosenMonitorsOwn)
     desktop.spans = false;
     desktop.rect = {0, 0, 300, 200}; // the chosen monitor's size
     TWallpaperState state;
-    PlaceMonitors(state, desktop, "HDMI-1");
-    EXPECT_EQ(state.desktopRect, (Rect{0, 0, 300, 200}));
+    PlaceMonitors(state, desktop, desktop.chooseMonitor("HDMI-1"));
+    EXPECT_EQ(state.calendarMonitorRect, (Rect{0, 0, 300, 200}));
     EXPECT_EQ(state.monitorLeft, 0);
     EXPECT_TRUE(state.monitorAreas.empty());
 }
@@ -91,10 +92,9 @@ protected:
         auto desktop = ThreeMonitors();
         desktop.stretchesSpan = stretchesSpan;
         TWallpaperState s;
-        PlaceMonitors(s, desktop, "");
+        PlaceMonitors(s, desktop, desktop.chooseMonitor(""));
         s.UserWallpaperPath = quadrants();
         s.arrangement = ArrangementOf(false, style);
-        s.Stretched = true;
         return s;
     }
     static constexpr Color kTeal = Rgb(0, 128, 128);

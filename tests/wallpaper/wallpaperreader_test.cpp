@@ -28,8 +28,9 @@ TWallpaperState Arrangement(const fs::path& picture, QSize screen, bool stretche
     s.UserWallpaperPath = picture.string();
     s.ScreenWidth = screen.width();
     s.ScreenHeight = screen.height();
-    s.Stretched = stretched;
-    s.Tiled = tiled;
+    s.arrangement = tiled       ? morvent::Arrangement::Tiled
+                    : stretched ? morvent::Arrangement::Stretched
+                                : morvent::Arrangement::Centered;
     return s;
 }
 

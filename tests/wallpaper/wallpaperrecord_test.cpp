@@ -54,6 +54,24 @@ TEST_F(WallpaperRecordFileTest, DamagedRecordIsNoRecord)
     EXPECT_EQ(WallpaperRecordFile().load(), std::nullopt);
 }
 
+// A record as the earlier form without groups left it, '%' escaped.
+TEST_F(WallpaperRecordFileTest, ARecordInTheEarlierFormWithoutGroupsIsStillMended)
+{
+    const WallpaperRecordFile file(home.stateHome() / "saved-wallpaper-desktop.conf");
+    test::WriteFileText(file.path(), "# The wallpaper values Morvent puts back; removed once they are back.\n"
+                                     "Wallpaper=/pics/own%25 [1].png\nTileWallPaper=0\nWallpaperStyle=2\n"
+                                     "WallpaperOriginX=-4\nShown=/run/morvent.bmp\n");
+    test::FakeDesktop desktop;
+    desktop.set("Wallpaper", "/run/morvent.bmp");
+
+    EXPECT_TRUE(RecoverUserWallpaper(desktop, file));
+    EXPECT_EQ(desktop.saved, (std::map<std::string, std::string>{{"wallpaper", "/pics/own% [1].png"},
+                                                                 {"tilewallpaper", "0"},
+                                                                 {"wallpaperstyle", "2"},
+                                                                 {"wallpaperoriginx", "-4"}}));
+    EXPECT_FALSE(fs::exists(file.path()));
+}
+
 struct RecoveryCase {
     const char* description;
     const char* savedWallpaper; // what the desktop names when the next run starts

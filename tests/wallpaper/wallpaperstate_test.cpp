@@ -34,7 +34,7 @@ TEST_F(CaptureTest, BareNameIsLookedUpInTheWallpaperFolderFirst)
     const auto state = capture();
     EXPECT_EQ(state.UserWallpaperPath, (home.root() / "walls" / "sky.bmp").string());
     EXPECT_FALSE(state.NoWallpaper);
-    EXPECT_TRUE(state.Tiled);
+    EXPECT_TRUE(state.tiled());
     EXPECT_EQ(state.CalendarBitmapPath, (home.tmpDir() / "morvent.bmp").string());
     EXPECT_EQ(state.ScreenWidth, 1024);
     EXPECT_EQ(state.ScreenHeight, 768);
@@ -50,7 +50,7 @@ TEST_F(CaptureTest, FullPathIsUsedUnchanged)
     const auto state = capture();
     EXPECT_EQ(state.UserWallpaperPath, path);
     EXPECT_FALSE(state.NoWallpaper);
-    EXPECT_TRUE(state.Stretched);
+    EXPECT_TRUE(state.stretched());
 }
 
 TEST_F(CaptureTest, EmptyOrMissingFileMeansNoWallpaperAndNoTiling)
@@ -60,7 +60,7 @@ TEST_F(CaptureTest, EmptyOrMissingFileMeansNoWallpaperAndNoTiling)
         desktop.set("TileWallPaper", "1");
         const auto state = capture();
         EXPECT_TRUE(state.NoWallpaper) << value;
-        EXPECT_FALSE(state.Tiled) << value;
+        EXPECT_FALSE(state.tiled()) << value;
         EXPECT_EQ(state.UserWallpaperPath, value);
     }
     EXPECT_EQ(quits, 0);
@@ -89,12 +89,12 @@ TEST_F(CaptureTest, OriginsAndStyleAsText)
     auto state = capture();
     EXPECT_EQ(state.OriginX, 30);
     EXPECT_EQ(state.OriginY, 0);
-    EXPECT_FALSE(state.Stretched);
+    EXPECT_FALSE(state.stretched());
     desktop.set("WallpaperOriginY", "-12");
     desktop.set("WallpaperStyle", "anything");
     state = capture();
     EXPECT_EQ(state.OriginY, -12);
-    EXPECT_TRUE(state.Stretched);
+    EXPECT_TRUE(state.stretched());
 }
 
 } // namespace

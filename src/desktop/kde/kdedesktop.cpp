@@ -114,18 +114,12 @@ std::vector<Monitor> KdeDesktop::monitors() const
     return monitors;
 }
 
-void KdeDesktop::chooseMonitor(const std::string& name)
+void KdeDesktop::monitorChosen(const Monitor& chosen, std::size_t count)
 {
-    std::vector<Monitor> monitors;
-    try {
-        const Screens s = screens();
-        monitors = PlasmaMonitors(s.desktops, s.factor);
-    } catch (const DesktopError&) {
-        // Reading the wallpaper says what is wrong.
-    }
-    // With one screen every desktop shows the calendar, as before there was a choice.
-    const Monitor* chosen = scopeToMonitor(monitors, name);
-    m_monitor = chosen && monitors.size() >= 2 ? chosen->name : std::string();
+    // With one screen every desktop shows the calendar, as before there was a
+    // choice.
+    m_monitor = count >= 2 ? chosen.name : std::string();
+    setMonitorScope(m_monitor);
 }
 
 SavedArrangement KdeDesktop::SavedArrangementOf(const std::string& fillMode)

@@ -23,7 +23,6 @@ public:
     Rect desktopRect() const override;
     // Plasma's screens in device pixels, named after their X outputs.
     std::vector<Monitor> monitors() const override;
-    void chooseMonitor(const std::string& name) override;
     std::string wallpaperFolder() const override;
 
     // The saved values of a FillMode as Plasma shows it. "6 fit" is a centred
@@ -32,6 +31,7 @@ public:
     static std::string FillModeFor(const SavedArrangement& saved, const std::string& current);
 
 protected:
+    void monitorChosen(const Monitor& chosen, std::size_t count) override;
     Live readLive() const override;
     void writeLive(const Live& live) override;
     Live showing(const std::string& picture, const Live& user) const override;

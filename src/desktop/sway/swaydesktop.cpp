@@ -55,11 +55,12 @@ std::vector<Monitor> SwayDesktop::monitors() const
     return monitors;
 }
 
-void SwayDesktop::chooseMonitor(const std::string& name)
+void SwayDesktop::monitorChosen(const Monitor& chosen, std::size_t count)
 {
     // Pinned to the output found now, so that what is read and what is written
     // later are the same output's even if the primary changes meanwhile.
-    m_chosen = scopeToMonitor(monitors(), name)->name;
+    m_chosen = chosen.name;
+    setMonitorScope(count >= 2 ? m_chosen : std::string());
 }
 
 std::unique_ptr<SwayDesktop> SwayDesktop::ForSession()

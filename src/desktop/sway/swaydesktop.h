@@ -28,10 +28,10 @@ public:
     // The chosen output's mode, in device pixels.
     Rect desktopRect() const override;
     std::vector<Monitor> monitors() const override;
-    void chooseMonitor(const std::string& name) override;
     std::string wallpaperFolder() const override;
 
 protected:
+    void monitorChosen(const Monitor& chosen, std::size_t count) override;
     Live readLive() const override;
     // DesktopError when sway refuses or cannot be reached, or starts no swaybg.
     void writeLive(const Live& live) override;

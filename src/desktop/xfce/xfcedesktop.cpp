@@ -57,10 +57,10 @@ std::vector<Monitor> XfceDesktop::monitors() const
     return randrMonitors();
 }
 
-void XfceDesktop::chooseMonitor(const std::string& name)
+void XfceDesktop::monitorChosen(const Monitor& chosen, std::size_t count)
 {
-    m_chosen = name;
-    scopeToMonitor(randrMonitors(), name);
+    m_chosen = chosen.name;
+    setMonitorScope(count > 1 ? m_chosen : std::string());
 }
 
 XfceDesktop::Place XfceDesktop::place() const

@@ -25,10 +25,10 @@ public:
     // The chosen monitor's size.
     Rect desktopRect() const override;
     std::vector<Monitor> monitors() const override;
-    void chooseMonitor(const std::string& name) override;
     std::string wallpaperFolder() const override;
 
 protected:
+    void monitorChosen(const Monitor& chosen, std::size_t count) override;
     Live readLive() const override;
     // DesktopError when xfdesktop is not running (nothing would show the
     // picture) or xfconf refuses a value; what was written before the refusal
