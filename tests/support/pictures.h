@@ -68,9 +68,10 @@ inline long PixelsOf(const QImage& image, QColor colour, QRect area = {})
     return CountPixels(image, area.isEmpty() ? image.rect() : area,
                        [&](int x, int y) { return !ColoursDiffer(image.pixel(x, y), colour.rgb()); });
 }
-inline long PixelsNotOf(const QImage& image, QColor colour)
+inline long PixelsNotOf(const QImage& image, QColor colour, QRect area = {})
 {
-    return long(image.width()) * image.height() - PixelsOf(image, colour);
+    return CountPixels(image, area.isEmpty() ? image.rect() : area,
+                       [&](int x, int y) { return ColoursDiffer(image.pixel(x, y), colour.rgb()); });
 }
 
 // The smallest rectangle holding every pixel of area (where both pictures
