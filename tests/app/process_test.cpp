@@ -40,14 +40,7 @@ bool LockIsHeld(const fs::path& folder)
     return held;
 }
 
-class ProgramTest : public test::TempHomeTest {
-protected:
-    fs::path logs() const
-    {
-        fs::create_directories(home.root() / "logs");
-        return home.root() / "logs";
-    }
-};
+using test::ProgramTest;
 
 TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay)
 {

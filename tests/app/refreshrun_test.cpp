@@ -13,13 +13,8 @@ namespace fs = std::filesystem;
 using test::Environment;
 using test::Program;
 
-class RefreshRunTest : public test::TempHomeTest {
+class RefreshRunTest : public test::ProgramTest {
 protected:
-    fs::path logs() const
-    {
-        fs::create_directories(home.root() / "logs");
-        return home.root() / "logs";
-    }
     // A service's environment: no display, the emulated desktop unless removed.
     Environment refresh(Environment more = {}) const
     {

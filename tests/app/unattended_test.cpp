@@ -1,6 +1,7 @@
 // "morvent -onlydraw" as a real process on an emulated desktop.
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
+#include "support/pictures.h"
 #include "support/program.h"
 #include "support/temphome.h"
 
@@ -45,14 +46,9 @@ protected:
 };
 
 // Pixels in the rectangle that are not the desktop's teal.
-int Drawn(const QImage& image, const QRect& area)
+long Drawn(const QImage& image, const QRect& area)
 {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y) != QColor(0, 128, 128);
-    }
-    return count;
+    return test::PixelsNotOf(image, QColor(0, 128, 128), area);
 }
 
 TEST_F(UnattendedProcessTest, DrawsTheCalendarAtItsPlaceAndEndsWithSuccess)

@@ -2,6 +2,7 @@
 // what the same run shows on the emulated desktop.
 #include "desktop/emulated/emulateddesktop.h"
 #include "support/pictures.h"
+#include "support/program.h"
 #include "support/temphome.h"
 #include "xclient.h"
 #include "xvfb.h"
@@ -11,27 +12,16 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <fcntl.h>
-#include <map>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-
 namespace morvent {
 namespace {
 
 namespace fs = std::filesystem;
 using test::DifferingPixels;
+using test::PixelsNotOf;
 using test::ReadFileText;
 
-using Environment = std::map<std::string, std::optional<std::string>>;
-
-// No display: the program's messages go to standard error and take their default answer.
-const Environment kHeadless{
-    {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
+using test::Environment;
+using test::kHeadless;
 
 Environment With(Environment base, const Environment& more)
 {
@@ -51,60 +41,20 @@ protected:
     // Runs a program (found on PATH) with changes to this process's environment.
     Ran run(const std::string& program, const std::vector<std::string>& arguments, const Environment& changes)
     {
-        std::map<std::string, std::string> variables;
-        for (char** e = environ; *e; ++e) {
-            const std::string entry = *e;
-            const auto eq = entry.find('=');
-            if (eq != std::string::npos)
-                variables[entry.substr(0, eq)] = entry.substr(eq + 1);
-        }
-        for (const auto& [name, value] : changes) {
-            if (value)
-                variables[name] = *value;
-            else
-                variables.erase(name);
-        }
-        std::vector<std::string> entries;
-        for (const auto& [name, value] : variables)
-            entries.push_back(name + "=" + value);
-        std::vector<char*> envp;
-        for (auto& entry : entries)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        std::vector<std::string> args{program};
-        args.insert(args.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-
         const fs::path out = home.root() / "child.out";
         const fs::path err = home.root() / "child.err";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        pid_t pid = -1;
+        test::Launch launch;
+        launch.command = {program};
+        launch.command.insert(launch.command.end(), arguments.begin(), arguments.end());
+        launch.environment = changes;
+        launch.output = test::Sink::Fresh(out);
+        launch.errors = test::Sink::Fresh(err);
         Ran ran;
-        if (posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+        {
+            test::Child child(launch);
             // A program waiting for an answer nobody gives is a failure, not a hang.
-            int status = 0;
-            bool ended = false;
-            for (int waited = 0; waited < 12000 && !ended; ++waited) {
-                ended = waitpid(pid, &status, WNOHANG) == pid;
-                if (!ended)
-                    usleep(10000);
-            }
-            if (!ended) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                ran.status = -2;
-            } else {
-                ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
+            ran.status = child.wait(std::chrono::seconds(120)).value_or(-2);
         }
-        posix_spawn_file_actions_destroy(&actions);
         ran.out = ReadFileText(out);
         ran.err = ReadFileText(err);
         return ran;
@@ -140,15 +90,6 @@ protected:
         return QImage(QString::fromStdString(desktop.shownPicture().string())).convertToFormat(QImage::Format_RGB32);
     }
 };
-
-long PixelsNotOf(const QImage& image, QColor colour)
-{
-    long count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += (image.pixel(x, y) & 0xFFFFFF) != (colour.rgb() & 0xFFFFFF);
-    return count;
-}
 
 TEST_F(DesktopProcessTest, UnattendedRunPutsTheCalendarOnTheX11Root)
 {

@@ -55,33 +55,4 @@ bool CanSetMonitors()
     return HaveProgram("xrandr");
 }
 
-namespace {
-
-bool Differ(QRgb a, QRgb b, int tolerance)
-{
-    return std::abs(qRed(a) - qRed(b)) > tolerance || std::abs(qGreen(a) - qGreen(b)) > tolerance ||
-           std::abs(qBlue(a) - qBlue(b)) > tolerance;
-}
-
-} // namespace
-
-QRect ChangedArea(const QImage& a, const QImage& b, int tolerance)
-{
-    QRect changed;
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
-            if (Differ(a.pixel(x, y), b.pixel(x, y), tolerance))
-                changed |= QRect(x, y, 1, 1);
-    return changed;
-}
-
-long ChangedOutside(const QImage& a, const QImage& b, const QRect& area, int tolerance)
-{
-    long count = 0;
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
-            count += !area.contains(x, y) && Differ(a.pixel(x, y), b.pixel(x, y), tolerance);
-    return count;
-}
-
 } // namespace morvent::test

@@ -40,10 +40,4 @@ void SetMonitors(const std::string& display, const MonitorLayout& layout);
 // Whether xrandr is there to make monitors.
 bool CanSetMonitors();
 
-// The smallest rectangle holding every pixel where a and b differ by more
-// than tolerance in some channel (empty when none does), and how many of them
-// lie outside area.
-QRect ChangedArea(const QImage& a, const QImage& b, int tolerance = 0);
-long ChangedOutside(const QImage& a, const QImage& b, const QRect& area, int tolerance = 0);
-
 } // namespace morvent::test

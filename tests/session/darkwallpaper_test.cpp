@@ -1,5 +1,6 @@
 // A desktop with a dark style of its own gets the calendar on its dark picture
 // too, so that neither style's picture is replaced by the other's.
+#include "support/pictures.h"
 #include "support/sessionfixture.h"
 #include "wallpaper/calendardrawing.h"
 
@@ -14,15 +15,6 @@ namespace fs = std::filesystem;
 
 // A colour no part of the calendar is drawn in.
 const QColor kNight(23, 31, 87);
-
-long PixelsNotOf(const QImage& image, QColor colour)
-{
-    long count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += (image.pixel(x, y) & 0xFFFFFF) != (colour.rgb() & 0xFFFFFF);
-    return count;
-}
 
 // Keeps what it was asked to show: the unattended run deletes its bitmaps.
 class KeepingDesktop : public test::FakeDesktop {
@@ -70,8 +62,8 @@ TEST_F(DarkWallpaperTest, TheCalendarIsDrawnOnBothPictures)
     ASSERT_FALSE(light.isNull());
     ASSERT_EQ(light.size(), dark.size());
     // Each is its own picture with the same calendar on it.
-    const long lightCalendar = PixelsNotOf(light, Qt::darkGreen);
-    const long darkCalendar = PixelsNotOf(dark, kNight);
+    const long lightCalendar = test::PixelsNotOf(light, Qt::darkGreen);
+    const long darkCalendar = test::PixelsNotOf(dark, kNight);
     EXPECT_GT(lightCalendar, 500);
     EXPECT_NEAR(darkCalendar, lightCalendar, lightCalendar / 100);
     EXPECT_EQ(light.pixel(light.width() - 1, light.height() - 1), QColor(Qt::darkGreen).rgb());

@@ -1,5 +1,6 @@
 #include "settings/store.h"
 #include "support/casename.h"
+#include "support/pictures.h"
 #include "support/sessionfixture.h"
 
 #include <QImage>
@@ -37,15 +38,7 @@ protected:
     std::string userWallpaper(QColor color = Qt::darkBlue) { return SessionFixture::userWallpaper({400, 300}, color); }
 
     // Pixels that differ from the plain base in a rectangle.
-    static int Changed(const QImage& image, QRect area, QColor base)
-    {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x)
-                count += image.pixelColor(x, y) != base;
-        }
-        return count;
-    }
+    static long Changed(const QImage& image, QRect area, QColor base) { return test::PixelsNotOf(image, base, area); }
 
     std::string bitmapPath() const { return SessionFixture::bitmapPath().string(); }
 

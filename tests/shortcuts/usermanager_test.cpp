@@ -4,6 +4,7 @@
 #include "shortcuts/refreshtimer.h"
 
 #include "support/command.h"
+#include "support/launcher.h"
 #include "support/temphome.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <optional>
 #include <sys/time.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -37,24 +36,26 @@ public:
     // own services start in it.
     PrivateManager(const fs::path& runtime, const fs::path& log, bool inNamespace)
     {
-        m_pid = fork();
-        if (m_pid == 0) {
-            const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(out, 1);
-            dup2(out, 2);
-            setsid();
-            if (inNamespace) {
-                execlp("unshare", "unshare", "--mount", "--propagation", "private", "sh", "-c",
-                       "mount -t tmpfs tmpfs /run && mkdir -p /run/systemd/system && exec \"$0\" --user "
-                       "--unit=timers.target",
-                       kManager, nullptr);
-            } else {
-                execl(kManager, kManager, "--user", "--unit=timers.target", nullptr);
-            }
-            _exit(127);
+        test::Launch launch;
+        if (inNamespace) {
+            launch.command = {"unshare",
+                              "--mount",
+                              "--propagation",
+                              "private",
+                              "sh",
+                              "-c",
+                              "mount -t tmpfs tmpfs /run && mkdir -p /run/systemd/system && exec \"$0\" --user "
+                              "--unit=timers.target",
+                              kManager};
+        } else {
+            launch.command = {kManager, "--user", "--unit=timers.target"};
         }
+        launch.output = test::Sink::Fresh(log);
+        launch.errors = launch.output;
+        launch.newSession = true;
+        m_manager.emplace(launch);
         const auto end = std::chrono::steady_clock::now() + 15s;
-        while (std::chrono::steady_clock::now() < end && !ended()) {
+        while (std::chrono::steady_clock::now() < end && !m_manager->wait(0ms)) {
             std::error_code ec;
             if (fs::is_socket(runtime / "systemd" / "private", ec)) {
                 m_running = true;
@@ -65,31 +66,17 @@ public:
     }
     ~PrivateManager()
     {
-        if (!ended()) {
-            kill(m_pid, SIGTERM);
-            const auto end = std::chrono::steady_clock::now() + 10s;
-            while (!ended() && std::chrono::steady_clock::now() < end)
-                std::this_thread::sleep_for(50ms);
-            if (!ended()) {
-                kill(m_pid, SIGKILL);
-                waitpid(m_pid, nullptr, 0);
-            }
+        // What has not left by then is killed with the child.
+        if (!m_manager->wait(0ms)) {
+            kill(m_manager->pid(), SIGTERM);
+            m_manager->wait(10s);
         }
     }
     bool running() const { return m_running; }
 
 private:
-    bool ended()
-    {
-        if (m_ended)
-            return true;
-        m_ended = waitpid(m_pid, nullptr, WNOHANG) == m_pid;
-        return m_ended;
-    }
-
-    pid_t m_pid = -1;
+    std::optional<test::Child> m_manager;
     bool m_running = false;
-    bool m_ended = false;
 };
 
 std::string Show(const char* property)

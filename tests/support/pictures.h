@@ -2,25 +2,93 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QImageWriter>
+#include <QRect>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace morvent::test {
 
-// How many pixels of two pictures differ in colour; -1 when their sizes differ.
-inline long DifferingPixels(const QImage& a, const QImage& b)
+// How many pixels of area (clipped to the picture) a test of their place
+// (x, y) counts.
+template <typename Counts>
+long CountPixels(const QImage& image, const QRect& area, Counts counts)
+{
+    const QRect inside = area.intersected(image.rect());
+    long count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += counts(x, y) ? 1 : 0;
+    return count;
+}
+
+// Whether two colours differ by more than tolerance in a channel; alpha does
+// not count.
+inline bool ColoursDiffer(QRgb a, QRgb b, int tolerance = 0)
+{
+    return std::abs(qRed(a) - qRed(b)) > tolerance || std::abs(qGreen(a) - qGreen(b)) > tolerance ||
+           std::abs(qBlue(a) - qBlue(b)) > tolerance;
+}
+
+// How many pixels of area differ in colour (by more than tolerance in a
+// channel) between two pictures; -1 when their sizes differ.
+inline long DifferingIn(const QImage& a, const QImage& b, const QRect& area, int tolerance)
 {
     if (a.size() != b.size())
         return -1;
-    long count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
-    return count;
+    return CountPixels(a, area, [&](int x, int y) { return ColoursDiffer(a.pixel(x, y), b.pixel(x, y), tolerance); });
+}
+
+// The same over the whole pictures.
+inline long DifferingPixels(const QImage& a, const QImage& b, int tolerance = 0)
+{
+    return DifferingIn(a, b, a.rect(), tolerance);
+}
+
+// How many pixels outside area differ in colour, as above; -1 when the
+// sizes differ.
+inline long DifferingOutside(const QImage& a, const QImage& b, const QRect& area, int tolerance = 0)
+{
+    if (a.size() != b.size())
+        return -1;
+    return CountPixels(a, a.rect(), [&](int x, int y) {
+        return !area.contains(x, y) && ColoursDiffer(a.pixel(x, y), b.pixel(x, y), tolerance);
+    });
+}
+
+// How many pixels of area (the whole picture when empty) have the colour, or
+// have another one.
+inline long PixelsOf(const QImage& image, QColor colour, QRect area = {})
+{
+    return CountPixels(image, area.isEmpty() ? image.rect() : area,
+                       [&](int x, int y) { return !ColoursDiffer(image.pixel(x, y), colour.rgb()); });
+}
+inline long PixelsNotOf(const QImage& image, QColor colour, QRect area = {})
+{
+    return CountPixels(image, area.isEmpty() ? image.rect() : area,
+                       [&](int x, int y) { return ColoursDiffer(image.pixel(x, y), colour.rgb()); });
+}
+
+// The smallest rectangle holding every pixel of area (where both pictures
+// have one, when empty) that differs by more than tolerance in a channel; empty
+// when none does.
+inline QRect ChangedArea(const QImage& a, const QImage& b, int tolerance = 0, QRect area = {})
+{
+    if (area.isEmpty())
+        area = a.rect().intersected(b.rect());
+    QRect changed;
+    CountPixels(a, area.intersected(b.rect()), [&](int x, int y) {
+        const bool differs = ColoursDiffer(a.pixel(x, y), b.pixel(x, y), tolerance);
+        if (differs)
+            changed |= QRect(x, y, 1, 1);
+        return differs;
+    });
+    return changed;
 }
 
 // The picture encoded as a JPEG file's bytes (baseline, or progressive).

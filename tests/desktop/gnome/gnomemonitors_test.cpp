@@ -7,6 +7,7 @@
 #include "settings/store.h"
 #include "shellsuite.h"
 #include "support/casename.h"
+#include "support/pictures.h"
 #include "support/scriptedprompts.h"
 #include "wallpaper/baseimage.h"
 #include "wallpaper/wallpaperstate.h"
@@ -131,7 +132,8 @@ TEST_P(GnomeMonitorChoiceTest, CalendarOnTheChosenMonitorOnlyAndRestoreBringsEve
         ASSERT_EQ(composed.size(), before.size());
         for (const Placement& p : row.layout.placements) {
             const QRect area = VisibleArea(row.layout, p);
-            EXPECT_LT(test::DifferingIn(composed, before, area), area.width() * area.height() / 100)
+            EXPECT_LT(test::DifferingIn(composed, before, area, test::kShotTolerance),
+                      area.width() * area.height() / 100)
                 << "the picture on " << p.connector;
         }
     }
@@ -149,7 +151,7 @@ TEST_P(GnomeMonitorChoiceTest, CalendarOnTheChosenMonitorOnlyAndRestoreBringsEve
         const QRect area = VisibleArea(row.layout, p);
         if (p.connector == row.shownOn) {
             EXPECT_GT(test::RedPixelsIn(after, area), 50) << "no calendar on " << p.connector;
-            const QRect changed = test::ChangedBounds(before, after, area);
+            const QRect changed = test::ChangedArea(before, after, test::kShotTolerance, area);
             const QPoint corner = AreaOf(row.layout, p.connector).topLeft() + QPoint(kPositionX, kPositionY);
             EXPECT_GE(changed.left(), corner.x() - 2) << p.connector;
             EXPECT_GE(changed.top(), corner.y() - 2) << p.connector;
@@ -157,7 +159,7 @@ TEST_P(GnomeMonitorChoiceTest, CalendarOnTheChosenMonitorOnlyAndRestoreBringsEve
             EXPECT_LE(changed.top(), corner.y() + 40) << p.connector;
         } else {
             EXPECT_EQ(test::RedPixelsIn(after, area), 0) << "calendar on " << p.connector;
-            EXPECT_LT(test::DifferingIn(after, before, area), 100) << p.connector << " changed";
+            EXPECT_LT(test::DifferingIn(after, before, area, test::kShotTolerance), 100) << p.connector << " changed";
         }
     }
 
@@ -165,7 +167,8 @@ TEST_P(GnomeMonitorChoiceTest, CalendarOnTheChosenMonitorOnlyAndRestoreBringsEve
     const QImage restored = shell.settledScreenshot();
     session->keep(restored, "restored");
     for (const Placement& p : row.layout.placements)
-        EXPECT_LT(test::DifferingIn(restored, before, VisibleArea(row.layout, p)), 100) << p.connector;
+        EXPECT_LT(test::DifferingIn(restored, before, VisibleArea(row.layout, p), test::kShotTolerance), 100)
+            << p.connector;
     EXPECT_EQ(shell.get(kBackgroundSchema, "picture-uri"), test::FileUri(own));
     EXPECT_EQ(shell.get(kBackgroundSchema, "picture-options"), "zoom");
 }
@@ -230,7 +233,8 @@ TEST_P(GnomeMonitorArrangementTest, ComposedBaseImageIsWhatEveryMonitorShows)
     ASSERT_EQ(composed.size(), shown.size());
     for (const Placement& p : layout.placements) {
         const QRect area = VisibleArea(layout, p);
-        EXPECT_LT(test::DifferingIn(composed, shown, area), area.width() * area.height() / 100) << p.connector;
+        EXPECT_LT(test::DifferingIn(composed, shown, area, test::kShotTolerance), area.width() * area.height() / 100)
+            << p.connector;
     }
 }
 

@@ -2,17 +2,17 @@
 
 #include "gnomeshell.h"
 #include "support/command.h"
+#include "support/launcher.h"
+#include "support/pictures.h"
 
 #include <QImage>
 
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -34,17 +34,6 @@ std::string Env(const char* name)
     if (!value || !*value)
         throw std::runtime_error(std::string(name) + " is not set: the shell needs a private home");
     return value;
-}
-
-long DifferingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    long count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
 }
 
 } // namespace
@@ -170,32 +159,15 @@ GnomeShell::~GnomeShell()
 
 pid_t GnomeShell::spawn(const std::vector<std::string>& argv, const Environment& environment, const fs::path& log)
 {
-    const pid_t pid = fork();
-    if (pid < 0)
-        throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        // A test killed from outside takes its shell and buses with it.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        setpgid(0, m_group);
-        for (const auto& [name, value] : environment) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        const int in = open("/dev/null", O_RDONLY);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(out, 2);
-        std::vector<char*> args;
-        for (const auto& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    setpgid(pid, m_group);
+    Launch launch;
+    launch.command = argv;
+    launch.environment = environment;
+    launch.output = Sink::To(log);
+    launch.errors = Sink::To(log);
+    launch.group = m_group;
+    // A test killed from outside takes its shell and buses with it.
+    launch.parentDeathSignal = SIGKILL;
+    const pid_t pid = Start(launch);
     if (m_group == 0)
         m_group = pid;
     m_children.push_back(pid);
@@ -378,28 +350,13 @@ void GnomeShell::killLeftovers()
 {
     const std::string marker = std::string(kMarker) + "=" + m_root.string();
     for (int round = 0; round < 20; ++round) {
-        int found = 0;
-        std::error_code ec;
-        for (auto it = fs::directory_iterator("/proc", ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            if (name.find_first_not_of("0123456789") != std::string::npos)
-                continue;
-            const pid_t pid = std::stoi(name);
-            if (pid == getpid())
-                continue;
-            std::ifstream in(it->path() / "environ", std::ios::binary);
-            std::string entry;
-            while (std::getline(in, entry, '\0')) {
-                if (entry == marker) {
-                    kill(pid, SIGKILL);
-                    waitpid(pid, nullptr, WNOHANG);
-                    ++found;
-                    break;
-                }
-            }
-        }
-        if (found == 0)
+        const auto left = ProcessesCarrying([&](std::string_view entry) { return entry == marker; });
+        if (left.empty())
             return;
+        for (const pid_t pid : left) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, WNOHANG);
+        }
         std::this_thread::sleep_for(100ms);
     }
 }

@@ -8,6 +8,7 @@
 #include "gnomeshell.h"
 #include "shellsuite.h"
 #include "support/casename.h"
+#include "support/pictures.h"
 #include "support/scriptedprompts.h"
 #include "wallpaper/baseimage.h"
 #include "wallpaper/wallpaperstate.h"
@@ -39,7 +40,7 @@ QRect BelowTopBar(const QImage& image)
     return QRect(0, GnomeShell::kTopBar, image.width(), image.height() - GnomeShell::kTopBar);
 }
 
-long Differing(const QImage& a, const QImage& b, int tolerance = 12)
+long Differing(const QImage& a, const QImage& b, int tolerance = test::kShotTolerance)
 {
     return test::DifferingIn(a, b, BelowTopBar(a), tolerance);
 }

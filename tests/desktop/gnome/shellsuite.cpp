@@ -5,6 +5,7 @@
 #include "desktop/desktop.h"
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
+#include "support/pictures.h"
 #include "support/program.h"
 
 #include <gtest/gtest.h>
@@ -34,65 +35,19 @@ std::string FileUri(const fs::path& path)
     return "file://" + path.string();
 }
 
-namespace {
-
-bool Differs(QRgb p, QRgb q, int tolerance)
-{
-    return std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-           std::abs(qBlue(p) - qBlue(q)) > tolerance;
-}
-
-} // namespace
-
-long DifferingIn(const QImage& a, const QImage& b, const QRect& area, int tolerance)
-{
-    if (a.size() != b.size())
-        return -1;
-    const QRect inside = area.intersected(a.rect());
-    long count = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += Differs(a.pixel(x, y), b.pixel(x, y), tolerance);
-    return count;
-}
-
 long RedPixelsIn(const QImage& image, const QRect& area)
 {
-    const QRect inside = area.intersected(image.rect());
-    long count = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            count += qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80;
-        }
-    return count;
-}
-
-QRect ChangedBounds(const QImage& a, const QImage& b, const QRect& area, int tolerance)
-{
-    QRect bounds;
-    if (a.size() != b.size())
-        return bounds;
-    const QRect inside = area.intersected(a.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (Differs(a.pixel(x, y), b.pixel(x, y), tolerance))
-                bounds |= QRect(x, y, 1, 1);
-        }
-    return bounds;
+    return CountPixels(image, area, [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return qRed(p) > 180 && qGreen(p) < 80 && qBlue(p) < 80;
+    });
 }
 
 std::string SharedShell::start(const std::vector<QSize>& monitors)
 {
     m_home = std::make_unique<TempHome>();
-    // A first start without a display answers the first start's questions.
-    {
-        Environment emulated = kHeadless;
-        emulated["MORVENT_DESKTOP"] = "emulated";
-        Program first(root(), {"-OnlyDraw"}, emulated);
-        if (first.wait(60s) != 0)
-            return "the first start failed: " + first.err();
-    }
+    if (std::string failed = AnswerFirstStart(root()); !failed.empty())
+        return failed;
     IniSettingsStore store(m_home->settingsFile());
     WriteSetting(store, "StartupCheck", "1");
     try {
@@ -155,8 +110,9 @@ void SharedShell::restoreInSettingsWindow(const QImage& shown, const fs::path& u
 {
     constexpr unsigned kAltL = 0xffe9;
     Program window(root(), {}, m_shell->environment());
-    const bool showed = WaitUntil(
-        [&] { return DifferingIn(m_shell->screenshot(), shown, shown.rect()) > 20000 || window.wait(0ms); });
+    const bool showed = WaitUntil([&] {
+        return DifferingIn(m_shell->screenshot(), shown, shown.rect(), kShotTolerance) > 20000 || window.wait(0ms);
+    });
     if (!showed || window.wait(0ms)) {
         ADD_FAILURE() << "the settings window did not show: " << window.err();
         return;

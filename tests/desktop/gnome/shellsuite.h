@@ -25,13 +25,12 @@ QImage Pattern(int width, int height, int blue);
 
 std::string FileUri(const std::filesystem::path& path);
 
-// Pixels in area whose colour differs by more than a little (the shell's
-// filtering) between two pictures of one size; -1 when the sizes differ.
-long DifferingIn(const QImage& a, const QImage& b, const QRect& area, int tolerance = 12);
+// How much two screenshots of one picture may differ in a channel (the
+// shell's filtering).
+inline constexpr int kShotTolerance = 12;
+
 // The calendar's Sunday numbers in area: red as no test picture has it.
 long RedPixelsIn(const QImage& image, const QRect& area);
-// The smallest rectangle holding the pixels of area that differ.
-QRect ChangedBounds(const QImage& a, const QImage& b, const QRect& area, int tolerance = 12);
 
 // One real shell shared by a test suite, in a private home whose first start of
 // the program is done and whose settings window does not ask to be added to the

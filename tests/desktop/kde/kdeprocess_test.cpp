@@ -7,6 +7,7 @@
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
 #include "support/command.h"
+#include "support/pictures.h"
 #include "support/program.h"
 #include "support/temphome.h"
 #include "xclient.h"
@@ -35,15 +36,14 @@ constexpr int kHeight = 600;
 // the wallpaper.
 constexpr int kAbovePanel = 520;
 
-long DifferingPixels(const QImage& a, const QImage& b, int rows)
+// Pixels above the panel that differ; -1 when a picture does not reach it.
+long DifferingAbovePanel(const QImage& a, const QImage& b)
 {
+    const int rows = kAbovePanel;
     if (a.width() != b.width() || a.height() < rows || b.height() < rows)
         return -1;
-    long count = 0;
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
-    return count;
+    return test::CountPixels(a, QRect(0, 0, a.width(), rows),
+                             [&](int x, int y) { return test::ColoursDiffer(a.pixel(x, y), b.pixel(x, y)); });
 }
 
 const QColor kBands[] = {QColor(0, 150, 0), QColor(0, 0, 200), QColor(200, 200, 0), QColor(120, 0, 120)};
@@ -61,17 +61,14 @@ bool ShowsBands(const QImage& shot)
     return true;
 }
 
-class KdeProcessTest : public test::TempHomeTest {
+class KdeProcessTest : public test::ProgramTest {
 protected:
     void SetUp() override
     {
         if (!test::PlasmaSession::Installed() || !test::HaveProgram("xdotool"))
             GTEST_SKIP()
                 << "plasmashell, Xvfb, dbus-daemon or xdotool is missing; scripts/setup-desktops.sh installs them";
-        fs::create_directories(logs());
     }
-
-    fs::path logs() const { return home.root() / "logs"; }
 
     // What a program of a Plasma session on display sees.
     Environment plasmaSession(const std::string& display) const
@@ -113,15 +110,11 @@ protected:
         return QImage(QString::fromStdString(desktop.shownPicture().string())).convertToFormat(QImage::Format_RGB32);
     }
 
-    // A first run on the emulated desktop, without a display, takes the
-    // first-start questions' default answers; no later run asks them.
+    // The first start's questions answered; nor does the settings window ask
+    // to be started with the session.
     void answerFirstStart()
     {
-        EXPECT_EQ(runToEnd({"-OnlyDraw"}, {{"MORVENT_DESKTOP", "emulated"},
-                                           {"DISPLAY", std::nullopt},
-                                           {"WAYLAND_DISPLAY", std::nullopt},
-                                           {"QT_QPA_PLATFORM", "offscreen"}}),
-                  0);
+        ProgramTest::answerFirstStart();
         IniSettingsStore store(home.settingsFile());
         WriteSetting(store, "StartupCheck", "1");
     }
@@ -176,13 +169,13 @@ TEST_F(KdeProcessTest, CalendarOnTheUsersPictureAndRestoreBringsItBack)
     QImage shot;
     ASSERT_TRUE(screenShows(client, ShowsBands, &shot)) << "Plasma never showed the user's picture";
     keep(shot, "kde-user.png");
-    auto isCalendar = [&](const QImage& s) { return DifferingPixels(s, expected, kAbovePanel) == 0; };
+    auto isCalendar = [&](const QImage& s) { return DifferingAbovePanel(s, expected) == 0; };
 
     std::string err;
     ASSERT_EQ(runToEnd({"-OnlyDraw"}, plasmaSession(plasma.display()), &err), 0) << err;
     const bool calendarShown = screenShows(client, isCalendar, &shot);
     keep(shot, "kde-calendar.png");
-    EXPECT_TRUE(calendarShown) << DifferingPixels(shot, expected, kAbovePanel)
+    EXPECT_TRUE(calendarShown) << DifferingAbovePanel(shot, expected)
                                << " pixels differ from the calendar the program drew";
     const auto shown = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
     ASSERT_FALSE(shown.empty());

@@ -3,14 +3,11 @@
 #include "desktop/desktop.h"
 #include "desktop/kde/plasmashell.h"
 #include "support/command.h"
+#include "support/launcher.h"
 
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace morvent::test {
 
@@ -28,23 +25,13 @@ PlasmaSession::PlasmaSession(int width, int height, double scale) : m_server(wid
     m_bus.emplace();
     const std::string scaleFactor = std::to_string(scale);
     const auto started = std::chrono::steady_clock::now();
-    m_shell = fork();
-    if (m_shell == 0) {
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        setenv("QT_SCALE_FACTOR", scaleFactor.c_str(), 1);
-        setenv("XDG_CURRENT_DESKTOP", "KDE", 1);
-        setenv("XDG_SESSION_TYPE", "x11", 1);
-        setenv("KDE_FULL_SESSION", "true", 1);
-        setenv("KDE_SESSION_VERSION", "5", 1);
-        unsetenv("MORVENT_DESKTOP");
-        unsetenv("WAYLAND_DISPLAY");
-        const int null = open("/dev/null", O_RDWR);
-        dup2(null, 0);
-        dup2(null, 1);
-        dup2(null, 2);
-        execlp("plasmashell", "plasmashell", static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    Launch launch;
+    launch.command = {"plasmashell"};
+    launch.environment = {{"QT_QPA_PLATFORM", "xcb"},        {"QT_SCALE_FACTOR", scaleFactor},
+                          {"XDG_CURRENT_DESKTOP", "KDE"},    {"XDG_SESSION_TYPE", "x11"},
+                          {"KDE_FULL_SESSION", "true"},      {"KDE_SESSION_VERSION", "5"},
+                          {"MORVENT_DESKTOP", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+    m_shell = Start(launch);
     // Ready once its scripting answers with a desktop; slow on a busy machine.
     const auto deadline = started + std::chrono::seconds(150);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -56,7 +43,7 @@ PlasmaSession::PlasmaSession(int width, int height, double scale) : m_server(wid
             }
         } catch (const DesktopError&) {
         }
-        if (waitpid(m_shell, nullptr, WNOHANG) == m_shell) {
+        if (WaitForExit(m_shell, std::chrono::milliseconds(0))) {
             m_shell = -1;
             break;
         }
@@ -73,14 +60,8 @@ PlasmaSession::~PlasmaSession()
 
 void PlasmaSession::end()
 {
-    if (m_shell > 0) {
-        kill(m_shell, SIGTERM);
-        for (int tries = 0; tries < 150 && waitpid(m_shell, nullptr, WNOHANG) != m_shell; ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        kill(m_shell, SIGKILL);
-        waitpid(m_shell, nullptr, 0);
-        m_shell = -1;
-    }
+    EndChild(m_shell, std::chrono::seconds(3));
+    m_shell = -1;
     m_bus.reset();
     if (m_savedDisplay)
         setenv("DISPLAY", m_savedDisplay->c_str(), 1);

@@ -2,14 +2,11 @@
 
 #include "desktop/lxqt/pcmanfmclient.h"
 #include "support/command.h"
+#include "support/launcher.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace morvent::test {
 
@@ -50,17 +47,7 @@ void PcmanfmShell::stopDesktop()
 {
     if (m_desktop <= 0)
         return;
-    kill(m_desktop, SIGTERM);
-    bool ended = false;
-    for (int i = 0; i < 250 && !ended; ++i) {
-        ended = waitpid(m_desktop, nullptr, WNOHANG) == m_desktop;
-        if (!ended)
-            std::this_thread::sleep_for(20ms);
-    }
-    if (!ended) {
-        kill(m_desktop, SIGKILL);
-        waitpid(m_desktop, nullptr, 0);
-    }
+    EndChild(m_desktop, 5s);
     m_desktop = -1;
 }
 
@@ -90,27 +77,16 @@ bool PcmanfmShell::startDesktop(const std::vector<std::string>& extra)
 {
     std::vector<std::string> args{"pcmanfm-qt", "--profile=lxqt"};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::string log = (m_home.root() / "pcmanfm-qt.log").string();
-    m_desktop = fork();
-    if (m_desktop == 0) {
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        setenv("XDG_CURRENT_DESKTOP", "LXQt", 1);
-        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        const int in = open("/dev/null", O_RDONLY);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(out, 2);
-        execvp("pcmanfm-qt", argv.data());
-        _exit(127);
-    }
+    Launch launch;
+    launch.command = args;
+    launch.environment = {{"QT_QPA_PLATFORM", "xcb"}, {"XDG_CURRENT_DESKTOP", "LXQt"}};
+    launch.output = Sink::To(m_home.root() / "pcmanfm-qt.log");
+    launch.errors = launch.output;
+    m_desktop = Start(launch);
     const bool wantDesktop = std::find(extra.begin(), extra.end(), "--desktop") != extra.end();
     const auto end = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < end) {
-        if (waitpid(m_desktop, nullptr, WNOHANG) == m_desktop) {
+        if (WaitForExit(m_desktop, 0ms)) {
             m_desktop = -1;
             return false;
         }

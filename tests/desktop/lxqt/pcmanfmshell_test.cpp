@@ -8,6 +8,7 @@
 #include "settings/store.h"
 #include "support/casename.h"
 #include "support/command.h"
+#include "support/pictures.h"
 #include "support/program.h"
 #include "support/temphome.h"
 
@@ -57,33 +58,7 @@ bool ShowsStretchedPicture(const QImage& screen)
            Near(screen.pixelColor(3 * w / 4, 3 * h / 4), kBlocks[3]);
 }
 
-long CountExactly(const QImage& image, std::initializer_list<QColor> colours, QRect outside = {})
-{
-    long count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            if (outside.contains(x, y))
-                continue;
-            const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
-            for (const QColor& colour : colours)
-                count += pixel == (colour.rgb() & 0xFFFFFF);
-        }
-    return count;
-}
-
-// Pixels (outside a rectangle) that are not within the tolerance of the other picture's.
-long Differing(const QImage& a, const QImage& b, QRect outside = {}, int tolerance = 0)
-{
-    if (a.size() != b.size())
-        return -1;
-    long count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += !outside.contains(x, y) && !Near(a.pixelColor(x, y), b.pixelColor(x, y), tolerance);
-    return count;
-}
-
-class PcmanfmShellTest : public test::TempHomeTest {
+class PcmanfmShellTest : public test::ProgramTest {
 protected:
     void SetUp() override
     {
@@ -92,10 +67,7 @@ protected:
         m_shell.emplace(home, kWidth, kHeight);
         m_picture = (home.root() / "own picture.png").string();
         ASSERT_TRUE(UserPicture().save(QString::fromStdString(m_picture)));
-        fs::create_directories(home.root() / "logs");
-        // A first run, with no session, answers the first start's messages.
-        Program first(home.root() / "logs", {"-OnlyDraw"}, test::kHeadless);
-        ASSERT_EQ(first.wait(60s), 0) << first.err();
+        answerFirstStart();
     }
 
     // What an LXQt session gives the programs it starts.
@@ -112,7 +84,7 @@ protected:
         Environment environment = session();
         for (const auto& [name, value] : more)
             environment[name] = value;
-        Program program(home.root() / "logs", arguments, environment);
+        Program program(logs(), arguments, environment);
         const auto status = program.wait(60s);
         if (err)
             *err = program.err();
@@ -147,7 +119,7 @@ TEST_P(PcmanfmShellDraw, DrawsTheCalendarOnTheUsersDesktopAndRestoreBringsItBack
     ASSERT_TRUE(m_shell->startDesktop()) << test::ReadFileText(home.root() / "pcmanfm-qt.log");
     auto usersDesktop = [&](const QImage& screen) {
         return none ? screen.pixelColor(kWidth / 2, kHeight / 2) == background &&
-                          CountExactly(screen, {background}) == long(kWidth) * kHeight
+                          test::PixelsOf(screen, background) == long(kWidth) * kHeight
                     : ShowsStretchedPicture(screen);
     };
     ASSERT_TRUE(m_shell->waitForScreen(usersDesktop)) << "pcmanfm-qt did not show the user's desktop";
@@ -162,22 +134,22 @@ TEST_P(PcmanfmShellDraw, DrawsTheCalendarOnTheUsersDesktopAndRestoreBringsItBack
     QImage screen;
     ASSERT_TRUE(m_shell->waitForScreen([&](const QImage& now) {
         screen = now;
-        return Differing(now, before) > 0;
+        return test::DifferingPixels(now, before) > 0;
     })) << "the desktop still shows the user's desktop alone";
     screen.save(QString::fromStdString((home.root() / "drawn.png").string()));
     // The calendar: its Sunday red and Saturday blue, in either palette.
-    EXPECT_GT(CountExactly(screen, {QColor(255, 0, 0), QColor(128, 0, 0)}), 20);
-    EXPECT_GT(CountExactly(screen, {QColor(0, 0, 255), QColor(0, 0, 128)}), 20);
+    EXPECT_GT(test::PixelsOf(screen, QColor(255, 0, 0)) + test::PixelsOf(screen, QColor(128, 0, 0)), 20);
+    EXPECT_GT(test::PixelsOf(screen, QColor(0, 0, 255)) + test::PixelsOf(screen, QColor(0, 0, 128)), 20);
     // Around it the user's desktop, as pcmanfm-qt laid it out.
-    EXPECT_LT(Differing(screen, before, {}, 12), long(kWidth) * kHeight / 3);
+    EXPECT_LT(test::DifferingPixels(screen, before, 12), long(kWidth) * kHeight / 3);
     // Shown pixel for pixel: the screen is the picture file itself.
     const QImage file = QImage(QString::fromStdString(shown.picture)).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(Differing(screen, file), 0);
+    EXPECT_EQ(test::DifferingPixels(screen, file), 0);
 
     // Restore in the settings window: the user's desktop comes back.
     IniSettingsStore store(home.settingsFile());
     WriteSetting(store, "StartupCheck", "1");
-    Program window(home.root() / "logs", {}, session());
+    Program window(logs(), {}, session());
     const auto [found, id] = test::RunCommand("DISPLAY=" + m_shell->display() +
                                               " timeout 30 xdotool search --sync --onlyvisible --name '^Morvent$'");
     ASSERT_EQ(found, 0) << window.err();
@@ -193,8 +165,9 @@ TEST_P(PcmanfmShellDraw, DrawsTheCalendarOnTheUsersDesktopAndRestoreBringsItBack
     const auto [pressed, output] = test::RunCommand("DISPLAY=" + m_shell->display() + " xdotool windowfocus --sync " +
                                                     windowId + " key alt+r");
     ASSERT_EQ(pressed, 0) << output;
-    EXPECT_TRUE(m_shell->waitForScreen([&](const QImage& now) { return Differing(now, before, covered, 0) == 0; }))
-        << "the user's desktop did not come back";
+    EXPECT_TRUE(m_shell->waitForScreen([&](const QImage& now) {
+        return test::DifferingOutside(now, before, covered) == 0;
+    })) << "the user's desktop did not come back";
     m_shell->screenshot().save(QString::fromStdString((home.root() / "restored.png").string()));
     const PcmanfmWallpaper restored = ReadPcmanfmWallpaper(m_shell->settingsFile());
     if (!none) {

@@ -5,6 +5,7 @@
 // the settings window brings the chosen output's picture back.
 #include "desktop/sway/swaybackground.h"
 #include "support/casename.h"
+#include "support/pictures.h"
 #include "swayprogram.h"
 #include "virtualkeyboard.h"
 
@@ -22,7 +23,7 @@ namespace morvent {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Differing;
+using test::DifferingPixels;
 
 const QSize kPrimary(640, 400);
 
@@ -205,23 +206,24 @@ TEST_P(SwayMonitors, CalendarGoesOnTheChosenOutputOnlyAndRestoreBringsItsPicture
     EXPECT_TRUE(test::SwaySession::WaitFor([&] {
         for (const SwayOutput& each : all)
             shots[each.monitor.name] = sway->screenshot(each.monitor.name);
-        if (Differing(shots[chosen], copy) != 0)
+        if (DifferingPixels(shots[chosen], copy) != 0)
             return false;
         for (const SwayOutput& other : all)
-            if (other.monitor.name != chosen && Differing(shots[other.monitor.name], m_before[other.monitor.name]) != 0)
+            if (other.monitor.name != chosen &&
+                DifferingPixels(shots[other.monitor.name], m_before[other.monitor.name]) != 0)
                 return false;
         return true;
     })) << "the calendar is not on "
         << chosen << " alone";
     for (const auto& [name, shot] : shots)
         shot.save(QString::fromStdString((home.root() / ("calendar-" + name + ".png")).string()));
-    const long changed = Differing(shots[chosen], m_before[chosen], 24);
+    const long changed = DifferingPixels(shots[chosen], m_before[chosen], 24);
     EXPECT_GT(changed, 500) << "no calendar was drawn";
     EXPECT_LT(changed, size.width() * size.height() / 3) << "the output's own picture is not around the calendar";
     // At its place counted from the output's corner, on the output's own
     // picture arranged as sway shows it: what the emulated desktop composes
     // for that picture on a screen of the output's size.
-    EXPECT_LT(Differing(copy, emulatedCalendar(picture(*setup), setup->savedStyle, size, setup->emulatedRgb), 40),
+    EXPECT_LT(DifferingPixels(copy, emulatedCalendar(picture(*setup), setup->savedStyle, size, setup->emulatedRgb), 40),
               size.width() * size.height() / 100);
 
     // Restore in the settings window, pressed on the keyboard (Alt+R).
@@ -249,7 +251,7 @@ TEST_P(SwayMonitors, CalendarGoesOnTheChosenOutputOnlyAndRestoreBringsItsPicture
         QImage shot;
         EXPECT_TRUE(test::SwaySession::WaitFor([&] {
             shot = sway->screenshot(name);
-            return Differing(test::Outside(shot, hidden), test::Outside(m_before[name], hidden)) == 0;
+            return DifferingPixels(test::Outside(shot, hidden), test::Outside(m_before[name], hidden)) == 0;
         })) << name
             << " does not show what it had";
     }

@@ -14,21 +14,6 @@ namespace morvent::test {
 
 using namespace std::chrono_literals;
 
-long Differing(const QImage& a, const QImage& b, int tolerance)
-{
-    if (a.size() != b.size())
-        return -1;
-    long count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            count += std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                     std::abs(qBlue(p) - qBlue(q)) > tolerance;
-        }
-    return count;
-}
-
 QJsonObject FindWindow(const QJsonObject& node, const QString& title)
 {
     if (node.value(QStringLiteral("name")).toString() == title && node.contains(QStringLiteral("shell")))
@@ -78,7 +63,7 @@ void SwayProgramTest::answerFirstStart()
         << err;
 }
 
-int SwayProgramTest::morvent(const std::vector<std::string>& arguments, const SwayEnvironment& more, std::string* err)
+int SwayProgramTest::morvent(const std::vector<std::string>& arguments, const Environment& more, std::string* err)
 {
     std::vector<std::string> command{std::getenv("MORVENT_BINARY")};
     command.insert(command.end(), arguments.begin(), arguments.end());

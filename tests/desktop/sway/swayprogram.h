@@ -27,9 +27,6 @@ inline void PrintTo(const SwayBackground& background, std::ostream* os)
 
 namespace morvent::test {
 
-// Pixels whose colours differ by more than tolerance in a channel; -1 when the
-// sizes differ.
-long Differing(const QImage& a, const QImage& b, int tolerance = 0);
 // The window named title in a get_tree answer, tiled or floating.
 QJsonObject FindWindow(const QJsonObject& node, const QString& title);
 // A rectangle of sway's answers ("rect" of a window or an output), in the layout.
@@ -52,8 +49,7 @@ protected:
     // The first-start messages, answered once by an unattended run off the
     // screen and away from sway.
     void answerFirstStart();
-    int morvent(const std::vector<std::string>& arguments, const SwayEnvironment& more = {},
-                std::string* err = nullptr);
+    int morvent(const std::vector<std::string>& arguments, const Environment& more = {}, std::string* err = nullptr);
     // A setting in the program's store, as the settings window writes it.
     void writeSetting(const std::string& name, const std::string& value);
     // The settings window, started in the session; the window as sway shows

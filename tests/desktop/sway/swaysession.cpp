@@ -2,23 +2,19 @@
 
 #include "desktop/sway/swaybackground.h"
 #include "support/command.h"
+#include "support/launcher.h"
 #include "support/temphome.h"
 
 #include <QJsonArray>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
-#include <grp.h>
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace morvent::test {
 
@@ -35,45 +31,23 @@ SessionUser SessionUser::ForSway()
     return {nobody->pw_uid, nobody->pw_gid};
 }
 
-SessionProcess::SessionProcess(const std::vector<std::string>& command, const SwayEnvironment& environment,
+SessionProcess::SessionProcess(const std::vector<std::string>& command, const Environment& environment,
                                SessionUser user, const fs::path& logs)
 {
     static int count = 0;
     ++count;
     m_out = logs / ("session-out-" + std::to_string(count));
     m_err = logs / ("session-err-" + std::to_string(count));
-    m_pid = fork();
-    if (m_pid < 0)
-        throw std::runtime_error("cannot start " + command.at(0));
-    if (m_pid == 0) {
-        setpgid(0, 0);
-        // Commands sway runs for it (exec, file name expansion) run in the private home.
-        if (chdir(logs.c_str()) != 0)
-            _exit(126);
-        const int in = open("/dev/null", O_RDONLY);
-        const int out = open(m_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(m_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        if (user.uid != geteuid()) {
-            if (setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0)
-                _exit(126);
-        }
-        for (const auto& [name, value] : environment) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-        std::vector<char*> argv;
-        for (const std::string& argument : command)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    setpgid(m_pid, m_pid);
+    Launch launch;
+    launch.command = command;
+    launch.environment = environment;
+    launch.output = Sink::Fresh(m_out);
+    launch.errors = Sink::Fresh(m_err);
+    launch.group = 0;
+    // Commands sway runs for it (exec, file name expansion) run in the private home.
+    launch.workingDirectory = logs;
+    launch.user = {user.uid, user.gid};
+    m_child.emplace(launch);
 }
 
 SessionProcess::~SessionProcess()
@@ -83,35 +57,19 @@ SessionProcess::~SessionProcess()
 
 std::optional<int> SessionProcess::wait(std::chrono::milliseconds limit)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!m_done) {
-        int status = 0;
-        const pid_t ended = waitpid(m_pid, &status, WNOHANG);
-        if (ended == m_pid) {
-            m_done = true;
-            m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            break;
-        }
-        if (ended < 0 && errno != EINTR) {
-            m_done = true;
-            break;
-        }
-        if (std::chrono::steady_clock::now() >= end)
-            return std::nullopt;
-        std::this_thread::sleep_for(20ms);
-    }
-    return m_status;
+    return m_child->wait(limit);
 }
 
 void SessionProcess::stop()
 {
     // The whole group: sway's swaybg outlives sway otherwise.
-    kill(-m_pid, SIGTERM);
+    const pid_t group = m_child->pid();
+    kill(-group, SIGTERM);
     if (!wait(3s)) {
-        kill(-m_pid, SIGKILL);
+        kill(-group, SIGKILL);
         wait(10s);
     }
-    kill(-m_pid, SIGKILL);
+    kill(-group, SIGKILL);
 }
 
 std::string SessionProcess::out() const
@@ -156,15 +114,15 @@ SwaySession::SwaySession(const fs::path& home, QSize size, const std::string& co
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     m_socket = (runtime / "sway-ipc.sock").string();
     m_sway.emplace(std::vector<std::string>{"sway", "--config", configFile.string()},
-                   SwayEnvironment{{"WLR_BACKENDS", "headless"},
-                                   {"WLR_HEADLESS_OUTPUTS", std::to_string(outputs)},
-                                   {"WLR_LIBINPUT_NO_DEVICES", "1"},
-                                   {"WLR_RENDERER", "pixman"},
-                                   {"SWAYSOCK", m_socket},
-                                   {"XDG_RUNTIME_DIR", runtime.string()},
-                                   {"DISPLAY", std::nullopt},
-                                   {"WAYLAND_DISPLAY", std::nullopt},
-                                   {"WAYLAND_SOCKET", std::nullopt}},
+                   Environment{{"WLR_BACKENDS", "headless"},
+                               {"WLR_HEADLESS_OUTPUTS", std::to_string(outputs)},
+                               {"WLR_LIBINPUT_NO_DEVICES", "1"},
+                               {"WLR_RENDERER", "pixman"},
+                               {"SWAYSOCK", m_socket},
+                               {"XDG_RUNTIME_DIR", runtime.string()},
+                               {"DISPLAY", std::nullopt},
+                               {"WAYLAND_DISPLAY", std::nullopt},
+                               {"WAYLAND_SOCKET", std::nullopt}},
                    m_user, home);
     const bool ready = WaitFor([&] {
         if (m_sway->wait(0ms))
@@ -206,7 +164,7 @@ void SwaySession::stop()
     }
 }
 
-SwayEnvironment SwaySession::clientEnvironment() const
+Environment SwaySession::clientEnvironment() const
 {
     return {{"DISPLAY", std::nullopt},
             {"WAYLAND_DISPLAY", m_wayland},
@@ -218,9 +176,9 @@ SwayEnvironment SwaySession::clientEnvironment() const
             {"MORVENT_DESKTOP", std::nullopt}};
 }
 
-int SwaySession::run(const std::vector<std::string>& command, const SwayEnvironment& more, std::string* err) const
+int SwaySession::run(const std::vector<std::string>& command, const Environment& more, std::string* err) const
 {
-    SwayEnvironment environment = clientEnvironment();
+    Environment environment = clientEnvironment();
     for (const auto& [name, value] : more)
         environment[name] = value;
     SessionProcess process(command, environment, m_user, m_home);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/sway/swayipc.h"
+#include "support/launcher.h"
 
 #include <QImage>
 #include <QSize>
@@ -8,16 +9,12 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
 
 namespace morvent::test {
-
-// Environment changes for a child: a value to set, or nullopt to unset.
-using SwayEnvironment = std::map<std::string, std::optional<std::string>>;
 
 // Who the session's programs run as: sway refuses root, so a test run by root
 // runs sway and its clients as nobody; anyone else runs them as themselves.
@@ -31,7 +28,7 @@ struct SessionUser {
 // also stops whatever it started (sway's swaybg); killed when it goes away.
 class SessionProcess {
 public:
-    SessionProcess(const std::vector<std::string>& command, const SwayEnvironment& environment, SessionUser user,
+    SessionProcess(const std::vector<std::string>& command, const Environment& environment, SessionUser user,
                    const std::filesystem::path& logs);
     ~SessionProcess();
     SessionProcess(const SessionProcess&) = delete;
@@ -40,16 +37,14 @@ public:
     // The exit code (128 + signal), or nullopt when it has not ended in time.
     std::optional<int> wait(std::chrono::milliseconds limit);
     void stop();
-    pid_t pid() const { return m_pid; }
+    pid_t pid() const { return m_child->pid(); }
     std::string out() const;
     std::string err() const;
 
 private:
-    pid_t m_pid = -1;
-    bool m_done = false;
-    int m_status = -1;
     std::filesystem::path m_out;
     std::filesystem::path m_err;
+    std::optional<Child> m_child;
 };
 
 // A headless sway (no X server, software rendering) with a configuration the
@@ -74,11 +69,10 @@ public:
     SessionUser user() const { return m_user; }
     // What sway's session gives its programs: no X display, its Wayland display
     // and socket, XDG_CURRENT_DESKTOP=sway, the private home.
-    SwayEnvironment clientEnvironment() const;
+    Environment clientEnvironment() const;
 
     // Runs a program of the session to its end; its exit code (-1 when it did not end).
-    int run(const std::vector<std::string>& command, const SwayEnvironment& more = {},
-            std::string* err = nullptr) const;
+    int run(const std::vector<std::string>& command, const Environment& more = {}, std::string* err = nullptr) const;
     // The outputs as grim sees them, or only the output named, in its own
     // pixels (a null image when grim fails).
     QImage screenshot(const std::string& output = {}) const;

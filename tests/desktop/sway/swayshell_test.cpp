@@ -3,6 +3,7 @@
 // native Wayland window, and its Restore button (pressed on a keyboard sway
 // itself offers) brings the user's picture back.
 #include "desktop/sway/swaybackground.h"
+#include "support/pictures.h"
 #include "swayprogram.h"
 #include "virtualkeyboard.h"
 
@@ -19,7 +20,7 @@ namespace morvent {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Differing;
+using test::DifferingPixels;
 using test::Outside;
 using test::RectOf;
 
@@ -70,7 +71,8 @@ TEST_F(SwayShell, SettingsWindowIsANativeWaylandWindow)
     QImage shot;
     EXPECT_TRUE(test::SwaySession::WaitFor([&] {
         shot = sway->screenshot();
-        return !shot.isNull() && Differing(shot.copy(area), m_before.copy(area)) > area.width() * area.height() / 2;
+        return !shot.isNull() &&
+               DifferingPixels(shot.copy(area), m_before.copy(area)) > area.width() * area.height() / 2;
     })) << window->err();
     shot.save(QString::fromStdString((home.root() / "window.png").string()));
 }
@@ -106,18 +108,18 @@ TEST_F(SwayShell, UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBack)
     QImage shot;
     ASSERT_TRUE(test::SwaySession::WaitFor([&] {
         shot = sway->screenshot();
-        return Differing(shot, copy) == 0;
+        return DifferingPixels(shot, copy) == 0;
     })) << "the calendar is not what the screen shows";
     shot.save(QString::fromStdString((home.root() / "calendar.png").string()));
     // The calendar, on the user's picture: most of the screen is still as it was.
-    const long changed = Differing(shot, m_before, 24);
+    const long changed = DifferingPixels(shot, m_before, 24);
     EXPECT_GT(changed, 500) << "no calendar was drawn";
     EXPECT_LT(changed, kScreen.width() * kScreen.height() / 3) << "the user's picture is not around the calendar";
 
     // Exactly what the same run composes on the emulated desktop for the user's
     // picture fitted with its colour around: sway's arrangement and colour were
     // read as sway shows them. Scaling filters differ by a shade at the stripes' edges.
-    EXPECT_LT(Differing(copy, emulatedCalendar(m_picture, "6", kScreen, "32 64 96"), 40),
+    EXPECT_LT(DifferingPixels(copy, emulatedCalendar(m_picture, "6", kScreen, "32 64 96"), 40),
               kScreen.width() * kScreen.height() / 100);
 
     // Restore in the settings window, pressed on the keyboard (Alt+R).
@@ -134,7 +136,7 @@ TEST_F(SwayShell, UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBack)
     })) << window->err();
     EXPECT_TRUE(test::SwaySession::WaitFor([&] {
         shot = sway->screenshot();
-        return Differing(Outside(shot, area), Outside(m_before, area)) == 0;
+        return DifferingPixels(Outside(shot, area), Outside(m_before, area)) == 0;
     })) << "the user's picture is not back on the screen around the window";
     EXPECT_FALSE(fs::exists(drawn.image)) << "the calendar copy was left behind";
 }

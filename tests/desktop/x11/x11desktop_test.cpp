@@ -1,10 +1,10 @@
-#include "../xclient.h"
-#include "../xvfb.h"
 #include "desktop/emulated/emulateddesktop.h"
 #include "desktop/gnome/screensize.h"
 #include "desktop/x11/x11desktop.h"
 #include "support/casename.h"
 #include "support/temphome.h"
+#include "xclient.h"
+#include "xvfb.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,10 +1,11 @@
 // The root window of an Xvfb with several RandR monitors.
-#include "../monitorlayout.h"
-#include "../xclient.h"
-#include "../xvfb.h"
 #include "desktop/x11/x11desktop.h"
+#include "monitorlayout.h"
 #include "support/casename.h"
+#include "support/pictures.h"
 #include "support/temphome.h"
+#include "xclient.h"
+#include "xvfb.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,15 +1,16 @@
 // The built program on an Xvfb root window with several RandR monitors, checked
 // by what the root shows.
-#include "../monitorlayout.h"
-#include "../xclient.h"
-#include "../xvfb.h"
 #include "desktop/x11/x11desktop.h"
+#include "monitorlayout.h"
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
 #include "support/casename.h"
 #include "support/command.h"
+#include "support/pictures.h"
 #include "support/program.h"
 #include "support/temphome.h"
+#include "xclient.h"
+#include "xvfb.h"
 
 #include <QColor>
 #include <QImage>
@@ -46,34 +47,13 @@ void PrintTo(const ChosenCase& row, std::ostream* out)
     *out << row.description;
 }
 
-long PixelsOf(const QImage& image, const QRect& area, QColor colour)
-{
-    long count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += (image.pixel(x, y) & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF);
-    return count;
-}
-
-class X11ShellTest : public test::TempHomeTest {
+class X11ShellTest : public test::ProgramTest {
 protected:
     void SetUp() override
     {
         if (!test::Xvfb::Installed() || !test::CanSetMonitors() || !test::HaveProgram("xdotool"))
             GTEST_SKIP() << "Xvfb, xrandr or xdotool is missing; scripts/setup.sh installs them";
-        // A first run without a display answers the first start's message.
-        Program first(logs(), {"-OnlyDraw"},
-                      {{"DISPLAY", std::nullopt},
-                       {"WAYLAND_DISPLAY", std::nullopt},
-                       {"QT_QPA_PLATFORM", "offscreen"},
-                       {"MORVENT_DESKTOP", "emulated"}});
-        ASSERT_EQ(first.wait(60s), 0) << first.err();
-    }
-
-    fs::path logs() const
-    {
-        fs::create_directories(home.root() / "logs");
-        return home.root() / "logs";
+        answerFirstStart();
     }
 
     // The monitors, the user's wallpaper shown on them (a picture centred on
@@ -138,7 +118,7 @@ protected:
         const QRect calendar = test::ChangedArea(m_before, drawn);
         ASSERT_FALSE(calendar.isEmpty()) << "no calendar was drawn";
         EXPECT_TRUE(monitor.contains(calendar)) << "the calendar leaves its monitor";
-        EXPECT_EQ(test::ChangedOutside(m_before, drawn, monitor), 0) << "another monitor changed";
+        EXPECT_EQ(test::DifferingOutside(m_before, drawn, monitor), 0) << "another monitor changed";
         // Placed from the monitor's corner, not the root's (a glyph's smoothed
         // edge may reach a pixel before the position).
         const QPoint offset = calendar.topLeft() - monitor.topLeft();
@@ -146,7 +126,7 @@ protected:
         EXPECT_GE(offset.y(), kPositionY - 2);
         EXPECT_LT(offset.x(), kPositionX + 40);
         EXPECT_LT(offset.y(), kPositionY + 40);
-        EXPECT_GT(PixelsOf(drawn, calendar, kSundayRed), 20) << "no Sunday red";
+        EXPECT_GT(test::PixelsOf(drawn, kSundayRed, calendar), 20) << "no Sunday red";
     }
 
     const MonitorLayout* m_layout = nullptr;

@@ -1,6 +1,6 @@
 // The built program on a real xfdesktop under Xvfb, checked by what the screen
 // shows.
-#include "../monitorlayout.h"
+#include "monitorlayout.h"
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
 #include "support/casename.h"
@@ -25,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::DifferingPixels;
+using test::PixelsOf;
 using namespace std::chrono_literals;
 using test::Environment;
 using test::Program;
@@ -49,30 +50,14 @@ QImage UsersPicture()
 
 const QColor kBackground(0, 102, 102);
 
-long PixelsOf(const QImage& image, QColor colour)
-{
-    long count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += (image.pixel(x, y) & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF);
-    return count;
-}
-
-class XfceShellTest : public test::TempHomeTest {
+class XfceShellTest : public test::ProgramTest {
 protected:
     void SetUp() override
     {
         if (!test::XfceShell::Installed())
             GTEST_SKIP() << "xfdesktop, xfconf, dbus-daemon, xdotool or Xvfb is missing; "
                             "scripts/setup-desktops.sh installs them";
-        // A first run without a display answers the first start's message, so
-        // that no window waits for an answer on the desktop.
-        Program first(logs(), {"-OnlyDraw"},
-                      {{"DISPLAY", std::nullopt},
-                       {"WAYLAND_DISPLAY", std::nullopt},
-                       {"QT_QPA_PLATFORM", "offscreen"},
-                       {"MORVENT_DESKTOP", "emulated"}});
-        ASSERT_EQ(first.wait(60s), 0) << first.err();
+        answerFirstStart();
     }
 
     // The user's desktop: the picture scaled, on the background colour, no icons.
@@ -106,12 +91,6 @@ protected:
                 {"XDG_CURRENT_DESKTOP", "XFCE"},   {"XDG_SESSION_TYPE", "x11"},
                 {"MORVENT_DESKTOP", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt},
                 {"QT_QPA_PLATFORM", std::nullopt}};
-    }
-
-    fs::path logs() const
-    {
-        fs::create_directories(home.root() / "logs");
-        return home.root() / "logs";
     }
 
     // Waits until the screen shows what the condition asks; the last screenshot.
@@ -271,7 +250,7 @@ TEST_P(XfceShellMonitors, CalendarOnTheMonitorAtItsPlaceAndNothingElseChanges)
     const QRect calendar = test::ChangedArea(before, drawn, 60);
     ASSERT_FALSE(calendar.isEmpty());
     EXPECT_TRUE(shownPart.contains(calendar));
-    EXPECT_EQ(test::ChangedOutside(before, drawn, monitor), 0) << "the screen changed outside the monitor";
+    EXPECT_EQ(test::DifferingOutside(before, drawn, monitor), 0) << "the screen changed outside the monitor";
     const QPoint offset = calendar.topLeft() - monitor.topLeft();
     EXPECT_TRUE(offset.x() >= 14 && offset.x() < 56 && offset.y() >= 10 && offset.y() < 52)
         << offset.x() << "," << offset.y();

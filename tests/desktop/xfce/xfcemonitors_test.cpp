@@ -1,7 +1,7 @@
 // The Xfce backend's monitors against the real xfconfd and xfdesktop: what it
 // reads and writes for each monitor's backdrop.
-#include "../monitorlayout.h"
 #include "desktop/xfce/xfcedesktop.h"
+#include "monitorlayout.h"
 #include "support/casename.h"
 #include "support/temphome.h"
 #include "xfceshell.h"

@@ -1,15 +1,13 @@
 #include "xfceshell.h"
 
-#include "../xclient.h"
 #include "support/command.h"
+#include "support/launcher.h"
 #include "support/temphome.h"
+#include "xclient.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -38,44 +36,6 @@ constexpr char kBareBusConfig[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop/
   </policy>
 </busconfig>
 )";
-
-bool Carries(pid_t pid, const std::string& entry)
-{
-    // A process ending while it is read makes libstdc++ throw from the read,
-    // whatever the stream's exception mask: it carries nothing any more.
-    std::string environ;
-    try {
-        std::ifstream in("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
-        environ.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        return false;
-    }
-    std::size_t start = 0;
-    while (start < environ.size()) {
-        const std::size_t end = environ.find('\0', start);
-        if (environ.compare(start, (end == std::string::npos ? environ.size() : end) - start, entry) == 0)
-            return true;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return false;
-}
-
-std::vector<pid_t> MarkedProcesses(const std::string& entry)
-{
-    std::vector<pid_t> found;
-    std::error_code ec;
-    for (auto it = fs::directory_iterator("/proc", ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        const pid_t pid = pid_t(std::stol(name));
-        if (pid != getpid() && Carries(pid, entry))
-            found.push_back(pid);
-    }
-    return found;
-}
 
 } // namespace
 
@@ -134,32 +94,19 @@ XfceShell::~XfceShell()
 
 pid_t XfceShell::spawn(const std::vector<std::string>& argv, const std::string& log)
 {
-    const std::string logPath = (m_folder / log).string();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setsid();
-        setenv(kMarkName, m_mark.c_str(), 1);
-        setenv("DISPLAY", display().c_str(), 1);
-        setenv("XDG_CURRENT_DESKTOP", "XFCE", 1);
-        // No accessibility bus: one more program nobody here needs.
-        setenv("NO_AT_BRIDGE", "1", 1);
-        if (!m_busAddress.empty())
-            setenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress.c_str(), 1);
-        const int out = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        const int in = open("/dev/null", O_RDONLY);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(out, 2);
-        std::vector<char*> args;
-        for (const auto& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    if (pid < 0)
-        throw std::runtime_error("cannot start " + argv.front());
-    return pid;
+    Launch launch;
+    launch.command = argv;
+    launch.environment = {{kMarkName, m_mark},
+                          {"DISPLAY", display()},
+                          {"XDG_CURRENT_DESKTOP", "XFCE"},
+                          // No accessibility bus: one more program nobody here needs.
+                          {"NO_AT_BRIDGE", "1"}};
+    if (!m_busAddress.empty())
+        launch.environment["DBUS_SESSION_BUS_ADDRESS"] = m_busAddress;
+    launch.output = Sink::To(m_folder / log);
+    launch.errors = launch.output;
+    launch.newSession = true;
+    return Start(launch);
 }
 
 void XfceShell::startXfdesktop()
@@ -191,8 +138,7 @@ void XfceShell::stopXfdesktop()
 {
     if (m_xfdesktop <= 0)
         return;
-    kill(m_xfdesktop, SIGTERM);
-    waitpid(m_xfdesktop, nullptr, 0);
+    EndChild(m_xfdesktop, 10s);
     m_xfdesktop = -1;
 }
 
@@ -229,7 +175,7 @@ void XfceShell::endMarkedProcesses()
 {
     const std::string entry = std::string(kMarkName) + "=" + m_mark;
     for (int round = 0; round < 100; ++round) {
-        const auto marked = MarkedProcesses(entry);
+        const auto marked = ProcessesCarrying([&](std::string_view carried) { return carried == entry; });
         if (marked.empty())
             break;
         for (const pid_t pid : marked)

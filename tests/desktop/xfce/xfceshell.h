@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../xvfb.h"
+#include "xvfb.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,7 +1,7 @@
-#include "../xvfb.h"
 #include "desktop/xserver/randr.h"
 #include "desktop/xserver/rootwindow.h"
 #include "support/command.h"
+#include "xvfb.h"
 
 #include <gtest/gtest.h>
 
