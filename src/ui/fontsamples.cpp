@@ -41,8 +41,10 @@ TFontSamples::TFontSamples(MorventSession& session, const TPageBuilder& build, Q
     const std::array<std::pair<TClickLabel*, FontPart>, 3> panels{{{FontYearMonthPanel, FontPart::YearMonth},
                                                                    {FontDayPanel, FontPart::Day},
                                                                    {FontDayofWeekPanel, FontPart::Weekday}}};
-    for (const auto& [panel, part] : panels)
-        connect(panel, &TClickLabel::clicked, this, [this, part] { FontPanelClick(part); });
+    for (const auto& [panel, part] : panels) {
+        const FontPart clicked = part; // clang before 16 cannot capture a structured binding
+        connect(panel, &TClickLabel::clicked, this, [this, clicked] { FontPanelClick(clicked); });
+    }
 }
 
 void TFontSamples::CreateLayout(const TPageBuilder& build)
