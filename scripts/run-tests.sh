@@ -4,7 +4,7 @@
 #
 # First the packages, with the desktop programs the real-desktop tests start
 # (scripts/setup-desktops.sh), then the formatting of every source. Then, each built with warnings as
-# errors: the ordinary build and its tests, the same tests built with the
+# errors (the first also checked by clang-tidy): the ordinary build and its tests, the same tests built with the
 # sanitizers (build-asan/), then each fuzz target for a few seconds
 # (build-fuzz/). Any failure or sanitizer report fails the whole run.
 set -euo pipefail
@@ -14,6 +14,7 @@ scripts/setup-desktops.sh
 scripts/format.sh --check
 export MORVENT_WERROR=ON
 scripts/build.sh build
+scripts/tidy.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)" -LE desktopshell
 # The real desktop shells (GNOME Shell, plasmashell, xfdesktop, sway), started
 # headless, now and then never answer their first request (GNOME Shell about
