@@ -35,24 +35,19 @@ bool RunUnattended(const DrawingServices& services, TCalendarState& state, const
     const auto guarded = [&services](auto&& work) { return RunGuarded(services.prompts, work); };
     const auto stopping = [&services] { return services.stopRequested && services.stopRequested(); };
     FaultPoint("after-capture");
-    // The drawing below writes the finished calendar; the bare base image on its
-    // way there needs no file of its own.
-    const auto composeBase = [&] { ComposeWorkingBitmap(services, state, state.settings.TilePattern, false); };
-    if (!guarded(composeBase)) {
-        quit();
-        return false;
-    }
+    // A picture given on the command line is drawn on instead of the user's
+    // wallpaper, arranged as the user's is, and is the wallpaper the desktop
+    // names afterwards; the base image is composed once, on the picture used.
     state.RememberedWallpaper = state.wallpaper.UserWallpaperPath;
     if (!fileArgument.empty()) {
         state.wallpaper.UserWallpaperPath = fileArgument;
-        // Should the picture fail, the run ends without drawing: the first base
-        // image need not stay beside the second.
-        state.workingBitmap = QImage();
-        if (!guarded(composeBase)) {
-            DeleteCalendarBitmap(state.wallpaper);
-            quit();
-            return false;
-        }
+        state.wallpaper.NoWallpaper = false;
+    }
+    // The drawing below writes the finished calendar; the bare base image on its
+    // way there needs no file of its own.
+    if (!guarded([&] { ComposeWorkingBitmap(services, state, state.settings.TilePattern, false); })) {
+        quit();
+        return false;
     }
 
     FaultPoint("after-compose");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace morvent {
 namespace {
@@ -183,38 +184,62 @@ public:
     mutable int reads = 0;
 };
 
-TEST_F(SessionTest, UnattendedRunDrawsOnTheBaseImageItComposedAndWritesOneBitmap)
+TEST_F(SessionTest, UnattendedRunComposesOneBaseImage)
 {
     userWallpaper();
     QImage other(40, 30, QImage::Format_RGB32);
     other.fill(Qt::darkGreen);
     const auto file = (home.root() / "other.bmp").string();
     ASSERT_TRUE(other.save(QString::fromStdString(file), "BMP"));
-    for (const auto& [argument, composed] : {std::pair{std::string(), 1}, std::pair{file, 2}}) {
+    for (const std::string& argument : {std::string(), file}) {
         CountingDesktop counting;
         counting.saved = desktop.saved;
         ASSERT_TRUE(create(true, argument, &counting));
-        EXPECT_EQ(counting.reads, composed) << "file argument '" << argument << "'";
+        EXPECT_EQ(counting.reads, 1) << "file argument '" << argument << "'";
         EXPECT_EQ(counting.applied.size(), 1u);
     }
 }
 
+// Whatever the user's own wallpaper is, a picture given on the command line is
+// drawn on, arranged as the user's, and is the wallpaper saved afterwards; the
+// legacy profile keeps the user's.
 TEST_F(SessionTest, UnattendedRunWithAFileDrawsOnThatFile)
 {
-    const auto user = userWallpaper();
-    desktop.profile = user;
+    struct Case {
+        const char* users;
+        std::function<std::string()> make;
+    };
+    const Case cases[] = {
+        {"a picture", [&] { return userWallpaper(); }},
+        {"none", [&] { return std::string(); }},
+        {"a file that is no picture",
+         [&] {
+             const auto junk = home.root() / "junk.png";
+             test::WriteFileText(junk, "not a picture");
+             return junk.string();
+         }},
+    };
     QImage other(40, 30, QImage::Format_RGB32);
     other.fill(Qt::darkGreen);
     const auto file = (home.root() / "other.bmp").string();
     ASSERT_TRUE(other.save(QString::fromStdString(file), "BMP"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.users);
+        const std::string user = c.make();
+        desktop.set("Wallpaper", user);
+        desktop.set("WallpaperStyle", "2");
+        desktop.profile = user;
+        desktop.applied.clear();
 
-    auto& s = created(true, file);
-    ASSERT_TRUE(created_ok);
-    // Stretched like the user's wallpaper.
-    EXPECT_EQ(s.workingBitmap.pixelColor(399, 299), QColor(Qt::darkGreen));
-    EXPECT_EQ(desktop.savedValue("Wallpaper"), file);
-    EXPECT_EQ(desktop.profile, user);
-    EXPECT_FALSE(fs::exists(bitmapPath()));
+        auto& s = created(true, file);
+        ASSERT_TRUE(created_ok) << testing::PrintToString(prompts.texts());
+        // Stretched like the user's wallpaper.
+        EXPECT_EQ(s.workingBitmap.pixelColor(399, 299), QColor(Qt::darkGreen));
+        EXPECT_EQ(desktop.applied.size(), 1u);
+        EXPECT_EQ(desktop.savedValue("Wallpaper"), file);
+        EXPECT_EQ(desktop.profile, user);
+        EXPECT_FALSE(fs::exists(bitmapPath()));
+    }
 }
 
 TEST_F(SessionTest, UnattendedRunOnAnUnreadableWallpaperDrawsNothing)
