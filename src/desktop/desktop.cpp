@@ -1,8 +1,29 @@
 #include "desktop/desktop.h"
 
+#include <array>
 #include <cstdint>
 
 namespace morvent {
+
+std::span<const SavedValueField> SavedValueFields()
+{
+    static constexpr std::array<SavedValueField, 5> kFields{{
+        {"Wallpaper", &SavedWallpaperValues::Wallpaper},
+        {"TileWallPaper", &SavedWallpaperValues::TileWallPaper},
+        {"WallpaperStyle", &SavedWallpaperValues::WallpaperStyle},
+        {"WallpaperOriginX", &SavedWallpaperValues::WallpaperOriginX},
+        {"WallpaperOriginY", &SavedWallpaperValues::WallpaperOriginY},
+    }};
+    return kFields;
+}
+
+SavedWallpaperValues Desktop::savedValues() const
+{
+    SavedWallpaperValues values;
+    for (const auto& [name, field] : SavedValueFields())
+        values.*field = savedValue(name);
+    return values;
+}
 
 std::string FolderKey(const std::string& folder)
 {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +29,24 @@ struct Monitor {
     bool operator==(const Monitor&) const = default;
 };
 
+// The desktop's saved wallpaper values as the user had them; a value the desktop
+// does not hold is absent.
+struct SavedWallpaperValues {
+    std::optional<std::string> Wallpaper;
+    std::optional<std::string> TileWallPaper;
+    std::optional<std::string> WallpaperStyle;
+    std::optional<std::string> WallpaperOriginX;
+    std::optional<std::string> WallpaperOriginY;
+    bool operator==(const SavedWallpaperValues&) const = default;
+};
+
+// The name of each saved value with its field, in the order above.
+struct SavedValueField {
+    const char* name;
+    std::optional<std::string> SavedWallpaperValues::*field;
+};
+std::span<const SavedValueField> SavedValueFields();
+
 // The monitor named, else the primary, else the first; nullptr when there is none.
 const Monitor* ChosenMonitor(const std::vector<Monitor>& monitors, std::string_view name);
 
@@ -43,6 +62,9 @@ public:
     // Names are matched without regard to case; nullopt when the value is absent.
     virtual std::optional<std::string> savedValue(std::string_view name) const = 0;
     virtual void writeSavedValue(std::string_view name, std::string_view text) = 0;
+    // All five at once, from one reading of the desktop: a desktop asked over a
+    // bus is asked once.
+    virtual SavedWallpaperValues savedValues() const;
 
     virtual std::optional<std::string> profileWallpaper() const = 0;
     virtual void writeProfileWallpaper(std::string_view path) = 0;
@@ -60,6 +82,12 @@ public:
     {
         apply(path, persist);
     }
+
+    // The file a picture the program draws for file is best written to, for
+    // apply to show: file itself by default; a desktop that shows pictures
+    // through copies of its own names a fresh copy, shown as it is, so that
+    // the picture is written once.
+    virtual std::string showingFile(const std::string& file) { return file; }
 
     virtual Color backgroundColor() const = 0;
     // The rectangle a picture given to apply covers; left and top are 0. On a
@@ -91,6 +119,11 @@ public:
     // GNOME does, rather than zoomed to cover it.
     virtual bool stretchesSpannedPicture() const { return false; }
     virtual std::string wallpaperFolder() const = 0;
+
+    // The desktop keeps a record of the user's wallpaper of its own while it
+    // shows the program's pictures, so that the saved values read are the
+    // user's throughout: the program keeps no other record for it.
+    virtual bool recordsUsersWallpaper() const { return false; }
 
     // A short name, safe in a file name, for where this desktop keeps its saved
     // values; files the program keeps about them carry it.

@@ -53,6 +53,15 @@ KeptWallpaperDesktop::KeptWallpaperDesktop(std::string name, fs::path copies, fs
 {
 }
 
+KeptWallpaperDesktop::~KeptWallpaperDesktop()
+{
+    // Names handed out for drawings that never got shown.
+    for (const std::string& copy : m_drawnCopies) {
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+    }
+}
+
 fs::path KeptWallpaperDesktop::DefaultCopiesFolder()
 {
     return XdgHome("XDG_DATA_HOME", ".local/share") / "morvent" / "wallpapers";
@@ -83,9 +92,10 @@ KeptWallpaperDesktop::Live KeptWallpaperDesktop::withPicture(Live live, const st
     return live;
 }
 
-void KeptWallpaperDesktop::setMonitorScope(const std::string& monitor)
+void KeptWallpaperDesktop::monitorChosen(const Monitor& chosen, std::size_t count)
 {
-    m_scope = monitor;
+    m_scope = count >= 2 ? chosen.name : std::string();
+    pinMonitor(chosen.name);
 }
 
 fs::path KeptWallpaperDesktop::recordFile() const
@@ -202,11 +212,17 @@ bool KeptWallpaperDesktop::isWallpaperOf(const std::string& path, const Live& li
     return std::any_of(pictures.begin(), pictures.end(), [&](const std::string& p) { return SamePicture(path, p); });
 }
 
-std::optional<std::string> KeptWallpaperDesktop::savedValue(std::string_view name) const
+KeptWallpaperDesktop::Live KeptWallpaperDesktop::usersLive() const
 {
-    const Live live = readLive();
-    const auto record = currentRecord(live);
-    const Live& user = record && record->shown == live.picture ? record->user : live;
+    Live live = readLive();
+    auto record = currentRecord(live);
+    if (record && record->shown == live.picture)
+        return std::move(record->user);
+    return live;
+}
+
+std::optional<std::string> KeptWallpaperDesktop::savedValueOf(const Live& user, std::string_view name) const
+{
     const std::string key = LowerAscii(name);
     if (key == "wallpaper")
         return wallpaperOf(user);
@@ -218,6 +234,20 @@ std::optional<std::string> KeptWallpaperDesktop::savedValue(std::string_view nam
     if (key == "wallpaperoriginx" || key == "wallpaperoriginy")
         return "0";
     return std::nullopt;
+}
+
+std::optional<std::string> KeptWallpaperDesktop::savedValue(std::string_view name) const
+{
+    return savedValueOf(usersLive(), name);
+}
+
+SavedWallpaperValues KeptWallpaperDesktop::savedValues() const
+{
+    const Live user = usersLive();
+    SavedWallpaperValues values;
+    for (const auto& [name, field] : SavedValueFields())
+        values.*field = savedValueOf(user, name);
+    return values;
 }
 
 void KeptWallpaperDesktop::writeSavedValue(std::string_view name, std::string_view text)
@@ -263,8 +293,33 @@ std::optional<std::string> KeptWallpaperDesktop::profileWallpaper() const
 
 void KeptWallpaperDesktop::writeProfileWallpaper(std::string_view) {}
 
+fs::path KeptWallpaperDesktop::newCopyName(const std::string& suffix) const
+{
+    std::error_code ec;
+    fs::create_directories(m_copies, ec);
+    if (ec)
+        throw DesktopError("Cannot create " + m_copies.string() + ": " + ec.message());
+    fs::path copy;
+    do {
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+        const QString random = QString::number(QRandomGenerator::global()->generate(), 16);
+        copy = m_copies / (copyPrefix() + stamp.toStdString() + "-" + random.toStdString() + suffix);
+    } while (fs::exists(copy, ec) || m_drawnCopies.contains(copy.string()));
+    return copy;
+}
+
+std::string KeptWallpaperDesktop::showingFile(const std::string& file)
+{
+    const fs::path copy = newCopyName(LowerAscii(fs::path(file).extension().string()));
+    m_drawnCopies.insert(copy.string());
+    return copy.string();
+}
+
 fs::path KeptWallpaperDesktop::copyOf(const std::string& path)
 {
+    // A picture drawn straight into a copy's name is shown as it is.
+    if (m_drawnCopies.erase(path) != 0)
+        return path;
     std::string bytes;
     std::string suffix;
     if (path.empty()) {
@@ -280,26 +335,14 @@ fs::path KeptWallpaperDesktop::copyOf(const std::string& path)
         if (suffix.empty())
             suffix = "." + reader.format().toLower().toStdString();
     }
-
-    std::error_code ec;
-    fs::create_directories(m_copies, ec);
-    if (ec)
-        throw DesktopError("Cannot create " + m_copies.string() + ": " + ec.message());
-    fs::path copy;
-    do {
-        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-        const QString random = QString::number(QRandomGenerator::global()->generate(), 16);
-        copy = m_copies / (copyPrefix() + stamp.toStdString() + "-" + random.toStdString() + suffix);
-    } while (fs::exists(copy, ec));
+    const fs::path copy = newCopyName(suffix);
     WriteDesktopFile([&] { ReplaceFileAtomically(copy, bytes); });
     return copy;
 }
 
 std::string KeptWallpaperDesktop::darkWallpaper() const
 {
-    const Live live = readLive();
-    const auto record = currentRecord(live);
-    const Live& user = record && record->shown == live.picture ? record->user : live;
+    const Live user = usersLive();
     if (showsNoPicture(user) || user.darkPicture.empty())
         return {};
     const std::string dark = currentPicture(pictureToPath(user.darkPicture));

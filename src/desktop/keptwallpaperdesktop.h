@@ -36,6 +36,9 @@ public:
 
     // name: a short name, safe in a file name, for the copies and the record.
     KeptWallpaperDesktop(std::string name, std::filesystem::path copies, std::filesystem::path record);
+    ~KeptWallpaperDesktop() override;
+    KeptWallpaperDesktop(const KeptWallpaperDesktop&) = delete;
+    KeptWallpaperDesktop& operator=(const KeptWallpaperDesktop&) = delete;
 
     // $XDG_DATA_HOME/morvent/wallpapers
     static std::filesystem::path DefaultCopiesFolder();
@@ -48,6 +51,7 @@ public:
     // arrangement; the origins are always "0", and writing them does nothing:
     // these desktops place pictures themselves.
     std::optional<std::string> savedValue(std::string_view name) const override;
+    SavedWallpaperValues savedValues() const override;
     void writeSavedValue(std::string_view name, std::string_view text) override;
     // These desktops have no profile file.
     std::optional<std::string> profileWallpaper() const override;
@@ -61,6 +65,9 @@ public:
     std::string darkWallpaper() const override;
     void applyWithDark(const std::string& path, const std::string& darkPath, bool persist) override;
     std::string storageKey() const override { return "kept-" + m_name; }
+    bool recordsUsersWallpaper() const override { return true; }
+    // A fresh copy's name: a picture written there is shown without a second copy.
+    std::string showingFile(const std::string& file) override;
 
 protected:
     // What the desktop shows now. DesktopError when it cannot be asked.
@@ -93,11 +100,14 @@ protected:
     // The picture file of live ("" for none).
     std::string wallpaperOf(const Live& live) const;
 
-    // A desktop with a picture per monitor works on one monitor at a time: its
-    // copies and its record are then that monitor's, so each monitor's own
-    // picture comes back whichever is chosen later. "" (one monitor) keeps the
-    // names a single-monitor desktop always had.
-    void setMonitorScope(const std::string& monitor);
+    // A desktop with a picture per monitor works on one monitor at a time:
+    // with two or more, its copies and its record are the chosen monitor's, so
+    // each monitor's own picture comes back whichever is chosen later; with
+    // one, they keep the names a single-monitor desktop always had.
+    void monitorChosen(const Monitor& chosen, std::size_t count) final;
+    // The chosen monitor's output name, for a backend that pins it.
+    virtual void pinMonitor(const std::string& /*name*/) {}
+    // The chosen monitor's name with two monitors or more, else "".
     const std::string& monitorScope() const { return m_scope; }
 
 private:
@@ -107,6 +117,10 @@ private:
         std::filesystem::path file{};
     };
 
+    // What the user had: the record's while one of the program's copies is
+    // shown, else what the desktop shows.
+    Live usersLive() const;
+    std::optional<std::string> savedValueOf(const Live& user, std::string_view name) const;
     // The record in force for what live shows, if any.
     std::optional<Record> currentRecord(const Live& live) const;
     std::optional<Record> loadRecord(const std::filesystem::path& file) const;
@@ -117,11 +131,14 @@ private:
     void deleteCopies(const std::set<std::string>& keep);
     bool isWallpaperOf(const std::string& path, const Live& live) const;
     std::filesystem::path copyOf(const std::string& path);
+    std::filesystem::path newCopyName(const std::string& suffix) const;
 
     std::string m_name;
     std::filesystem::path m_copies;
     std::filesystem::path m_record;
     std::string m_scope;
+    // Copy names handed out by showingFile and not shown yet.
+    std::set<std::string> m_drawnCopies;
 };
 
 } // namespace morvent

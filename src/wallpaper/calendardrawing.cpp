@@ -117,15 +117,18 @@ void WriteOrigins(Desktop& desktop, const TWallpaperState& wallpaper, bool zeroe
 }
 
 // The record is written before anything of the user's is changed, once per
-// run: later drawings of the same run find the calendar already saved.
+// run: later drawings of the same run find the calendar already saved. A
+// desktop with a record of its own needs no second one.
 void RecordUserWallpaper(const DrawingServices& services, TWallpaperState& wallpaper)
 {
     if (wallpaper.Recorded)
         return;
-    try {
-        services.record.save({wallpaper.saved, wallpaper.CalendarBitmapPath});
-    } catch (const FileError& error) {
-        throw std::runtime_error(std::string(error.what()) + "\n桌布的原設定無法保存，所以月曆沒有設定為桌布。");
+    if (!services.desktop.recordsUsersWallpaper()) {
+        try {
+            services.record.save({wallpaper.saved, wallpaper.CalendarBitmapPath});
+        } catch (const FileError& error) {
+            throw std::runtime_error(std::string(error.what()) + "\n桌布的原設定無法保存，所以月曆沒有設定為桌布。");
+        }
     }
     wallpaper.Recorded = true;
 }
@@ -179,19 +182,21 @@ void DrawCalendar(const DrawingServices& services, TCalendarState& state, bool c
     DrawBlocks(services, state, sink);
 
     auto& wallpaper = state.wallpaper;
-    WriteBitmapFile(state.workingBitmap, wallpaper.CalendarBitmapPath);
-    const std::string dark = state.darkBitmap.isNull() ? std::string() : DarkBitmapPath(wallpaper).string();
+    auto& desktop = services.desktop;
+    const std::string shown = desktop.showingFile(wallpaper.CalendarBitmapPath);
+    WriteBitmapFile(state.workingBitmap, shown);
+    const std::string dark = state.darkBitmap.isNull() ? std::string()
+                                                       : desktop.showingFile(DarkBitmapPath(wallpaper).string());
     if (!dark.empty())
         WriteBitmapFile(state.darkBitmap, dark);
 
-    auto& desktop = services.desktop;
     RecordUserWallpaper(services, wallpaper);
     try {
         WriteOrigins(desktop, wallpaper, true);
         if (dark.empty())
-            desktop.apply(wallpaper.CalendarBitmapPath, true);
+            desktop.apply(shown, true);
         else
-            desktop.applyWithDark(wallpaper.CalendarBitmapPath, dark, true);
+            desktop.applyWithDark(shown, dark, true);
         FaultPoint("after-apply");
     } catch (...) {
         // The apply's own error is the one to report.

@@ -3,7 +3,6 @@
 #include "desktop/desktop.h"
 #include "platform/xdghome.h"
 
-#include <array>
 #include <utility>
 
 namespace morvent {
@@ -11,14 +10,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Field = std::optional<std::string> SavedWallpaperValues::*;
-constexpr std::array<std::pair<const char*, Field>, 5> kFields{{
-    {"Wallpaper", &SavedWallpaperValues::Wallpaper},
-    {"TileWallPaper", &SavedWallpaperValues::TileWallPaper},
-    {"WallpaperStyle", &SavedWallpaperValues::WallpaperStyle},
-    {"WallpaperOriginX", &SavedWallpaperValues::WallpaperOriginX},
-    {"WallpaperOriginY", &SavedWallpaperValues::WallpaperOriginY},
-}};
 constexpr const char kUserGroup[] = "User";
 constexpr const char kShownGroup[] = "Shown";
 constexpr const char kPicture[] = "Picture";
@@ -29,15 +20,12 @@ constexpr const char kFlatShown[] = "Shown";
 
 SavedWallpaperValues ReadSavedWallpaperValues(const Desktop& desktop)
 {
-    SavedWallpaperValues values;
-    for (const auto& [name, field] : kFields)
-        values.*field = desktop.savedValue(name);
-    return values;
+    return desktop.savedValues();
 }
 
 void WriteSavedWallpaperValues(Desktop& desktop, const SavedWallpaperValues& values)
 {
-    for (const auto& [name, field] : kFields) {
+    for (const auto& [name, field] : SavedValueFields()) {
         if (const auto& text = values.*field)
             desktop.writeSavedValue(name, *text);
     }
@@ -60,7 +48,7 @@ std::optional<WallpaperRecord> WallpaperRecordFile::load() const
         return std::nullopt;
     WallpaperRecord record;
     record.shown = picture->second;
-    for (const auto& [name, field] : kFields) {
+    for (const auto& [name, field] : SavedValueFields()) {
         if (const auto it = user.find(name); it != user.end())
             record.user.*field = it->second;
     }
@@ -71,7 +59,7 @@ void WallpaperRecordFile::save(const WallpaperRecord& record) const
 {
     RecordFile::Groups groups;
     auto& user = groups[kUserGroup];
-    for (const auto& [name, field] : kFields) {
+    for (const auto& [name, field] : SavedValueFields()) {
         if (const auto& value = record.user.*field)
             user[name] = *value;
     }

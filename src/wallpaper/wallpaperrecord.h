@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/desktop.h"
 #include "desktop/recordfile.h"
 
 #include <filesystem>
@@ -7,19 +8,6 @@
 #include <string>
 
 namespace morvent {
-
-class Desktop;
-
-// The desktop's saved wallpaper values as the user had them; a value the desktop
-// does not hold is absent.
-struct SavedWallpaperValues {
-    std::optional<std::string> Wallpaper;
-    std::optional<std::string> TileWallPaper;
-    std::optional<std::string> WallpaperStyle;
-    std::optional<std::string> WallpaperOriginX;
-    std::optional<std::string> WallpaperOriginY;
-    bool operator==(const SavedWallpaperValues&) const = default;
-};
 
 SavedWallpaperValues ReadSavedWallpaperValues(const Desktop& desktop);
 

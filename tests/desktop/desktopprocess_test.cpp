@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace morvent {
 namespace {
 
@@ -173,6 +177,11 @@ TEST_F(DesktopProcessTest, UnattendedRunsOnGnomeDrawOnTheUsersWallpaperEachTime)
     EXPECT_FALSE(fs::exists(firstCopy));
     const QImage secondPicture = QImage(QString::fromStdString(secondCopy)).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(DifferingPixels(secondPicture, firstPicture), 0);
+    // One record of the user's wallpaper, the desktop's own, is kept while the copy shows.
+    std::vector<std::string> records;
+    for (const auto& entry : fs::directory_iterator(home.stateHome() / "morvent"))
+        records.push_back(entry.path().filename().string());
+    EXPECT_EQ(records, std::vector<std::string>{"gnome-wallpaper.ini"});
 
     // And it is what the same run shows on the emulated desktop with that wallpaper.
     const QImage expected = emulatedRun(firstPicture.size(), ownPath.string(), "2");

@@ -26,13 +26,18 @@ public:
     Live live{"", "", "fill", {{"plugin", "image"}}};
     bool refuse = false;
     int writes = 0;
+    mutable int reads = 0;
 
     Color backgroundColor() const override { return Rgb(0, 0, 255); }
     Rect desktopRect() const override { return {0, 0, 32, 18}; }
     std::string wallpaperFolder() const override { return "/nonexistent"; }
 
 protected:
-    Live readLive() const override { return live; }
+    Live readLive() const override
+    {
+        ++reads;
+        return live;
+    }
     void writeLive(const Live& next) override
     {
         if (refuse)
@@ -153,6 +158,53 @@ TEST_F(KeptWallpaperDesktopTest, ValuesWrittenWhileACopyIsShownGoToTheRecord)
     EXPECT_EQ(again.live.arrangement, "tile");
 }
 
+// A drawing written straight into the name the desktop gave is shown as that
+// file, without a second copy; a name given out and never shown goes with the
+// desktop object.
+TEST_F(KeptWallpaperDesktopTest, APictureDrawnIntoAGivenNameIsShownAsItIs)
+{
+    const std::string own = picture("own.png", Qt::green);
+    {
+        MemoryDesktop desktop(home.root());
+        desktop.live = {own, "", "fill", {}};
+        const std::string drawn = desktop.showingFile((home.root() / "morvent.bmp").string());
+        EXPECT_EQ(fs::path(drawn).parent_path(), home.root() / "copies");
+        EXPECT_EQ(fs::path(drawn).extension(), ".bmp");
+        QImage calendar(32, 18, QImage::Format_RGB32);
+        calendar.fill(Qt::red);
+        ASSERT_TRUE(calendar.save(QString::fromStdString(drawn), "BMP"));
+        desktop.apply(drawn, true);
+        EXPECT_EQ(desktop.live.picture, drawn);
+        EXPECT_EQ(copies(), std::set<std::string>{drawn});
+        EXPECT_EQ(desktop.savedValue("Wallpaper"), own);
+
+        const std::string unused = desktop.showingFile((home.root() / "morvent.bmp").string());
+        ASSERT_TRUE(calendar.save(QString::fromStdString(unused), "BMP"));
+        EXPECT_NE(unused, drawn);
+    }
+    EXPECT_EQ(copies().size(), 1u);
+}
+
+// The five saved values come from one question to the desktop, and say what
+// the values one by one say, with a copy shown and without.
+TEST_F(KeptWallpaperDesktopTest, AllSavedValuesFromOneReading)
+{
+    MemoryDesktop desktop(home.root());
+    desktop.live = {picture("own.png", Qt::green), "", "tile", {}};
+    for (const bool copyShown : {false, true}) {
+        SCOPED_TRACE(copyShown ? "a copy shown" : "the user's picture shown");
+        if (copyShown)
+            desktop.apply(picture("morvent.png", Qt::red), true);
+        desktop.reads = 0;
+        const SavedWallpaperValues values = desktop.savedValues();
+        EXPECT_EQ(desktop.reads, 1);
+        for (const auto& [name, field] : SavedValueFields())
+            EXPECT_EQ(values.*field, desktop.savedValue(name)) << name;
+        EXPECT_EQ(values.Wallpaper, (home.root() / "own.png").string());
+        EXPECT_EQ(values.TileWallPaper, "1");
+    }
+}
+
 using Live = KeptWallpaperDesktop::Live;
 
 // A record as the earlier key file form left it, with GLib's escapes, while
@@ -196,6 +248,8 @@ public:
         std::vector<Monitor> all;
         for (const auto& entry : lives)
             all.push_back({entry.first, desktopRect(), all.empty()});
+        if (!several)
+            all.resize(1);
         return all;
     }
     // What every monitor shows now.
@@ -207,13 +261,12 @@ public:
     }
 
 protected:
-    void monitorChosen(const Monitor& monitor, std::size_t /*count*/) override
+    void pinMonitor(const std::string& name) override
     {
         if (!chosen.empty())
             lives[chosen] = live;
-        chosen = monitor.name;
+        chosen = name;
         live = lives[chosen];
-        setMonitorScope(several ? chosen : std::string());
     }
 };
 

@@ -236,10 +236,10 @@ Color GSettingsDesktop::backgroundColor() const
 {
     // GNOME Shell 43 fills what the user's picture leaves free ("scaled",
     // "centered") with black; primary-color shows only without a picture.
-    if (std::string_view(m_keys.name) == "gnome" && !savedValue("Wallpaper").value_or("").empty() &&
-        savedValue("TileWallPaper") != "1") {
-        const auto style = savedValue("WallpaperStyle");
-        if (style == "0" || style == "6")
+    if (std::string_view(m_keys.name) == "gnome") {
+        const SavedWallpaperValues saved = savedValues();
+        const auto& style = saved.WallpaperStyle;
+        if (!saved.Wallpaper.value_or("").empty() && saved.TileWallPaper != "1" && (style == "0" || style == "6"))
             return Rgb(0, 0, 0);
     }
     return ParseColor(keyText(m_keys.colorKey));

@@ -96,8 +96,8 @@ KdeDesktop::Screens KdeDesktop::screens() const
 std::vector<const PlasmaDesktop*> KdeDesktop::chosenDesktops(const std::vector<PlasmaDesktop>& desktops) const
 {
     std::vector<const PlasmaDesktop*> chosen;
-    if (!m_monitor.empty())
-        chosen = DesktopsOnMonitor(desktops, m_monitor);
+    if (!monitorScope().empty())
+        chosen = DesktopsOnMonitor(desktops, monitorScope());
     else if (const PlasmaDesktop* main = MainDesktop(desktops))
         chosen = {main};
     if (chosen.empty())
@@ -112,14 +112,6 @@ std::vector<Monitor> KdeDesktop::monitors() const
     if (monitors.empty())
         return {{"", desktopRect(), true}};
     return monitors;
-}
-
-void KdeDesktop::monitorChosen(const Monitor& chosen, std::size_t count)
-{
-    // With one screen every desktop shows the calendar, as before there was a
-    // choice.
-    m_monitor = count >= 2 ? chosen.name : std::string();
-    setMonitorScope(m_monitor);
 }
 
 SavedArrangement KdeDesktop::SavedArrangementOf(const std::string& fillMode)
@@ -145,7 +137,9 @@ KeptWallpaperDesktop::Live KdeDesktop::readLive() const
     const auto chosen = chosenDesktops(s.desktops);
     const PlasmaDesktop& main = *chosen.front();
     std::map<int, PlasmaWallpaper> each;
-    if (m_monitor.empty())
+    // With one screen every desktop shows the calendar, as before there was a
+    // choice.
+    if (monitorScope().empty())
         for (const auto& d : s.desktops)
             each[d.id] = d.wallpaper;
     else
@@ -193,7 +187,7 @@ void KdeDesktop::writeLive(const Live& live)
     }
     // Another screen's desktops are never touched.
     std::optional<std::set<int>> only;
-    if (!m_monitor.empty()) {
+    if (!monitorScope().empty()) {
         only.emplace();
         // The desktops are pointed into: the answer must outlive the loop.
         const auto answer = screens();

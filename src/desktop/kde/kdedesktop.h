@@ -31,7 +31,6 @@ public:
     static std::string FillModeFor(const SavedArrangement& saved, const std::string& current);
 
 protected:
-    void monitorChosen(const Monitor& chosen, std::size_t count) override;
     Live readLive() const override;
     void writeLive(const Live& live) override;
     Live showing(const std::string& picture, const Live& user) const override;
@@ -63,7 +62,6 @@ private:
 
     PlasmaShell m_shell;
     // The chosen monitor's name while there are several; "" for all desktops.
-    std::string m_monitor;
 };
 
 } // namespace morvent

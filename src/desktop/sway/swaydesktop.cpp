@@ -55,12 +55,11 @@ std::vector<Monitor> SwayDesktop::monitors() const
     return monitors;
 }
 
-void SwayDesktop::monitorChosen(const Monitor& chosen, std::size_t count)
+void SwayDesktop::pinMonitor(const std::string& name)
 {
     // Pinned to the output found now, so that what is read and what is written
     // later are the same output's even if the primary changes meanwhile.
-    m_chosen = chosen.name;
-    setMonitorScope(count >= 2 ? m_chosen : std::string());
+    m_chosen = name;
 }
 
 std::unique_ptr<SwayDesktop> SwayDesktop::ForSession()

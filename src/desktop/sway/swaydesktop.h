@@ -31,7 +31,7 @@ public:
     std::string wallpaperFolder() const override;
 
 protected:
-    void monitorChosen(const Monitor& chosen, std::size_t count) override;
+    void pinMonitor(const std::string& name) override;
     Live readLive() const override;
     // DesktopError when sway refuses or cannot be reached, or starts no swaybg.
     void writeLive(const Live& live) override;

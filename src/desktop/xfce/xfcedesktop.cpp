@@ -57,10 +57,9 @@ std::vector<Monitor> XfceDesktop::monitors() const
     return randrMonitors();
 }
 
-void XfceDesktop::monitorChosen(const Monitor& chosen, std::size_t count)
+void XfceDesktop::pinMonitor(const std::string& name)
 {
-    m_chosen = chosen.name;
-    setMonitorScope(count > 1 ? m_chosen : std::string());
+    m_chosen = name;
 }
 
 XfceDesktop::Place XfceDesktop::place() const

@@ -28,7 +28,7 @@ public:
     std::string wallpaperFolder() const override;
 
 protected:
-    void monitorChosen(const Monitor& chosen, std::size_t count) override;
+    void pinMonitor(const std::string& name) override;
     Live readLive() const override;
     // DesktopError when xfdesktop is not running (nothing would show the
     // picture) or xfconf refuses a value; what was written before the refusal
