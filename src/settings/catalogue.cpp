@@ -36,6 +36,7 @@ const std::vector<FirstRunValue>& FirstRunValues()
         std::stable_sort(rows.begin(), rows.end(),
                          [](const SettingRow* a, const SettingRow* b) { return a->firstRunStep < b->firstRunStep; });
         std::vector<FirstRunValue> list;
+        list.reserve(rows.size());
         for (const SettingRow* row : rows)
             list.push_back({row->key, *row->firstRun});
         return list;

@@ -56,6 +56,7 @@ using Key = SettingKey;
 std::vector<SettingRow> MakeRows()
 {
     std::vector<SettingRow> rows;
+    rows.reserve(kColorRows.size());
     for (const auto& color : kColorRows) {
         rows.push_back({color.setting, color.key, K::ColorText,
                         color.firstRunStep ? std::optional<std::string>(ColorToText(color.light)) : std::nullopt,

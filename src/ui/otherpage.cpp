@@ -105,6 +105,8 @@ void TOtherPage::ConnectHandlers()
 std::vector<QWidget*> TOtherPage::tabOrder() const
 {
     std::vector<QWidget*> order;
+    // The patterns, then the seven controls after them.
+    order.reserve(std::size_t(TilePatternGroupBox->count()) + 7);
     for (int item = 0; item < TilePatternGroupBox->count(); ++item)
         order.push_back(TilePatternGroupBox->item(item));
     order.insert(order.end(), {StartUpButton, DesktopButton, EquinoxCheckBox, NationalHolidaysCheckBox, RefreshCheckBox,

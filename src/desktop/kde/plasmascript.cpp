@@ -118,7 +118,7 @@ std::vector<PlasmaDesktop> ParseDesktops(std::string_view printed)
     if (error.error != QJsonParseError::NoError || !document.isArray())
         throw DesktopError("Plasma's desktop answered something unexpected: " + std::string(printed.substr(0, 200)));
     std::vector<PlasmaDesktop> desktops;
-    for (const QJsonValue& entry : document.array()) {
+    for (const auto& entry : document.array()) {
         const QJsonObject object = entry.toObject();
         PlasmaDesktop desktop;
         desktop.id = object.value("id").toInt();
@@ -224,6 +224,7 @@ std::vector<Monitor> PlasmaMonitors(const std::vector<PlasmaDesktop>& desktops, 
         if (d.screen >= 0 && d.geometry && !byScreen.count(d.screen))
             byScreen[d.screen] = {ScreenName(d), ToDevicePixels(*d.geometry, factor), d.screen == 0};
     std::vector<Monitor> monitors;
+    monitors.reserve(byScreen.size());
     for (auto& [screen, monitor] : byScreen)
         monitors.push_back(std::move(monitor));
     return monitors;

@@ -32,6 +32,7 @@ SwayOutput SwayDesktop::chosen() const
 {
     const std::vector<SwayOutput> all = outputs();
     std::vector<Monitor> monitors;
+    monitors.reserve(all.size());
     for (const SwayOutput& output : all)
         monitors.push_back(output.monitor);
     const Monitor* monitor = ChosenMonitor(monitors, m_chosen);
