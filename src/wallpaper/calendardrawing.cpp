@@ -216,7 +216,7 @@ void RestoreWallpaperSetting(const DrawingServices& services, TCalendarState& st
     if (!wallpaper.Captured)
         return;
     auto& desktop = services.desktop;
-    const std::string user = wallpaper.NoWallpaper ? std::string() : wallpaper.UserWallpaperPath;
+    const std::string user = wallpaper.wallpaperToWriteBack();
     if (desktop.profileWallpaper())
         desktop.writeProfileWallpaper(form == RestoreForm::Unattended ? state.RememberedWallpaper : user);
     desktop.writeSavedValue("Wallpaper", user);

@@ -42,6 +42,7 @@ bool RunUnattended(const DrawingServices& services, TCalendarState& state, const
     if (!fileArgument.empty()) {
         state.wallpaper.UserWallpaperPath = fileArgument;
         state.wallpaper.NoWallpaper = false;
+        state.wallpaper.PictureGiven = true;
     }
     // The drawing below writes the finished calendar; the bare base image on its
     // way there needs no file of its own.

@@ -56,7 +56,17 @@ struct TWallpaperState {
     SavedWallpaperValues saved;
     // That record has been written in this run.
     bool Recorded = false;
+    // The run draws on a picture given on the command line, which the
+    // desktop names afterwards.
+    bool PictureGiven = false;
 
+    // The "Wallpaper" value written back: exactly as it was read, whatever
+    // state its file is in (a disk not mounted yet has it again later), or the
+    // picture given. A picture that cannot be used changes only what is drawn on.
+    std::string wallpaperToWriteBack() const
+    {
+        return PictureGiven ? UserWallpaperPath : saved.Wallpaper.value_or(std::string());
+    }
     // The picture is repeated at its own size.
     bool tiled() const { return arrangement == Arrangement::Tiled; }
     // The picture is resized to the screen rather than shown at its own size.

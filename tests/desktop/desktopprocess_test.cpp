@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +88,28 @@ protected:
         return desktop;
     }
 
+    // GNOME's settings in GSettings' keyfile backend, with the schemas compiled
+    // for it; nullopt where they cannot be.
+    std::optional<Environment> gnomeSession()
+    {
+        const fs::path schemas = home.root() / "schemas";
+        fs::create_directories(schemas);
+        const Ran compiled = run("glib-compile-schemas",
+                                 {"--targetdir=" + schemas.string(), "/usr/share/glib-2.0/schemas"}, {});
+        if (compiled.status != 0 || !fs::exists("/usr/share/glib-2.0/schemas/org.gnome.desktop.background.gschema.xml"))
+            return std::nullopt;
+        return With(kHeadless, {{"MORVENT_DESKTOP", "gnome"},
+                                {"GSETTINGS_BACKEND", "keyfile"},
+                                {"GSETTINGS_SCHEMA_DIR", schemas.string()}});
+    }
+    std::string gsetting(const Environment& gnome, const char* key)
+    {
+        std::string text = run("gsettings", {"get", "org.gnome.desktop.background", key}, gnome).out;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\''))
+            text.pop_back();
+        return text.empty() || text.front() != '\'' ? text : text.substr(1);
+    }
+
     // What the unattended run shows on the emulated desktop.
     QImage emulatedRun(QSize screen, const std::string& wallpaper, const char* style)
     {
@@ -133,28 +158,17 @@ TEST_F(DesktopProcessTest, UnattendedRunPutsTheCalendarOnTheX11Root)
 
 TEST_F(DesktopProcessTest, UnattendedRunsOnGnomeDrawOnTheUsersWallpaperEachTime)
 {
-    const fs::path schemas = home.root() / "schemas";
-    fs::create_directories(schemas);
-    const Ran compiled = run("glib-compile-schemas", {"--targetdir=" + schemas.string(), "/usr/share/glib-2.0/schemas"},
-                             {});
-    if (compiled.status != 0 || !fs::exists("/usr/share/glib-2.0/schemas/org.gnome.desktop.background.gschema.xml"))
-        GTEST_SKIP() << "the GNOME schemas cannot be compiled here: " << compiled.err;
-    const Environment gnome = With(
-        kHeadless,
-        {{"MORVENT_DESKTOP", "gnome"}, {"GSETTINGS_BACKEND", "keyfile"}, {"GSETTINGS_SCHEMA_DIR", schemas.string()}});
-    auto get = [&](const char* key) {
-        std::string text = run("gsettings", {"get", "org.gnome.desktop.background", key}, gnome).out;
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\''))
-            text.pop_back();
-        return text.empty() || text.front() != '\'' ? text : text.substr(1);
-    };
+    const auto gnome = gnomeSession();
+    if (!gnome)
+        GTEST_SKIP() << "the GNOME schemas cannot be compiled here";
+    auto get = [&](const char* key) { return gsetting(*gnome, key); };
 
     QImage own(64, 48, QImage::Format_RGB32);
     own.fill(QColor(120, 20, 40));
     const fs::path ownPath = home.root() / "own.png";
     ASSERT_TRUE(own.save(QString::fromStdString(ownPath.string())));
     const std::string ownUri = "file://" + ownPath.string();
-    ASSERT_EQ(run("gsettings", {"set", "org.gnome.desktop.background", "picture-uri", ownUri}, gnome).status, 0);
+    ASSERT_EQ(run("gsettings", {"set", "org.gnome.desktop.background", "picture-uri", ownUri}, *gnome).status, 0);
 
     const fs::path copies = home.dataHome() / "morvent" / "wallpapers";
     auto shown = [&]() -> std::string {
@@ -162,7 +176,7 @@ TEST_F(DesktopProcessTest, UnattendedRunsOnGnomeDrawOnTheUsersWallpaperEachTime)
         return uri.starts_with("file://") ? uri.substr(7) : uri;
     };
 
-    const Ran first = morvent(gnome);
+    const Ran first = morvent(*gnome);
     ASSERT_EQ(first.status, 0) << first.err;
     const std::string firstCopy = shown();
     EXPECT_EQ(fs::path(firstCopy).parent_path(), copies);
@@ -170,7 +184,7 @@ TEST_F(DesktopProcessTest, UnattendedRunsOnGnomeDrawOnTheUsersWallpaperEachTime)
     ASSERT_FALSE(firstPicture.isNull());
 
     // The next run starts from the user's wallpaper, not from the calendar shown.
-    const Ran second = morvent(gnome);
+    const Ran second = morvent(*gnome);
     ASSERT_EQ(second.status, 0) << second.err;
     const std::string secondCopy = shown();
     EXPECT_NE(secondCopy, firstCopy);
@@ -187,6 +201,81 @@ TEST_F(DesktopProcessTest, UnattendedRunsOnGnomeDrawOnTheUsersWallpaperEachTime)
     const QImage expected = emulatedRun(firstPicture.size(), ownPath.string(), "2");
     EXPECT_GT(PixelsNotOf(expected, QColor(120, 20, 40)), 500) << "no calendar was drawn";
     EXPECT_EQ(DifferingPixels(firstPicture, expected), 0);
+}
+
+// A wallpaper on a disk not mounted yet at logon: the run draws on the
+// background colour, and the desktop still names the picture afterwards, so
+// that once the disk is there the next run draws on it again.
+TEST_F(DesktopProcessTest, AWallpaperMissingAtTheRunIsKeptForTheNextOne)
+{
+    const QSize screen(640, 400);
+    const fs::path missing = home.root() / "usb" / "holiday.png";
+    const QColor holiday(200, 120, 30);
+    std::unique_ptr<test::Xvfb> server;
+    std::optional<test::XClient> client;
+
+    for (const std::string desktop : {"emulated", "x11", "gnome"}) {
+        SCOPED_TRACE(desktop);
+        std::error_code ignored;
+        fs::remove_all(missing.parent_path(), ignored);
+        Environment session = With(kHeadless, {{"MORVENT_DESKTOP", desktop}});
+        std::function<QImage()> shown;
+        std::function<std::string()> saved;
+        if (desktop == "gnome") {
+            const auto gnome = gnomeSession();
+            if (!gnome) {
+                ADD_FAILURE() << "the GNOME schemas cannot be compiled here";
+                continue;
+            }
+            session = *gnome;
+            ASSERT_EQ(run("gsettings",
+                          {"set", "org.gnome.desktop.background", "picture-uri", "file://" + missing.string()}, session)
+                          .status,
+                      0);
+            ASSERT_EQ(run("gsettings", {"set", "org.gnome.desktop.background", "picture-options", "stretched"}, session)
+                          .status,
+                      0);
+            shown = [&] {
+                const std::string uri = gsetting(session, "picture-uri");
+                return QImage(QString::fromStdString(uri.starts_with("file://") ? uri.substr(7) : uri));
+            };
+        } else {
+            const EmulatedDesktop files = emulated(screen, missing.string(), "2");
+            saved = [] {
+                return EmulatedDesktop(EmulatedDesktop::DefaultFolder()).savedValue("Wallpaper").value_or("");
+            };
+            if (desktop == "x11") {
+                if (!test::Xvfb::Installed())
+                    GTEST_SKIP() << "Xvfb is not installed; scripts/setup.sh installs it";
+                server = std::make_unique<test::Xvfb>(screen.width(), screen.height());
+                client.emplace(server->display());
+                session["DISPLAY"] = server->display();
+                shown = [&] { return client->image(client->root(), QRect(QPoint(), screen)); };
+            } else {
+                shown = [picture = files.shownPicture()] { return QImage(QString::fromStdString(picture.string())); };
+            }
+        }
+
+        const Ran first = morvent(session);
+        ASSERT_EQ(first.status, 0) << first.err;
+        if (saved) {
+            EXPECT_EQ(saved(), missing.string());
+        }
+
+        // The disk is there now.
+        fs::create_directories(missing.parent_path());
+        QImage picture(64, 40, QImage::Format_RGB32);
+        picture.fill(holiday);
+        ASSERT_TRUE(picture.save(QString::fromStdString(missing.string())));
+        const Ran second = morvent(session);
+        ASSERT_EQ(second.status, 0) << second.err;
+        const QImage after = shown().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(after.isNull());
+        EXPECT_EQ(after.pixelColor(after.width() - 2, after.height() - 2), holiday);
+        if (saved) {
+            EXPECT_EQ(saved(), missing.string());
+        }
+    }
 }
 
 } // namespace

@@ -111,7 +111,7 @@ TEST_F(SessionTest, OriginsAreZeroWhileTheDesktopLoadsTheCalendar)
 struct RestoreCase {
     const char* description;
     bool hasProfileEntry;
-    bool noWallpaper;
+    bool pictureMissing;
     RestoreForm form;
     std::optional<std::string> profileAfter; // "<user>" for the user's wallpaper
     std::string savedAfter;
@@ -122,8 +122,8 @@ class RestoreTest : public SessionTest, public ::testing::WithParamInterface<Res
 TEST_P(RestoreTest, WritesTheUsersWallpaperBack)
 {
     const auto& c = GetParam();
-    const std::string user = c.noWallpaper ? "gone.bmp" : userWallpaper();
-    if (c.noWallpaper)
+    const std::string user = c.pictureMissing ? "gone.bmp" : userWallpaper();
+    if (c.pictureMissing)
         desktop.set("Wallpaper", user);
     if (c.hasProfileEntry)
         desktop.profile = "old-profile.bmp";
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RestoreCase{"closing_with_profile", true, false, RestoreForm::Closing, "<user>", "<user>"},
                       RestoreCase{"closing_without_profile", false, false, RestoreForm::Closing, std::nullopt,
                                   "<user>"},
-                      RestoreCase{"closing_no_wallpaper", true, true, RestoreForm::Closing, "", ""}),
+                      RestoreCase{"closing_picture_missing", true, true, RestoreForm::Closing, "<user>", "<user>"}),
     test::CaseName{});
 
 TEST_F(SessionTest, UnattendedRunAppliesTheCalendarAndPutsTheUsersWallpaperBack)
