@@ -5,10 +5,11 @@
 # Qt 6.8 (Qt 6 keeps binary compatibility upward). The tree is mounted at the
 # same path inside, so the tests find what they were built with.
 #
-# MORVENT_DEBIAN13_TESTS, a ctest regular expression, chooses other tests.
+# MORVENT_DEBIAN13_TESTS and MORVENT_DEBIAN13_SKIPPED, ctest regular
+# expressions, choose other tests.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-if [ "$(id -u)" -ne 0 ]; then exec sudo --preserve-env=MORVENT_DEBIAN13_CACHE,MORVENT_DEBIAN13_TESTS "$here/test-debian13.sh" "$@"; fi
+if [ "$(id -u)" -ne 0 ]; then exec sudo --preserve-env=MORVENT_DEBIAN13_CACHE,MORVENT_DEBIAN13_TESTS,MORVENT_DEBIAN13_SKIPPED "$here/test-debian13.sh" "$@"; fi
 tree=$(cd "$here/.." && pwd)
 build=$(realpath "${1:-$tree/build}")
 case "$build" in
@@ -16,8 +17,13 @@ case "$build" in
   *) echo "test-debian13: $build is not inside $tree" >&2; exit 2 ;;
 esac
 
-# The emulated desktop's drawing, then the real shells: xfdesktop and sway.
-tests=${MORVENT_DEBIAN13_TESTS:-Emulated|emulated|RefreshRun|Xfce|Xfconf|Sway}
+# The emulated desktop's drawing, the X root, then the real shells: xfdesktop
+# and sway. Left out: the monitors of xfdesktop, which from 4.20 on (through
+# libxfce4windowing) takes Xvfb's one output for the whole screen and not the
+# monitors xrandr --setmonitor makes; and sway's monitors, whose outputs sway
+# 1.10 lists in another order, so that the first (the primary) is another one.
+tests=${MORVENT_DEBIAN13_TESTS:-Emulated|emulated|RefreshRun|X11|DesktopProcess|Xfce|Xfconf|Sway}
+skipped=${MORVENT_DEBIAN13_SKIPPED:-XfceShellMonitors|SwayMonitors}
 
 start=$SECONDS
 root=$("$here/setup-debian13.sh")
@@ -30,7 +36,7 @@ status=0
 # The shells, started headless, now and then miss their first request (see
 # run-tests.sh): each test gets up to two more starts.
 chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
-  ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -R "$tests" --repeat until-pass:3 || status=$?
+  ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -R "$tests" -E "$skipped" --repeat until-pass:3 || status=$?
 chroot_unmount
 trap - EXIT
 echo "test-debian13: system ready in $((made - start)) s, tests in $((SECONDS - made)) s" >&2
