@@ -24,6 +24,9 @@ packages=(
   # The desktops.
   xfdesktop4 xfconf
   sway swaybg grim
+  pcmanfm-qt
+  gnome-shell
+  plasma-workspace qdbus-qt6
 )
 
 # The first Debian archive in apt's own sources (not the security one).

@@ -17,13 +17,20 @@ case "$build" in
   *) echo "test-debian13: $build is not inside $tree" >&2; exit 2 ;;
 esac
 
-# The emulated desktop's drawing, the X root, then the real shells: xfdesktop
-# and sway. Left out: the monitors of xfdesktop, which from 4.20 on (through
-# libxfce4windowing) takes Xvfb's one output for the whole screen and not the
-# monitors xrandr --setmonitor makes; and sway's monitors, whose outputs sway
-# 1.10 lists in another order, so that the first (the primary) is another one.
-tests=${MORVENT_DEBIAN13_TESTS:-Emulated|emulated|RefreshRun|X11|DesktopProcess|Xfce|Xfconf|Sway}
-skipped=${MORVENT_DEBIAN13_SKIPPED:-XfceShellMonitors|SwayMonitors}
+# The emulated desktop's drawing, the X root, then the real shells that work
+# there: xfdesktop, sway, pcmanfm-qt, and the monitor GNOME Shell reports.
+# Left out, each for a reason of its own:
+# - xfdesktop's monitors: from 4.20 on (through libxfce4windowing) it takes
+#   Xvfb's one output for the whole screen, not the monitors xrandr --setmonitor
+#   makes;
+# - sway's monitors: sway 1.10 lists its outputs in another order, so that the
+#   first (the primary) is another one;
+# - pcmanfm-qt 2.1 handed a picture by its command line, and with no picture;
+# - GNOME Shell 48's screenshots, which started headless this way do not
+#   always show the background, and Plasma 6, whose harness starts Plasma 5's
+#   programs.
+tests=${MORVENT_DEBIAN13_TESTS:-Emulated|emulated|RefreshRun|X11|DesktopProcess|Xfce|Xfconf|Sway|Lxqt|Pcmanfm|GnomeShellTest.MutterReports}
+skipped=${MORVENT_DEBIAN13_SKIPPED:-XfceShellMonitors|SwayMonitors|PcmanfmClientTest.HandsThePicture|PcmanfmShellDraw.*no_picture}
 
 start=$SECONDS
 root=$("$here/setup-debian13.sh")
