@@ -22,8 +22,8 @@ ctest --test-dir build --output-on-failure -j"$(nproc)" -LE desktopshell
 # one start in ten): such a test gets up to two more starts. A test that fails
 # three times fails the run.
 ctest --test-dir build --output-on-failure -j"$(nproc)" -L desktopshell --repeat until-pass:3
-# Today's desktops (xfdesktop 4.20, sway 1.10, Qt 6.8) in a Debian 13 system
-# kept in /var/cache/morvent-debian13: about 5.5 minutes when it is made from
+# Today's desktops (xfdesktop 4.20, sway 1.10, pcmanfm-qt 2.1, Qt 6.8) in a Debian 13 system
+# kept in /var/cache/morvent-debian13: 3.5 to 5.5 minutes when it is made from
 # nothing, half a minute from the cache.
 scripts/test-debian13.sh build
 scripts/test-sanitized.sh

@@ -36,6 +36,9 @@ start=$SECONDS
 root=$("$here/setup-debian13.sh")
 made=$SECONDS
 
+# One run at a time mounts and uses the system (another worktree may run too).
+exec 8>"$(dirname "$root")/in-use.lock"
+flock 8
 # shellcheck source=scripts/debian13-mounts.sh
 . "$here/debian13-mounts.sh"
 chroot_mount "$root" "$tree"
