@@ -2,6 +2,7 @@
 #include "base/asciitext.h"
 #include "desktop/desktop.h"
 #include "desktop/emulated/emulateddesktop.h"
+#include "desktop/gnome/displayconfig.h"
 #include "desktop/gnome/gsettingsdesktop.h"
 #include "desktop/gnome/gsettingskeys.h"
 #include "desktop/gnome/screensize.h"
@@ -54,7 +55,7 @@ std::unique_ptr<Desktop> MakeGnome(const DesktopChoice& choice, const SessionFac
     const GSettingsKeys& keys = choice.keys ? *choice.keys : kGnomeKeys;
     return std::make_unique<GSettingsDesktop>(keys, GSettingsDesktop::DefaultCopiesFolder(),
                                               GSettingsDesktop::DefaultRecordFile(keys), DeviceScreenRect,
-                                              DeviceMonitors);
+                                              DeviceMonitors, ReadShellMajorVersion);
 }
 
 std::unique_ptr<Desktop> MakeKde(const DesktopChoice&, const SessionFacts&)

@@ -5,6 +5,7 @@
 #include "desktop/gnome/displayconfig.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -230,6 +231,45 @@ std::optional<MutterLayout> ReadMutterLayout()
         return std::nullopt;
     const Variant owned(reply);
     return ParseDisplayState(reply);
+}
+
+std::optional<int> ShellMajorVersion(const std::string& version)
+{
+    int major = 0;
+    const char* const end = version.data() + version.size();
+    const auto [next, error] = std::from_chars(version.data(), end, major);
+    if (error != std::errc() || next == version.data())
+        return std::nullopt;
+    return major;
+}
+
+std::optional<int> ReadShellMajorVersion()
+{
+    const auto address = SessionBusAddress();
+    if (!address)
+        return std::nullopt;
+    GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
+        address->c_str(),
+        GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                             G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, nullptr);
+    if (!bus)
+        return std::nullopt;
+    GVariant* reply = g_dbus_connection_call_sync(
+        bus, "org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Get",
+        g_variant_new("(ss)", "org.gnome.Shell", "ShellVersion"), G_VARIANT_TYPE("(v)"),
+        G_DBUS_CALL_FLAGS_NO_AUTO_START, kCallTimeoutMs, nullptr, nullptr);
+    g_dbus_connection_close_sync(bus, nullptr, nullptr);
+    g_object_unref(bus);
+    if (!reply)
+        return std::nullopt;
+    const Variant owned(reply);
+    GVariant* boxed = nullptr;
+    g_variant_get(reply, "(v)", &boxed);
+    const Variant value(boxed);
+    if (!g_variant_is_of_type(boxed, G_VARIANT_TYPE_STRING))
+        return std::nullopt;
+    return ShellMajorVersion(g_variant_get_string(boxed, nullptr));
 }
 
 } // namespace morvent

@@ -55,4 +55,12 @@ Rect BoundingRect(const std::vector<Monitor>& monitors);
 // bus or no Mutter on it (another desktop, a test without a shell).
 std::optional<MutterLayout> ReadMutterLayout();
 
+// The major version of a GNOME Shell version text ("48.7", "43.beta"); nullopt
+// when it starts with no number.
+std::optional<int> ShellMajorVersion(const std::string& version);
+
+// GNOME Shell's own ShellVersion property, its major version; nullopt when no
+// GNOME Shell answers on the session bus.
+std::optional<int> ReadShellMajorVersion();
+
 } // namespace morvent

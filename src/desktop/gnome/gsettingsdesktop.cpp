@@ -57,9 +57,9 @@ Color ParseColor(const std::string& text)
 } // namespace
 
 GSettingsDesktop::GSettingsDesktop(const GSettingsKeys& keys, fs::path copies, fs::path record, ScreenFunction screen,
-                                   MonitorsFunction monitors)
+                                   MonitorsFunction monitors, ShellVersionFunction shellVersion)
     : KeptWallpaperDesktop(keys.name, std::move(copies), std::move(record)), m_keys(keys), m_screen(std::move(screen)),
-      m_monitors(std::move(monitors))
+      m_monitors(std::move(monitors)), m_shellVersion(std::move(shellVersion))
 {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     if (source)
@@ -235,8 +235,14 @@ std::vector<std::string> GSettingsDesktop::slideshowPictures(const std::string& 
 Color GSettingsDesktop::backgroundColor() const
 {
     // GNOME Shell 43 fills what the user's picture leaves free ("scaled",
-    // "centered") with black; primary-color shows only without a picture.
-    if (std::string_view(m_keys.name) == "gnome") {
+    // "centered") with black, primary-color shows only without a picture;
+    // GNOME Shell 48 fills it with primary-color.
+    constexpr int kColourAroundPicture = 48;
+    const auto fillsWithColour = [&] {
+        const std::optional<int> version = m_shellVersion ? m_shellVersion() : std::nullopt;
+        return version && *version >= kColourAroundPicture;
+    };
+    if (std::string_view(m_keys.name) == "gnome" && !fillsWithColour()) {
         const SavedWallpaperValues saved = savedValues();
         const auto& style = saved.WallpaperStyle;
         if (!saved.Wallpaper.value_or("").empty() && saved.TileWallPaper != "1" && (style == "0" || style == "6"))

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 typedef struct _GSettings GSettings;
@@ -20,14 +21,17 @@ class GSettingsDesktop : public KeptWallpaperDesktop {
 public:
     using ScreenFunction = std::function<Rect()>;
     using MonitorsFunction = std::function<std::vector<Monitor>()>;
+    // GNOME Shell's major version; nullopt when none answers.
+    using ShellVersionFunction = std::function<std::optional<int>()>;
 
     // copies: the folder for the pictures it shows; record: the file that keeps
     // the user's own wallpaper meanwhile; screen: the whole desktop; monitors:
     // the monitors in its coordinates, none when they are not known (then the
-    // screen is one monitor). DesktopError when the schema or one of its keys is
-    // missing.
+    // screen is one monitor); shellVersion: the GNOME Shell that draws GNOME's
+    // keys, none for GNOME Shell 43's way. DesktopError when the schema or one
+    // of its keys is missing.
     GSettingsDesktop(const GSettingsKeys& keys, std::filesystem::path copies, std::filesystem::path record,
-                     ScreenFunction screen, MonitorsFunction monitors = {});
+                     ScreenFunction screen, MonitorsFunction monitors = {}, ShellVersionFunction shellVersion = {});
     ~GSettingsDesktop() override;
     GSettingsDesktop(const GSettingsDesktop&) = delete;
     GSettingsDesktop& operator=(const GSettingsDesktop&) = delete;
@@ -65,6 +69,7 @@ private:
     const GSettingsKeys& m_keys;
     ScreenFunction m_screen;
     MonitorsFunction m_monitors;
+    ShellVersionFunction m_shellVersion;
     GSettingsSchema* m_schema = nullptr;
     GSettings* m_settings = nullptr;
     bool m_hasDark = false;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace morvent {
 namespace {
@@ -74,6 +75,16 @@ std::string ModeOfArrangement(const SavedArrangement& arrangement)
     // Tiling counts only with the style of a picture at its own size.
     const SavedArrangement wanted{arrangement.style == 0 && arrangement.tiled, arrangement.style};
     return std::string(WordOfSaved(kModes, wanted).value_or("fill"));
+}
+
+Color UncolouredBackground(const QJsonDocument& version)
+{
+    const QJsonObject numbers = version.object();
+    const QJsonValue major = numbers.value(QStringLiteral("major"));
+    const QJsonValue minor = numbers.value(QStringLiteral("minor"));
+    if (major.isDouble() && minor.isDouble() && std::pair(major.toInt(), minor.toInt()) < std::pair(1, 9))
+        return Rgb(0x3f, 0x3f, 0x3f);
+    return Rgb(0, 0, 0);
 }
 
 std::optional<Color> SwayColor(const std::string& text)

@@ -36,6 +36,11 @@ std::string ModeOfArrangement(const SavedArrangement& arrangement);
 // A colour as sway writes it, "#RRGGBB"; nullopt for anything else.
 std::optional<Color> SwayColor(const std::string& text);
 
+// What sway shows around a picture that swaybg is given no colour for: up to
+// 1.8 its own grey #3f3f3f, from 1.9 on (drawn as a scene) black. version is
+// sway's answer to GET_VERSION; one it cannot read is taken as a newer sway.
+Color UncolouredBackground(const QJsonDocument& version);
+
 // The backgrounds named on a swaybg command line (without the program's name):
 // -o/--output starts an output, -i/--image, -m/--mode, -c/--color describe it;
 // what comes before the first output is for every output ("*").

@@ -7,8 +7,6 @@
 namespace morvent {
 namespace {
 
-// What sway itself shows around a picture when swaybg is given no colour.
-constexpr Color kSwayGrey = Rgb(0x3f, 0x3f, 0x3f);
 constexpr char kSolidColor[] = "solid_color";
 constexpr char kColorKey[] = "color";
 // sway answers a bg command before the new swaybg runs.
@@ -139,7 +137,9 @@ KeptWallpaperDesktop::Live SwayDesktop::withPicture(Live live, const std::string
 
 Color SwayDesktop::backgroundColor() const
 {
-    return SwayColor(backgroundOn(chosen()).color).value_or(kSwayGrey);
+    if (const auto color = SwayColor(backgroundOn(chosen()).color))
+        return *color;
+    return UncolouredBackground(m_ipc.request(SwayIpc::Message::GetVersion));
 }
 
 Rect SwayDesktop::desktopRect() const

@@ -23,7 +23,8 @@ public:
     // The sway of this session ($SWAYSOCK), with the usual folders.
     static std::unique_ptr<SwayDesktop> ForSession();
 
-    // The colour around the chosen output's picture: swaybg's, else sway's own grey.
+    // The colour around the chosen output's picture: swaybg's, else what that
+    // version of sway shows.
     Color backgroundColor() const override;
     // The chosen output's mode, in device pixels.
     Rect desktopRect() const override;

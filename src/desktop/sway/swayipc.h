@@ -14,7 +14,7 @@ namespace morvent {
 // sway that was restarted meanwhile is simply found again.
 class SwayIpc {
 public:
-    enum class Message : std::uint32_t { RunCommand = 0, GetOutputs = 3, GetTree = 4, GetConfig = 9 };
+    enum class Message : std::uint32_t { RunCommand = 0, GetOutputs = 3, GetTree = 4, GetVersion = 7, GetConfig = 9 };
 
     explicit SwayIpc(std::string socketPath);
 

@@ -1,7 +1,9 @@
 #include "desktop/xfce/xfcebackdrop.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace morvent {
 
@@ -22,8 +24,11 @@ constexpr StyleRow kStyles[] = {
     {XfceImageStyle::Zoomed, {false, 10}},   {XfceImageStyle::Spanning, {false, 22}},
 };
 
-// xfdesktop's colour when none is set: #152233.
+// xfdesktop 4.18's colour when none is set: #152233.
 constexpr Color kDefaultColor = Rgb(0x15, 0x22, 0x33);
+
+// "color-style" from 4.19 on: 0 solid, 1 and 2 gradients, 3 transparent (its default).
+constexpr int kTransparentStyle = 3;
 
 int Channel(double value, double full)
 {
@@ -59,8 +64,38 @@ std::string BackdropProperty(const std::string& monitor, int workspace, const st
     return "/backdrop/screen0/monitor" + monitor + "/workspace" + std::to_string(workspace) + "/" + leaf;
 }
 
-Color BackdropColor(const std::optional<std::vector<double>>& rgba1, const std::optional<std::vector<double>>& color1)
+XfceFill FillOfVersion(std::string_view versionOutput)
 {
+    // "This is xfdesktop version 4.20.1, running on Xfce 4.20."
+    constexpr std::string_view kWord = "version ";
+    const auto at = versionOutput.find(kWord);
+    if (at == std::string_view::npos)
+        return XfceFill::ColorStyle;
+    int major = 0;
+    int minor = 0;
+    const char* const end = versionOutput.data() + versionOutput.size();
+    const auto [afterMajor, majorError] = std::from_chars(versionOutput.data() + at + kWord.size(), end, major);
+    if (majorError != std::errc() || afterMajor == end || *afterMajor != '.')
+        return XfceFill::ColorStyle;
+    if (std::from_chars(afterMajor + 1, end, minor).ec != std::errc())
+        return XfceFill::ColorStyle;
+    return std::pair(major, minor) < std::pair(4, 19) ? XfceFill::Classic : XfceFill::ColorStyle;
+}
+
+Color BackdropColor(XfceFill fill, const XfceBackdropColors& stored)
+{
+    const auto& rgba1 = stored.rgba1;
+    if (fill == XfceFill::ColorStyle) {
+        // The desktop window under a transparent backdrop is black.
+        if (stored.colorStyle.value_or(kTransparentStyle) == kTransparentStyle)
+            return Rgb(0, 0, 0);
+        // Solid, a gradient (starting from it) or a style it does not know
+        // (drawn solid): it reads the four numbers or none.
+        if (rgba1 && rgba1->size() == 4)
+            return Rgb(Channel((*rgba1)[0], 1.0), Channel((*rgba1)[1], 1.0), Channel((*rgba1)[2], 1.0));
+        return Rgb(0xFF, 0xFF, 0xFF);
+    }
+    const auto& color1 = stored.color1;
     if (rgba1 && rgba1->size() >= 3)
         return Rgb(Channel((*rgba1)[0], 1.0), Channel((*rgba1)[1], 1.0), Channel((*rgba1)[2], 1.0));
     if (color1 && color1->size() >= 3)

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace morvent {
@@ -34,8 +35,29 @@ inline constexpr XfceImageStyle kXfceDefaultStyle = XfceImageStyle::Zoomed;
 // /backdrop/screen0/monitorHDMI-1/workspace0/last-image.
 std::string BackdropProperty(const std::string& monitor, int workspace, const std::string& leaf);
 
-// The colour of "rgba1" (four numbers from 0 to 1) or of the older "color1"
-// (four numbers from 0 to 65535); xfdesktop's own default when neither holds one.
-Color BackdropColor(const std::optional<std::vector<double>>& rgba1, const std::optional<std::vector<double>>& color1);
+// How an xfdesktop fills the screen around a picture that does not cover it.
+enum class XfceFill {
+    // Up to 4.18: "rgba1", else the older "color1", else #152233.
+    Classic,
+    // From 4.19 on, as "color-style" says: unset or transparent shows black,
+    // the others "rgba1" (where a gradient starts), white without one.
+    ColorStyle,
+};
+
+// The fill of the xfdesktop whose "xfdesktop --version" printed this; the
+// newer one when no version can be read from it.
+XfceFill FillOfVersion(std::string_view versionOutput);
+
+// The colours stored for one backdrop.
+struct XfceBackdropColors {
+    std::optional<int> colorStyle;
+    // Four numbers from 0 to 1.
+    std::optional<std::vector<double>> rgba1;
+    // Four numbers from 0 to 65535.
+    std::optional<std::vector<double>> color1;
+};
+
+// The colour that xfdesktop shows around the picture.
+Color BackdropColor(XfceFill fill, const XfceBackdropColors& stored);
 
 } // namespace morvent

@@ -2,6 +2,10 @@
 #include "desktop/xfce/xfcebackdrop.h"
 #include "desktop/xserver/randr.h"
 #include "desktop/xserver/rootwindow.h"
+#include "platform/qtconvert.h"
+
+#include <QFileInfo>
+#include <QProcess>
 
 namespace morvent {
 
@@ -169,8 +173,41 @@ Color XfceDesktop::backgroundColor() const
 {
     const Place where = place();
     const std::string& monitor = where.monitor.name;
-    return BackdropColor(m_channel.numbers(BackdropProperty(monitor, where.workspace, "rgba1")),
-                         m_channel.numbers(BackdropProperty(monitor, where.workspace, "color1")));
+    if (!m_fill)
+        m_fill = FillOfVersion(xfdesktopVersion());
+    return BackdropColor(*m_fill, {m_channel.integer(BackdropProperty(monitor, where.workspace, "color-style")),
+                                   m_channel.numbers(BackdropProperty(monitor, where.workspace, "rgba1")),
+                                   m_channel.numbers(BackdropProperty(monitor, where.workspace, "color1"))});
+}
+
+std::string XfceDesktop::xfdesktopVersion() const
+{
+    // The program that draws this desktop, also where another one is first
+    // in the path.
+    QString program = QStringLiteral("xfdesktop");
+    if (const auto pid = m_channel.nameOwnerProcess(kXfdesktop)) {
+        const QString running = QStringLiteral("/proc/%1/exe").arg(*pid);
+        if (QFileInfo(running).isExecutable())
+            program = running;
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    // GTK reads its options only with a display.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!m_display.empty())
+        environment.insert(QStringLiteral("DISPLAY"), ToQString(m_display));
+    environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.start(program, {QStringLiteral("--version")});
+    constexpr int kWait = 5000;
+    if (!process.waitForStarted(kWait))
+        return {};
+    if (!process.waitForFinished(kWait)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return {};
+    }
+    return process.readAll().toStdString();
 }
 
 Rect XfceDesktop::desktopRect() const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "desktop/keptwallpaperdesktop.h"
+#include "desktop/xfce/xfcebackdrop.h"
 #include "desktop/xfce/xfconfchannel.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,9 @@ protected:
 
     // The monitors as the X server has them now; a test gives others.
     virtual std::vector<Monitor> randrMonitors() const;
+    // What the running xfdesktop (else the one installed) prints for
+    // --version; empty when it prints nothing.
+    virtual std::string xfdesktopVersion() const;
 
 private:
     struct Place {
@@ -54,6 +59,8 @@ private:
     std::string m_display;
     std::string m_chosen;
     XfconfChannel m_channel;
+    // Asked once: the version does not change while it runs.
+    mutable std::optional<XfceFill> m_fill;
 };
 
 } // namespace morvent

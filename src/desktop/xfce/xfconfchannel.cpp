@@ -200,4 +200,18 @@ bool XfconfChannel::nameHasOwner(const std::string& name) const
     return owned != FALSE;
 }
 
+std::optional<unsigned> XfconfChannel::nameOwnerProcess(const std::string& name) const
+{
+    try {
+        const Variant reply = Call(m_bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                   "GetConnectionUnixProcessID", g_variant_new("(s)", name.c_str()), "(u)",
+                                   "The session bus does not answer");
+        guint32 pid = 0;
+        g_variant_get(reply.get(), "(u)", &pid);
+        return pid;
+    } catch (const DesktopError&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace morvent

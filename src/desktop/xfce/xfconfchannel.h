@@ -36,6 +36,9 @@ public:
 
     // Whether a program holds the bus name, e.g. "org.xfce.xfdesktop".
     bool nameHasOwner(const std::string& name) const;
+    // The process that holds the bus name; nullopt when none does or the bus
+    // does not tell.
+    std::optional<unsigned> nameOwnerProcess(const std::string& name) const;
 
 private:
     // The property's value, or nullptr when it is not set; the caller unrefs it.

@@ -1,5 +1,6 @@
 #include <gio/gio.h>
 
+#include "desktop/gnome/displayconfig.h"
 #include "desktop/gnome/gsettingsdesktop.h"
 #include "support/casename.h"
 #include "support/temphome.h"
@@ -195,14 +196,15 @@ protected:
     }
 
     std::unique_ptr<GSettingsDesktop> open(const GSettingsKeys& keys = kGnomeKeys,
-                                           const std::vector<Monitor>& monitors = {})
+                                           const std::vector<Monitor>& monitors = {},
+                                           GSettingsDesktop::ShellVersionFunction shellVersion = {})
     {
         return std::make_unique<GSettingsDesktop>(
             keys, copies(), dir / "state" / "record.ini",
             [] {
                 return Rect{0, 0, 1920, 1080};
             },
-            [monitors] { return monitors; });
+            [monitors] { return monitors; }, std::move(shellVersion));
     }
 
     fs::path copies() const { return dir / "wallpapers"; }
@@ -319,6 +321,39 @@ TEST_F(GSettingsDesktopTest, BackgroundColourIsThePrimaryColour)
         SetKey(kGnomeKeys.schema, "picture-options", option);
         EXPECT_EQ(desktop->backgroundColor(), Rgb(0x10, 0x20, 0x30)) << option;
     }
+}
+
+// GNOME Shell 48 fills the bands around a scaled or centred picture with
+// primary-color; before it (and with no shell to ask), black.
+TEST_F(GSettingsDesktopTest, AroundAPictureTheColourIsTheOneThatShellShows)
+{
+    SetKey(kGnomeKeys.schema, "primary-color", "#102030");
+    SetKey(kGnomeKeys.schema, "picture-uri", Uri(picture("own.png")));
+    const std::pair<std::optional<int>, Color> cases[] = {
+        {std::nullopt, Rgb(0, 0, 0)}, {43, Rgb(0, 0, 0)},          {47, Rgb(0, 0, 0)},
+        {48, Rgb(0x10, 0x20, 0x30)},  {49, Rgb(0x10, 0x20, 0x30)},
+    };
+    for (const auto& [version, expected] : cases) {
+        const auto desktop = open(kGnomeKeys, {}, [version = version] { return version; });
+        for (const char* option : {"scaled", "centered"}) {
+            SetKey(kGnomeKeys.schema, "picture-options", option);
+            EXPECT_EQ(desktop->backgroundColor(), expected) << option << " " << version.value_or(0);
+        }
+    }
+    // Cinnamon draws its keys its own way, whatever GNOME Shell runs.
+    SetKey(kCinnamonKeys.schema, "primary-color", "#405060");
+    SetKey(kCinnamonKeys.schema, "picture-uri", Uri(picture("own.png")));
+    SetKey(kCinnamonKeys.schema, "picture-options", "scaled");
+    EXPECT_EQ(open(kCinnamonKeys, {}, [] { return std::optional(43); })->backgroundColor(), Rgb(0x40, 0x50, 0x60));
+}
+
+TEST(ShellVersionText, MajorVersion)
+{
+    EXPECT_EQ(ShellMajorVersion("48.7"), 48);
+    EXPECT_EQ(ShellMajorVersion("43.beta"), 43);
+    EXPECT_EQ(ShellMajorVersion("3.38.4"), 3);
+    EXPECT_EQ(ShellMajorVersion(""), std::nullopt);
+    EXPECT_EQ(ShellMajorVersion("forty"), std::nullopt);
 }
 
 TEST_F(GSettingsDesktopTest, ApplyShowsACopyWhileTheUsersWallpaperStaysTheSavedOne)

@@ -5,6 +5,8 @@
 #include "support/casename.h"
 #include "support/temphome.h"
 
+#include <QJsonDocument>
+
 #include <gtest/gtest.h>
 
 namespace morvent {
@@ -193,6 +195,35 @@ TEST(SwayColors, ReadAsSwayWritesThem)
     EXPECT_EQ(SwayColor("#10203g"), std::nullopt);
     EXPECT_EQ(SwayColor("#10203040"), std::nullopt);
 }
+
+struct VersionCase {
+    const char* description;
+    const char* answer; // to GET_VERSION
+    Color expected;
+};
+
+class UncolouredBackgrounds : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(UncolouredBackgrounds, AreWhatThatSwayShows)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(UncolouredBackground(QJsonDocument::fromJson(c.answer)), c.expected);
+}
+
+constexpr Color kGrey = Rgb(0x3f, 0x3f, 0x3f);
+constexpr Color kBlack = Rgb(0, 0, 0);
+
+const VersionCase kVersionCases[] = {
+    {"Debian 12's", R"({"human_readable": "1.7", "major": 1, "minor": 7, "patch": 0})", kGrey},
+    {"the last before the scene", R"({"major": 1, "minor": 8, "patch": 1})", kGrey},
+    {"the first drawn as a scene", R"({"major": 1, "minor": 9, "patch": 0})", kBlack},
+    {"Debian 13's", R"({"human_readable": "1.10.1", "major": 1, "minor": 10, "patch": 1})", kBlack},
+    {"a later major version", R"({"major": 2, "minor": 0, "patch": 0})", kBlack},
+    {"no numbers", R"({"human_readable": "1.7"})", kBlack},
+    {"numbers as text", R"({"major": "1", "minor": "7"})", kBlack},
+    {"no answer", "", kBlack},
+};
+INSTANTIATE_TEST_SUITE_P(Sway, UncolouredBackgrounds, ::testing::ValuesIn(kVersionCases), test::CaseName());
 
 // A process table made by the test: swaybg processes of two sways, an old one of
 // ours still leaving while the new one runs.

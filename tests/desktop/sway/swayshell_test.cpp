@@ -141,6 +141,29 @@ TEST_F(SwayShell, UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBack)
     EXPECT_FALSE(fs::exists(drawn.image)) << "the calendar copy was left behind";
 }
 
+// A user who gave sway no colour: the bands around the fitted picture are
+// what that version of sway shows there, in the calendar's picture too.
+TEST_F(SwayShell, WithoutAColourTheBandsAreTheOnesSwayShows)
+{
+    sway.reset();
+    sway.emplace(home.root(), kScreen, "xwayland disable\noutput * bg " + m_picture + " fit");
+    QImage before;
+    ASSERT_TRUE(test::SwaySession::WaitFor([&] {
+        before = sway->screenshot();
+        return !before.isNull() && before.pixelColor(kScreen.width() / 2, kScreen.height() / 2) ==
+                                       m_before.pixelColor(kScreen.width() / 2, kScreen.height() / 2);
+    })) << "swaybg never showed the user's picture";
+    const QColor band = before.pixelColor(0, 0);
+    ASSERT_EQ(before.pixelColor(kScreen.width() - 1, kScreen.height() - 1), band);
+
+    std::string err;
+    ASSERT_EQ(morvent({"-OnlyDraw"}, {}, &err), 0) << err;
+    const QImage copy = QImage(QString::fromStdString(shownOnOutput().image)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copy.size(), kScreen);
+    EXPECT_EQ(copy.pixelColor(0, 0).name(), band.name());
+    EXPECT_EQ(copy.pixelColor(kScreen.width() - 1, kScreen.height() - 1).name(), band.name());
+}
+
 TEST_F(SwayShell, GoneSwayIsReportedAndChangesNothing)
 {
     std::string err;

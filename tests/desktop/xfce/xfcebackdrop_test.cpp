@@ -64,29 +64,84 @@ TEST(XfceBackdropProperty, NamesTheMonitorAndTheWorkspace)
 
 struct ColorCase {
     const char* description;
-    std::optional<std::vector<double>> rgba1;
-    std::optional<std::vector<double>> color1;
+    XfceFill fill;
+    XfceBackdropColors stored;
     Color expected;
 };
 
 class XfceColors : public ::testing::TestWithParam<ColorCase> {};
 
-TEST_P(XfceColors, ReadTheFirstColour)
+TEST_P(XfceColors, AreTheOnesThatVersionShows)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(BackdropColor(c.rgba1, c.color1), c.expected);
+    EXPECT_EQ(BackdropColor(c.fill, c.stored), c.expected);
 }
 
+using Numbers = std::vector<double>;
+constexpr auto kClassic = XfceFill::Classic;
+constexpr auto kColorStyle = XfceFill::ColorStyle;
+
 const ColorCase kColorCases[] = {
-    {"rgba1 in fractions", std::vector<double>{0.0, 0.5, 1.0, 1.0}, std::nullopt, Rgb(0, 128, 255)},
-    {"rgba1 wins over color1", std::vector<double>{1.0, 0.0, 0.0, 1.0}, std::vector<double>{0, 65535, 0, 65535},
+    {"rgba1 in fractions", kClassic, {std::nullopt, Numbers{0.0, 0.5, 1.0, 1.0}, std::nullopt}, Rgb(0, 128, 255)},
+    {"rgba1 wins over color1",
+     kClassic,
+     {std::nullopt, Numbers{1.0, 0.0, 0.0, 1.0}, Numbers{0, 65535, 0, 65535}},
      Rgb(255, 0, 0)},
-    {"the older color1 in sixteen bits", std::nullopt, std::vector<double>{65535, 32896, 0, 65535}, Rgb(255, 128, 0)},
-    {"values out of range are clamped", std::vector<double>{-1.0, 2.0, 0.2, 1.0}, std::nullopt, Rgb(0, 255, 51)},
-    {"a short list is not a colour", std::vector<double>{1.0, 1.0}, std::nullopt, Rgb(0x15, 0x22, 0x33)},
-    {"nothing set is xfdesktop's own colour", std::nullopt, std::nullopt, Rgb(0x15, 0x22, 0x33)},
+    {"the older color1 in sixteen bits",
+     kClassic,
+     {std::nullopt, std::nullopt, Numbers{65535, 32896, 0, 65535}},
+     Rgb(255, 128, 0)},
+    {"values out of range are clamped",
+     kClassic,
+     {std::nullopt, Numbers{-1.0, 2.0, 0.2, 1.0}, std::nullopt},
+     Rgb(0, 255, 51)},
+    {"a short list is not a colour", kClassic, {std::nullopt, Numbers{1.0, 1.0}, std::nullopt}, Rgb(0x15, 0x22, 0x33)},
+    {"nothing set is xfdesktop's own colour", kClassic, {}, Rgb(0x15, 0x22, 0x33)},
+    {"the colour style does not count before 4.19",
+     kClassic,
+     {3, Numbers{0.0, 0.5, 1.0, 1.0}, std::nullopt},
+     Rgb(0, 128, 255)},
+    {"4.20 solid rgba1", kColorStyle, {0, Numbers{0.0, 0.5, 1.0, 1.0}, std::nullopt}, Rgb(0, 128, 255)},
+    {"4.20 without a colour style shows black whatever rgba1 is",
+     kColorStyle,
+     {std::nullopt, Numbers{0.0, 0.5, 1.0, 1.0}, std::nullopt},
+     Rgb(0, 0, 0)},
+    {"4.20 transparent shows black", kColorStyle, {3, Numbers{1.0, 0.0, 0.0, 1.0}, std::nullopt}, Rgb(0, 0, 0)},
+    {"4.20 nothing set shows black", kColorStyle, {}, Rgb(0, 0, 0)},
+    {"4.20 solid without rgba1 is white, color1 is not read",
+     kColorStyle,
+     {0, std::nullopt, Numbers{65535, 0, 0, 65535}},
+     Rgb(255, 255, 255)},
+    {"4.20 reads four numbers or none", kColorStyle, {0, Numbers{1.0, 0.0, 0.0}, std::nullopt}, Rgb(255, 255, 255)},
+    {"4.20 a gradient starts at rgba1", kColorStyle, {2, Numbers{1.0, 0.0, 0.0, 1.0}, std::nullopt}, Rgb(255, 0, 0)},
 };
 INSTANTIATE_TEST_SUITE_P(Table, XfceColors, ::testing::ValuesIn(kColorCases), test::CaseName());
+
+struct VersionCase {
+    const char* description;
+    const char* output;
+    XfceFill expected;
+};
+
+class XfceVersions : public ::testing::TestWithParam<VersionCase> {};
+
+TEST_P(XfceVersions, ChooseTheFill)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(FillOfVersion(c.output), c.expected);
+}
+
+const VersionCase kVersionCases[] = {
+    {"Debian 12's", "This is xfdesktop version 4.18.1, running on Xfce 4.18.\nBuilt with GTK+ 3.24.36", kClassic},
+    {"Debian 13's", "This is xfdesktop version 4.20.1, running on Xfce 4.20.\n", kColorStyle},
+    {"the first with colour styles", "This is xfdesktop version 4.19.0, running on Xfce 4.18.", kColorStyle},
+    {"an old one", "This is xfdesktop version 4.16.0, running on Xfce 4.16.", kClassic},
+    {"a later major version", "This is xfdesktop version 5.0.0, running on Xfce 5.0.", kColorStyle},
+    {"no version printed", "Failed to parse arguments: Cannot open display:", kColorStyle},
+    {"a version that is no number", "This is xfdesktop version git-4.20, running on Xfce 4.20.", kColorStyle},
+    {"nothing", "", kColorStyle},
+};
+INSTANTIATE_TEST_SUITE_P(Table, XfceVersions, ::testing::ValuesIn(kVersionCases), test::CaseName());
 
 } // namespace
 } // namespace morvent

@@ -50,6 +50,20 @@ QImage UsersPicture()
 
 const QColor kBackground(0, 102, 102);
 
+// Backdrop properties of the one monitor, as setUsersDesktop takes them.
+const std::vector<std::string> kColorStyle{"/backdrop/screen0/monitorscreen/workspace0/color-style", "-t", "int", "-s"};
+const std::vector<std::string> kRgba1{
+    "/backdrop/screen0/monitorscreen/workspace0/rgba1", "-t", "double", "-t", "double", "-t", "double", "-t", "double"};
+const std::string kSolid = "0";
+// kBackground as "rgba1" values.
+const std::vector<std::string> kTeal{"-s", "0", "-s", "0.4", "-s", "0.4", "-s", "1"};
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 class XfceShellTest : public test::ProgramTest {
 protected:
     void SetUp() override
@@ -60,19 +74,23 @@ protected:
         answerFirstStart();
     }
 
-    // The user's desktop: the picture scaled, on the background colour, no icons.
-    void setUsersDesktop()
+    // The user's desktop: the picture scaled, on the background colour chosen
+    // as a solid one (xfdesktop 4.20 shows "rgba1" only then), no icons.
+    void setUsersDesktop() { setUsersDesktop({Joined(kColorStyle, {kSolid}), Joined(kRgba1, kTeal)}); }
+
+    // The user's desktop, the picture scaled, with these properties first
+    // (xfconf-query arguments after "-p property -n").
+    void setUsersDesktop(const std::vector<std::vector<std::string>>& properties)
     {
         m_picture = (home.root() / "my picture.png").string();
         ASSERT_TRUE(UsersPicture().save(QString::fromStdString(m_picture)));
-        const double r = kBackground.redF(), g = kBackground.greenF(), b = kBackground.blueF();
-        for (const auto& arguments : std::vector<std::vector<std::string>>{
-                 {"-p", "/desktop-icons/style", "-n", "-t", "int", "-s", "0"},
-                 {"-p", "/backdrop/screen0/monitorscreen/workspace0/rgba1", "-n", "-t", "double", "-t", "double", "-t",
-                  "double", "-t", "double", "-s", std::to_string(r), "-s", std::to_string(g), "-s", std::to_string(b),
-                  "-s", "1"},
-                 {"-p", kStyle, "-n", "-t", "int", "-s", "4"},
-                 {"-p", kPicture, "-n", "-t", "string", "-s", m_picture}}) {
+        std::vector<std::vector<std::string>> all = properties;
+        all.insert(all.end(), {{"/desktop-icons/style", "-t", "int", "-s", "0"},
+                               {kStyle, "-t", "int", "-s", "4"},
+                               {kPicture, "-t", "string", "-s", m_picture}});
+        for (const auto& property : all) {
+            std::vector<std::string> arguments{"-p", property.front(), "-n"};
+            arguments.insert(arguments.end(), property.begin() + 1, property.end());
             const auto [status, output] = m_shell->xfconfQuery(arguments);
             ASSERT_EQ(status, 0) << output;
         }
@@ -184,6 +202,53 @@ TEST_F(XfceShellTest, UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBac
     save(after, "restored.png");
     EXPECT_EQ(DifferingPixels(after, before), 0) << "the user's picture is not back";
 }
+
+struct AroundCase {
+    const char* description;
+    std::vector<std::vector<std::string>> properties;
+};
+
+void PrintTo(const AroundCase& row, std::ostream* out)
+{
+    *out << row.description;
+}
+
+class XfceShellAround : public XfceShellTest, public ::testing::WithParamInterface<AroundCase> {};
+
+// Whatever the version of xfdesktop fills the bands with when the user chose
+// no colour, or chose one it does not read, the calendar's picture has the
+// same bands around the user's picture.
+TEST_P(XfceShellAround, TheCalendarsBandsAreTheColourXfdesktopShowsThere)
+{
+    m_shell.emplace(home.root() / "shell", kWidth, kHeight);
+    m_shell->startXfdesktop();
+    setUsersDesktop(GetParam().properties);
+    const QImage before = waitForScreen([](const QImage& shot) {
+        return QColor(shot.pixel(10, 40)) == QColor(200, 150, 50) &&
+               QColor(shot.pixel(470, 260)) == QColor(230, 230, 200);
+    });
+    save(before, "around-before.png");
+    ASSERT_EQ(QColor(before.pixel(10, 40)), QColor(200, 150, 50)) << "xfdesktop did not show the user's picture";
+    const QColor band(before.pixel(240, 290));
+    ASSERT_EQ(QColor(before.pixel(5, 5)), band);
+
+    Program draw(logs(), {"-OnlyDraw"}, session());
+    ASSERT_EQ(draw.wait(60s), 0) << draw.err();
+    const QImage copy = QImage(QString::fromStdString(query(kPicture))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copy.size(), QSize(kWidth, kHeight));
+    const QImage drawn = waitForScreen([&](const QImage& shot) { return DifferingPixels(shot, copy) == 0; });
+    save(drawn, "around-calendar.png");
+    EXPECT_EQ(DifferingPixels(drawn, copy), 0) << "the screen is not the calendar as drawn";
+    EXPECT_EQ(QColor(copy.pixel(240, 290)).name(), band.name()) << m_shell->xfdesktopLog();
+    EXPECT_EQ(QColor(copy.pixel(5, 5)).name(), band.name());
+}
+
+const AroundCase kAroundCases[] = {
+    {"no colour set", {}},
+    {"a colour without a colour style", {Joined(kRgba1, kTeal)}},
+    {"a solid colour style without a colour", {Joined(kColorStyle, {kSolid})}},
+};
+INSTANTIATE_TEST_SUITE_P(Table, XfceShellAround, ::testing::ValuesIn(kAroundCases), test::CaseName());
 
 struct MonitorCase {
     const char* description;

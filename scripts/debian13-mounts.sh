@@ -1,0 +1,57 @@
+# Sourced by the scripts that enter the Debian 13 system: mounts what programs
+# in a chroot need, and takes every mount down again, also on failure.
+#
+# chroot_mount ROOT [HOST_FOLDER...]: mounts /proc, /sys, /dev, a /dev/shm that
+# everyone may write (sway's shared buffers need one), /run, /tmp and each host
+# folder at the same path inside ROOT, and arranges for chroot_unmount to run
+# when the calling shell exits.
+# chroot_unmount: undoes it, innermost first, and fails if a mount is left.
+
+chroot_mounted=()
+chroot_root=
+
+chroot_mount_one() {
+  local target=$1
+  shift
+  mkdir -p "$target"
+  mount "$@" "$target"
+  chroot_mounted+=("$target")
+}
+
+chroot_mount() {
+  chroot_root=$(realpath "$1")
+  shift
+  trap chroot_unmount EXIT
+  trap 'exit 130' INT TERM HUP
+  # Bind mounts made private, so nothing mounted inside spreads to the host.
+  chroot_mount_one "$chroot_root/proc" -t proc proc
+  chroot_mount_one "$chroot_root/sys" --bind /sys
+  mount --make-private "$chroot_root/sys"
+  mount -o remount,bind,ro "$chroot_root/sys"
+  chroot_mount_one "$chroot_root/dev" --bind /dev
+  mount --make-private "$chroot_root/dev"
+  chroot_mount_one "$chroot_root/dev/pts" -t devpts -o newinstance,ptmxmode=0666,mode=620 devpts
+  chroot_mount_one "$chroot_root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev shm
+  chroot_mount_one "$chroot_root/run" -t tmpfs -o mode=0755,nosuid,nodev run
+  chroot_mount_one "$chroot_root/tmp" -t tmpfs -o mode=1777,nosuid,nodev tmp
+  local folder
+  for folder in "$@"; do
+    folder=$(realpath "$folder")
+    chroot_mount_one "$chroot_root$folder" --bind "$folder"
+    mount --make-private "$chroot_root$folder"
+  done
+}
+
+chroot_unmount() {
+  local i status=0
+  for ((i = ${#chroot_mounted[@]} - 1; i >= 0; i--)); do
+    umount "${chroot_mounted[i]}" 2>/dev/null || umount -l "${chroot_mounted[i]}" || status=1
+  done
+  chroot_mounted=()
+  if [ -n "$chroot_root" ] && findmnt -rn -o TARGET | grep -q "^$chroot_root/"; then
+    echo "debian13: still mounted under $chroot_root:" >&2
+    findmnt -rn -o TARGET | grep "^$chroot_root/" >&2
+    status=1
+  fi
+  return $status
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# test-debian13.sh [BUILD_FOLDER]: runs the program and the test programs built
+# here (default build/) inside the Debian 13 system of scripts/setup-debian13.sh,
+# with chroot, against that system's own desktops (xfdesktop 4.20, sway 1.10) and
+# Qt 6.8 (Qt 6 keeps binary compatibility upward). The tree is mounted at the
+# same path inside, so the tests find what they were built with.
+#
+# MORVENT_DEBIAN13_TESTS and MORVENT_DEBIAN13_SKIPPED, ctest regular
+# expressions, choose other tests.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+if [ "$(id -u)" -ne 0 ]; then exec sudo --preserve-env=MORVENT_DEBIAN13_CACHE,MORVENT_DEBIAN13_TESTS,MORVENT_DEBIAN13_SKIPPED "$here/test-debian13.sh" "$@"; fi
+tree=$(cd "$here/.." && pwd)
+build=$(realpath "${1:-$tree/build}")
+case "$build" in
+  "$tree"/*) ;;
+  *) echo "test-debian13: $build is not inside $tree" >&2; exit 2 ;;
+esac
+
+# The emulated desktop's drawing, the X root, then the real shells that work
+# there: xfdesktop, sway, pcmanfm-qt, and the monitor GNOME Shell reports.
+# Left out, each for a reason of its own:
+# - xfdesktop's monitors: from 4.20 on (through libxfce4windowing) it takes
+#   Xvfb's one output for the whole screen, not the monitors xrandr --setmonitor
+#   makes;
+# - sway's monitors: sway 1.10 lists its outputs in another order, so that the
+#   first (the primary) is another one;
+# - pcmanfm-qt 2.1 handed a picture by its command line, and with no picture;
+# - GNOME Shell 48's screenshots, which started headless this way do not
+#   always show the background, and Plasma 6, whose harness starts Plasma 5's
+#   programs.
+tests=${MORVENT_DEBIAN13_TESTS:-Emulated|emulated|RefreshRun|X11|DesktopProcess|Xfce|Xfconf|Sway|Lxqt|Pcmanfm|GnomeShellTest.MutterReports}
+skipped=${MORVENT_DEBIAN13_SKIPPED:-XfceShellMonitors|SwayMonitors|PcmanfmClientTest.HandsThePicture|PcmanfmShellDraw.*no_picture}
+
+start=$SECONDS
+root=$("$here/setup-debian13.sh")
+made=$SECONDS
+
+# One run at a time mounts and uses the system (another worktree may run too).
+exec 8>"$(dirname "$root")/in-use.lock"
+flock 8
+# shellcheck source=scripts/debian13-mounts.sh
+. "$here/debian13-mounts.sh"
+chroot_mount "$root" "$tree"
+status=0
+# The shells, started headless, now and then miss their first request (see
+# run-tests.sh): each test gets up to two more starts.
+chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
+  ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -R "$tests" -E "$skipped" --repeat until-pass:3 || status=$?
+chroot_unmount
+trap - EXIT
+echo "test-debian13: system ready in $((made - start)) s, tests in $((SECONDS - made)) s" >&2
+exit $status
