@@ -4,6 +4,7 @@
 #include "settings/settingstable.h"
 #include "settings/store.h"
 
+#include <filesystem>
 #include <string>
 
 namespace morvent {
@@ -17,14 +18,27 @@ std::string SpecialKey(int slot)
 void ShowDamagedStore(SettingsStore& store, Prompts& prompts, const std::function<void()>& reinitialise,
                       const std::function<void()>& requestQuit)
 {
-    const Answer answer = prompts.showMessage({"致命的エラー",
-                                               "致命的エラー！ レジストリが壊れています！\n"
-                                               "ＯＫを押すと、レジストリを初期状態に設定し直します。",
+    const Answer answer = prompts.showMessage({"嚴重錯誤",
+                                               "設定已損壞：缺少假日清單。\n"
+                                               "按 OK 會把所有設定重設為初始值，原來的設定檔會先另存一份附日期的副本；"
+                                               "按 Cancel 則結束程式，不變更任何設定。",
                                                MessageIcon::Warning, MessageButtons::OkCancel});
     if (answer == Answer::Ok) {
+        // The user's settings are kept before anything of them is rewritten;
+        // without the copy nothing is reset.
+        std::filesystem::path copy;
+        try {
+            copy = store.keepDatedCopy();
+        } catch (const SettingsError& error) {
+            prompts.showError(std::string(error.what()) + "\n設定沒有被重設。");
+            if (requestQuit)
+                requestQuit();
+            return;
+        }
         // A negative CharStep makes the next initialisation write every first-run value.
         WriteInteger(store, SettingKey::CharStep, -1);
-        prompts.showMessage({"Morvent", "もう一度起動し直してください。", MessageIcon::None, MessageButtons::Ok});
+        const std::string kept = copy.empty() ? std::string() : "原來的設定已另存為：\n" + copy.string() + "\n";
+        prompts.showMessage({"Morvent", kept + "請重新啟動 Morvent。", MessageIcon::None, MessageButtons::Ok});
         if (reinitialise)
             reinitialise();
     }

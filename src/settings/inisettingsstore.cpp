@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
 #include <pwd.h>
@@ -261,6 +262,29 @@ void IniSettingsStore::removeValue(std::string_view name)
     if (!ReadIni(name, m_file, m_file, FailRead).find("", name))
         return;
     ModifyFile(m_file, name, [&](IniFile& ini) { return ini.remove("", name); });
+}
+
+fs::path IniSettingsStore::keepDatedCopy()
+{
+    const fs::path target = WriteTarget(m_file);
+    const auto fail = [&](const std::string& why) {
+        throw SettingsError("Cannot keep a copy of " + m_file.string() + ": " + why);
+    };
+    const auto contents = ReadFileBytes(target);
+    if (!contents)
+        fail(std::strerror(errno));
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string stem = target.stem().string() + "-damaged-" + stamp;
+    fs::path copy = target.parent_path() / (stem + target.extension().string());
+    std::error_code ec;
+    for (int n = 2; fs::exists(copy, ec); ++n)
+        copy = target.parent_path() / (stem + "-" + std::to_string(n) + target.extension().string());
+    ReplaceFile(copy, *contents, [&](int error) { fail(std::strerror(error)); });
+    return copy;
 }
 
 fs::path DefaultSettingsPath()

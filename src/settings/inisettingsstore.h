@@ -23,6 +23,8 @@ public:
     std::optional<std::string> value(std::string_view name) const override;
     void setValue(std::string_view name, std::string_view text) override;
     void removeValue(std::string_view name) override;
+    // Beside the file: Morvent-damaged-20261217-143000.conf, flushed to disk.
+    std::filesystem::path keepDatedCopy() override;
 
     const std::filesystem::path& file() const { return m_file; }
 

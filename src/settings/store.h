@@ -3,6 +3,7 @@
 #include "base/encodings.h"
 #include "base/fontsetting.h"
 
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,10 @@ public:
     virtual void setValue(std::string_view name, std::string_view text) = 0;
     // Removes the value; a missing value is no error.
     virtual void removeValue(std::string_view name) = 0;
+    // Keeps the store as it is now in a copy of its own, named with today's
+    // date and time, before it is rewritten; the copy's path (empty for a
+    // store kept in no file). SettingsError when it cannot be made.
+    virtual std::filesystem::path keepDatedCopy() { return {}; }
 };
 
 // The text of a value; "0" when it is missing.

@@ -1,16 +1,19 @@
 #include "settings/calendarstore.h"
 
 #include "settings/catalogue.h"
+#include "settings/inisettingsstore.h"
 #include "settings/store.h"
 #include "support/casename.h"
 #include "support/memorystore.h"
 #include "support/oldstore.h"
 #include "support/scriptedprompts.h"
 #include "support/specialdayrecords.h"
+#include "support/temphome.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -148,12 +151,13 @@ TEST_F(LoadHolidaysTest, MissingListOkResetsTheStoreAndQuits)
 
     ASSERT_EQ(prompts.shown.size(), 2u);
     const MessageRequest& damaged = prompts.shown[0].request;
-    EXPECT_EQ(damaged.caption, "致命的エラー");
-    EXPECT_EQ(damaged.text, "致命的エラー！ レジストリが壊れています！\n"
-                            "ＯＫを押すと、レジストリを初期状態に設定し直します。");
+    EXPECT_EQ(damaged.caption, "嚴重錯誤");
+    EXPECT_EQ(damaged.text, "設定已損壞：缺少假日清單。\n"
+                            "按 OK 會把所有設定重設為初始值，原來的設定檔會先另存一份附日期的副本；"
+                            "按 Cancel 則結束程式，不變更任何設定。");
     EXPECT_EQ(damaged.icon, MessageIcon::Warning);
     EXPECT_EQ(damaged.buttons, MessageButtons::OkCancel);
-    EXPECT_EQ(prompts.shown[1].request.text, "もう一度起動し直してください。");
+    EXPECT_EQ(prompts.shown[1].request.text, "請重新啟動 Morvent。");
     EXPECT_EQ(prompts.shown[1].request.buttons, MessageButtons::Ok);
 
     EXPECT_EQ(charStepAtReset, -1);
@@ -161,6 +165,60 @@ TEST_F(LoadHolidaysTest, MissingListOkResetsTheStoreAndQuits)
     EXPECT_THAT(events, ElementsAre("reinitialise", "quit"));
     EXPECT_THAT(Days(table, 5), ElementsAre(3, 5)) << "months read before stay";
     EXPECT_THAT(Days(table, 7), IsEmpty()) << "months after the missing one stay empty";
+}
+
+// The store in its file: OK keeps the damaged file, byte for byte, in a dated
+// copy beside it before anything is reset, and the message says where; a
+// store that cannot be copied is not reset at all.
+TEST(DamagedStoreTest, TheUsersFileIsKeptBeforeTheReset)
+{
+    test::TempHome home;
+    const std::filesystem::path file = home.root() / "Ostrelin" / "Morvent.conf";
+    IniSettingsStore store(file);
+    test::ScriptedPrompts prompts;
+    InitialiseSettings(store, prompts);
+    WriteSetting(store, "PositionX", "321");
+    store.removeValue("Holiday6");
+    const std::string before = test::ReadFileText(file);
+    prompts.shown.clear();
+    THolidayTable table;
+    LoadHolidays(
+        store, prompts, table, [&] { InitialiseSettings(store, prompts); }, [] {});
+
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().starts_with("Morvent-damaged-"))
+            copies.push_back(entry.path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].extension(), ".conf");
+    EXPECT_EQ(test::ReadFileText(copies[0]), before);
+    ASSERT_GE(prompts.shown.size(), 2u);
+    EXPECT_NE(prompts.shown[1].request.text.find(copies[0].string()), std::string::npos)
+        << prompts.shown[1].request.text;
+    EXPECT_EQ(ReadSetting(store, "PositionX"), "0") << "the store was reset";
+}
+
+class UncopiableStore : public test::MemoryStore {
+public:
+    std::filesystem::path keepDatedCopy() override { throw SettingsError("the disk is full"); }
+};
+
+TEST(DamagedStoreTest, WithoutACopyNothingIsReset)
+{
+    UncopiableStore store;
+    test::ScriptedPrompts prompts;
+    InitialiseSettings(store, prompts);
+    store.removeValue("Holiday6");
+    THolidayTable table;
+    int quits = 0;
+    bool reinitialised = false;
+    LoadHolidays(
+        store, prompts, table, [&] { reinitialised = true; }, [&] { ++quits; });
+    EXPECT_FALSE(reinitialised);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(ReadSetting(store, "CharStep"), "30");
+    ASSERT_EQ(prompts.errors().size(), 1u);
+    EXPECT_NE(prompts.errors()[0].find("the disk is full"), std::string::npos);
 }
 
 TEST_F(LoadHolidaysTest, ResetThroughInitialisationRestoresTheLists)
