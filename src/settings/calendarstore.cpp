@@ -18,11 +18,12 @@ std::string SpecialKey(int slot)
 void ShowDamagedStore(SettingsStore& store, Prompts& prompts, const std::function<void()>& reinitialise,
                       const std::function<void()>& requestQuit)
 {
-    const Answer answer = prompts.showMessage({"嚴重錯誤",
-                                               "設定已損壞：缺少假日清單。\n"
-                                               "按 OK 會把所有設定重設為初始值，原來的設定檔會先另存一份附日期的副本；"
-                                               "按 Cancel 則結束程式，不變更任何設定。",
-                                               MessageIcon::Warning, MessageButtons::OkCancel});
+    const Answer answer = prompts.showMessage(
+        {"嚴重錯誤",
+         "設定已損壞：缺少假日清單。\n"
+         "按「確定」會把所有設定重設為初始值，原來的設定檔會先另存一份附日期的副本；"
+         "按「取消」則結束程式，不變更任何設定。",
+         MessageIcon::Warning, MessageButtons::OkCancel});
     if (answer == Answer::Ok) {
         // The user's settings are kept before anything of them is rewritten;
         // without the copy nothing is reset.

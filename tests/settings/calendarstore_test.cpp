@@ -153,8 +153,8 @@ TEST_F(LoadHolidaysTest, MissingListOkResetsTheStoreAndQuits)
     const MessageRequest& damaged = prompts.shown[0].request;
     EXPECT_EQ(damaged.caption, "嚴重錯誤");
     EXPECT_EQ(damaged.text, "設定已損壞：缺少假日清單。\n"
-                            "按 OK 會把所有設定重設為初始值，原來的設定檔會先另存一份附日期的副本；"
-                            "按 Cancel 則結束程式，不變更任何設定。");
+                            "按「確定」會把所有設定重設為初始值，原來的設定檔會先另存一份附日期的副本；"
+                            "按「取消」則結束程式，不變更任何設定。");
     EXPECT_EQ(damaged.icon, MessageIcon::Warning);
     EXPECT_EQ(damaged.buttons, MessageButtons::OkCancel);
     EXPECT_EQ(prompts.shown[1].request.text, "請重新啟動 Morvent。");
