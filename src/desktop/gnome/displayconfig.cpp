@@ -207,26 +207,38 @@ std::optional<std::string> SessionBusAddress()
     return std::nullopt;
 }
 
+// One call on the session bus over a connection of its own, without starting
+// anything; the reply, or null when there is no bus or no answer.
+GVariant* CallOnSessionBus(const char* name, const char* path, const char* interface, const char* method,
+                           GVariant* parameters, const GVariantType* replyType)
+{
+    const auto address = SessionBusAddress();
+    GDBusConnection* bus = address ? g_dbus_connection_new_for_address_sync(
+                                         address->c_str(),
+                                         GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                         nullptr, nullptr, nullptr)
+                                   : nullptr;
+    if (!bus) {
+        // The call would have taken the parameters' floating reference.
+        if (parameters)
+            g_variant_unref(g_variant_ref_sink(parameters));
+        return nullptr;
+    }
+    GVariant* reply = g_dbus_connection_call_sync(bus, name, path, interface, method, parameters, replyType,
+                                                  G_DBUS_CALL_FLAGS_NO_AUTO_START, kCallTimeoutMs, nullptr, nullptr);
+    g_dbus_connection_close_sync(bus, nullptr, nullptr);
+    g_object_unref(bus);
+    return reply;
+}
+
 } // namespace
 
 std::optional<MutterLayout> ReadMutterLayout()
 {
-    const auto address = SessionBusAddress();
-    if (!address)
-        return std::nullopt;
-    GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
-        address->c_str(),
-        GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                             G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, nullptr);
-    if (!bus)
-        return std::nullopt;
-    GVariant* reply = g_dbus_connection_call_sync(bus, "org.gnome.Mutter.DisplayConfig",
-                                                  "/org/gnome/Mutter/DisplayConfig", "org.gnome.Mutter.DisplayConfig",
-                                                  "GetCurrentState", nullptr, G_VARIANT_TYPE(kStateType),
-                                                  G_DBUS_CALL_FLAGS_NO_AUTO_START, kCallTimeoutMs, nullptr, nullptr);
-    g_dbus_connection_close_sync(bus, nullptr, nullptr);
-    g_object_unref(bus);
+    GVariant* reply = CallOnSessionBus("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig",
+                                       "org.gnome.Mutter.DisplayConfig", "GetCurrentState", nullptr,
+                                       G_VARIANT_TYPE(kStateType));
     if (!reply)
         return std::nullopt;
     const Variant owned(reply);
@@ -245,22 +257,8 @@ std::optional<int> ShellMajorVersion(const std::string& version)
 
 std::optional<int> ReadShellMajorVersion()
 {
-    const auto address = SessionBusAddress();
-    if (!address)
-        return std::nullopt;
-    GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
-        address->c_str(),
-        GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                             G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, nullptr);
-    if (!bus)
-        return std::nullopt;
-    GVariant* reply = g_dbus_connection_call_sync(
-        bus, "org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Get",
-        g_variant_new("(ss)", "org.gnome.Shell", "ShellVersion"), G_VARIANT_TYPE("(v)"),
-        G_DBUS_CALL_FLAGS_NO_AUTO_START, kCallTimeoutMs, nullptr, nullptr);
-    g_dbus_connection_close_sync(bus, nullptr, nullptr);
-    g_object_unref(bus);
+    GVariant* reply = CallOnSessionBus("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties", "Get",
+                                       g_variant_new("(ss)", "org.gnome.Shell", "ShellVersion"), G_VARIANT_TYPE("(v)"));
     if (!reply)
         return std::nullopt;
     const Variant owned(reply);
