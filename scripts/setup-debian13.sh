@@ -26,7 +26,7 @@ packages=(
   sway swaybg grim
   pcmanfm-qt
   gnome-shell
-  plasma-workspace qdbus-qt6
+  plasma-workspace plasma-desktop qdbus-qt6
 )
 
 # The first Debian archive in apt's own sources (not the security one).

@@ -18,7 +18,8 @@ case "$build" in
 esac
 
 # The emulated desktop's drawing, the X root, then the real shells that work
-# there: xfdesktop, sway, pcmanfm-qt, and the monitor GNOME Shell reports.
+# there: xfdesktop, sway, pcmanfm-qt, Plasma 6 on X, and the monitor GNOME
+# Shell reports.
 # Left out, each for a reason of its own:
 # - xfdesktop's monitors: from 4.20 on (through libxfce4windowing) it takes
 #   Xvfb's one output for the whole screen, not the monitors xrandr --setmonitor
@@ -27,9 +28,8 @@ esac
 #   first (the primary) is another one;
 # - pcmanfm-qt 2.1 handed a picture by its command line, and with no picture;
 # - GNOME Shell 48's screenshots, which started headless this way do not
-#   always show the background, and Plasma 6, whose harness starts Plasma 5's
-#   programs.
-tests=${MORVENT_DEBIAN13_TESTS:-Emulated|emulated|RefreshRun|X11|DesktopProcess|Xfce|Xfconf|Sway|Lxqt|Pcmanfm|GnomeShellTest.MutterReports}
+#   always show the background.
+tests=${MORVENT_DEBIAN13_TESTS:-Emulated|emulated|RefreshRun|X11|DesktopProcess|Xfce|Xfconf|Sway|Lxqt|Pcmanfm|Plasma|Kde|GnomeShellTest.MutterReports}
 skipped=${MORVENT_DEBIAN13_SKIPPED:-XfceShellMonitors|SwayMonitors|PcmanfmClientTest.HandsThePicture|PcmanfmShellDraw.*no_picture}
 
 start=$SECONDS

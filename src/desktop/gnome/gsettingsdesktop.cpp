@@ -239,8 +239,9 @@ Color GSettingsDesktop::backgroundColor() const
     // GNOME Shell 48 fills it with primary-color.
     constexpr int kColourAroundPicture = 48;
     const auto fillsWithColour = [&] {
-        const std::optional<int> version = m_shellVersion ? m_shellVersion() : std::nullopt;
-        return version && *version >= kColourAroundPicture;
+        if (!m_knownShellVersion)
+            m_knownShellVersion = m_shellVersion ? m_shellVersion() : std::nullopt;
+        return *m_knownShellVersion && **m_knownShellVersion >= kColourAroundPicture;
     };
     if (std::string_view(m_keys.name) == "gnome" && !fillsWithColour()) {
         const SavedWallpaperValues saved = savedValues();

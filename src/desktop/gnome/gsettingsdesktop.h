@@ -70,6 +70,9 @@ private:
     ScreenFunction m_screen;
     MonitorsFunction m_monitors;
     ShellVersionFunction m_shellVersion;
+    // The shell's version, asked once: the shell stays the same while the
+    // desktop object lives.
+    mutable std::optional<std::optional<int>> m_knownShellVersion;
     GSettingsSchema* m_schema = nullptr;
     GSettings* m_settings = nullptr;
     bool m_hasDark = false;

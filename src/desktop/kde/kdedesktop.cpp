@@ -3,8 +3,11 @@
 #include "desktop/xserver/rootwindow.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImageReader>
+#include <QStandardPaths>
 #include <QString>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +20,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSolidPlugin = "org.kde.color";
-// Plasma's own defaults where an entry was never written.
+// Plasma's own defaults where an entry was never written; the installed
+// plugin's own list of defaults comes first (Plasma 6 fills around an image
+// with white, Plasma 5 with black).
 constexpr const char* kDefaultFillMode = "2";
 constexpr Color kDefaultImageColor = Rgb(0, 0, 0);
 constexpr Color kDefaultSolidColor = Rgb(0x1d, 0x99, 0xf3);
@@ -54,6 +59,48 @@ Color ParseColor(const std::string& text, Color fallback)
     }
     const QColor named = QColor::fromString(value);
     return named.isValid() ? Rgb(named.red(), named.green(), named.blue()) : fallback;
+}
+
+// The default of entry in the installed wallpaper plugin's configuration
+// schema (contents/config/main.xml); empty when there is none.
+std::string PluginDefault(const std::string& plugin, const char* entry)
+{
+    const QString schema = QStandardPaths::locate(
+        QStandardPaths::GenericDataLocation,
+        QStringLiteral("plasma/wallpapers/%1/contents/config/main.xml").arg(QString::fromStdString(plugin)));
+    QFile file(schema);
+    if (schema.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    bool inEntry = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("entry"))
+            inEntry = xml.attributes().value(QLatin1String("name")) == QLatin1String(entry);
+        else if (inEntry && xml.isStartElement() && xml.name() == QLatin1String("default"))
+            return xml.readElementText().trimmed().toStdString();
+        else if (xml.isEndElement() && xml.name() == QLatin1String("entry"))
+            inEntry = false;
+    }
+    return {};
+}
+
+std::string DefaultFillMode()
+{
+    const std::string schema = PluginDefault(kPlasmaImagePlugin, "FillMode");
+    return schema.empty() ? kDefaultFillMode : schema;
+}
+
+// Plasma's default wallpaper package as an Image entry; "" when not installed.
+std::string DefaultPackageEntry()
+{
+    std::error_code error;
+    return fs::is_directory(kDefaultPackage, error) ? ImageEntryFor(kDefaultPackage) : std::string();
+}
+
+Color PluginColor(const std::string& stored, const std::string& plugin, Color fallback)
+{
+    return ParseColor(stored, ParseColor(PluginDefault(plugin, "Color"), fallback));
 }
 
 } // namespace
@@ -149,10 +196,9 @@ KeptWallpaperDesktop::Live KdeDesktop::readLive() const
     Live live;
     live.picture = w.plugin == kPlasmaImagePlugin ? w.image : std::string();
     // An Image never set shows Plasma's own default wallpaper package.
-    std::error_code error;
-    if (w.plugin == kPlasmaImagePlugin && w.image.empty() && fs::is_directory(kDefaultPackage, error))
-        live.picture = ImageEntryFor(kDefaultPackage);
-    live.arrangement = w.fillMode.empty() ? kDefaultFillMode : w.fillMode;
+    if (w.plugin == kPlasmaImagePlugin && w.image.empty())
+        live.picture = DefaultPackageEntry();
+    live.arrangement = w.fillMode.empty() ? DefaultFillMode() : w.fillMode;
     if (live.arrangement == "6" && main.geometry) {
         const QSize size = QImageReader(QString::fromStdString(currentPicture(ImageEntryPath(w.image)))).size();
         if (size.width() > main.geometry->width() || size.height() > main.geometry->height())
@@ -160,6 +206,7 @@ KeptWallpaperDesktop::Live KdeDesktop::readLive() const
     }
     live.extra = {{"plugin", w.plugin},
                   {"image", w.image},
+                  {"fillMode", w.fillMode},
                   {"color", w.color},
                   {"solid", main.solidColor},
                   {"desktops", WallpapersToJson(each)},
@@ -176,6 +223,12 @@ void KdeDesktop::writeLive(const Live& live)
     wanted.image = live.picture.empty() ? Extra(live, "image") : live.picture;
     wanted.fillMode = live.arrangement == kCentredShrunk ? "6" : live.arrangement;
     wanted.color = Extra(live, "color");
+    // What the user never set stays unset: Plasma's default package and fill
+    // mode are shown without an entry.
+    if (Extra(live, "image").empty() && wanted.image == DefaultPackageEntry())
+        wanted.image.clear();
+    if (Extra(live, "fillMode").empty() && wanted.fillMode == DefaultFillMode())
+        wanted.fillMode.clear();
     // Each desktop gets its own settings back when the main one is put back as
     // it was read; anything else goes to every desktop alike.
     std::map<int, PlasmaWallpaper> each;
@@ -194,7 +247,8 @@ void KdeDesktop::writeLive(const Live& live)
         for (const PlasmaDesktop* d : chosenDesktops(answer.desktops))
             only->insert(d->id);
     }
-    evaluate(WriteDesktopsScript(wanted, each, only));
+    evaluate(WriteDesktopsScript(wanted, each, only,
+                                 {"", "", DefaultFillMode(), PluginDefault(kPlasmaImagePlugin, "Color")}));
 }
 
 KeptWallpaperDesktop::Live KdeDesktop::showing(const std::string& picture, const Live& user) const
@@ -261,8 +315,8 @@ Color KdeDesktop::backgroundColor() const
     const Screens s = screens();
     const PlasmaDesktop& main = *chosenDesktops(s.desktops).front();
     if (main.wallpaper.plugin == kSolidPlugin)
-        return ParseColor(main.solidColor, kDefaultSolidColor);
-    return ParseColor(main.wallpaper.color, kDefaultImageColor);
+        return PluginColor(main.solidColor, kSolidPlugin, kDefaultSolidColor);
+    return PluginColor(main.wallpaper.color, kPlasmaImagePlugin, kDefaultImageColor);
 }
 
 Rect KdeDesktop::desktopRect() const

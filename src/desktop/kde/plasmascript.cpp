@@ -138,9 +138,28 @@ std::vector<PlasmaDesktop> ParseDesktops(std::string_view printed)
 }
 
 std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<int, PlasmaWallpaper>& byId,
-                                const std::optional<std::set<int>>& only)
+                                const std::optional<std::set<int>>& only, const PlasmaWallpaper& defaults)
 {
-    std::string script = "var wanted = {};\n";
+    // Writing an entry always stores it, even Plasma's default; an entry the
+    // user never had is taken out again through the configuration file, which
+    // plasmashell shares with its desktops.
+    std::string script = "var defaults = " + JsObject(defaults) +
+                         ";\n"
+                         "function unset(d, key) {\n"
+                         "    var g = ConfigFile(\"plasma-org.kde.plasma.desktop-appletsrc\", \"Containments\");\n"
+                         "    var path = [String(d.id), \"Wallpaper\", \"org.kde.image\", \"General\"];\n"
+                         "    for (var p = 0; p < path.length; ++p)\n"
+                         "        g = ConfigFile(g, path[p]);\n"
+                         "    g.deleteEntry(key);\n"
+                         "}\n"
+                         "function put(d, key, value, fallback, number) {\n"
+                         "    var shown = value != \"\" ? value : fallback;\n"
+                         "    if (shown != \"\" || key == \"Image\")\n"
+                         "        d.writeConfig(key, number ? parseInt(shown, 10) : shown);\n"
+                         "    if (value == \"\" && String(d.readConfig(key, \"\")) != \"\")\n"
+                         "        unset(d, key);\n"
+                         "}\n"
+                         "var wanted = {};\n";
     if (only) {
         script += "var only = {};\n";
         for (const int id : *only)
@@ -162,11 +181,9 @@ std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<
               "    if (w.plugin == \"org.kde.image\")\n"
               "        d.wallpaperPlugin = w.plugin;\n    " +
               std::string(kImageGroup) +
-              "    d.writeConfig(\"Image\", w.image);\n"
-              "    if (w.fillMode != \"\")\n"
-              "        d.writeConfig(\"FillMode\", parseInt(w.fillMode, 10));\n"
-              "    if (w.color != \"\")\n"
-              "        d.writeConfig(\"Color\", w.color);\n"
+              "    put(d, \"Image\", w.image, defaults.image, false);\n"
+              "    put(d, \"FillMode\", w.fillMode, defaults.fillMode, true);\n"
+              "    put(d, \"Color\", w.color, defaults.color, false);\n"
               "    if (w.plugin != \"\" && d.wallpaperPlugin != w.plugin)\n"
               "        d.wallpaperPlugin = w.plugin;\n"
               "}\n"

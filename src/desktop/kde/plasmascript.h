@@ -59,9 +59,12 @@ std::vector<PlasmaDesktop> ParseDesktops(std::string_view printed);
 
 // A script giving each desktop named in byId its own settings and every other
 // desktop fallback; with only, the desktops whose id is not in it are left
-// alone. It prints how many desktops it set.
+// alone. It prints how many desktops it set. An entry given as "" is taken out
+// of Plasma's configuration, as never set, once the running wallpaper shows the
+// plugin's default for it (defaults' entry; "" where it is not known).
 std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<int, PlasmaWallpaper>& byId,
-                                const std::optional<std::set<int>>& only = std::nullopt);
+                                const std::optional<std::set<int>>& only = std::nullopt,
+                                const PlasmaWallpaper& defaults = {"", "", "2", ""});
 
 // Each desktop's wallpaper by id as JSON text, and back; DesktopError for text
 // that is not such a list.

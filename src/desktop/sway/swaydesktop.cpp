@@ -1,5 +1,6 @@
 #include "desktop/sway/swaydesktop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -9,6 +10,8 @@ namespace {
 
 constexpr char kSolidColor[] = "solid_color";
 constexpr char kColorKey[] = "color";
+// Set "*" when the output showed the background sway gives every output.
+constexpr char kEveryOutputKey[] = "every-output";
 // sway answers a bg command before the new swaybg runs.
 constexpr auto kSwaybgStart = std::chrono::seconds(5);
 
@@ -75,6 +78,8 @@ KeptWallpaperDesktop::Live SwayDesktop::readLive() const
     live.arrangement = shown.mode;
     if (!shown.color.empty())
         live.extra[kColorKey] = shown.color;
+    if (shown.output == "*")
+        live.extra[kEveryOutputKey] = "*";
     return live;
 }
 
@@ -84,6 +89,19 @@ void SwayDesktop::writeLive(const Live& live)
     const auto color = live.extra.find(kColorKey);
     SwayBackground wanted{output.monitor.name, live.picture, live.picture.empty() ? kSolidColor : live.arrangement,
                           color == live.extra.end() ? "" : color->second};
+    // Putting back what every output still shows is said to every output: from
+    // 1.10 on, sway then drops the output's own entry the calendar left. Only
+    // while no other output has one of its own, which sway would drop too.
+    if (live.extra.count(kEveryOutputKey)) {
+        const auto running = ParseSwaybgArguments(RunningSwaybgArguments(m_ipc.socketPath()));
+        SwayBackground every = wanted;
+        every.output = "*";
+        const bool same = std::find(running.begin(), running.end(), every) != running.end();
+        if (same && std::all_of(running.begin(), running.end(), [&](const SwayBackground& b) {
+                return b.output == "*" || b.output == output.monitor.name || b.output == output.identifier;
+            }))
+            wanted = every;
+    }
     if (wanted.image.empty() && wanted.color.empty())
         wanted.color = "#3f3f3f";
     m_ipc.runCommand(BackgroundCommand(wanted));
@@ -104,6 +122,8 @@ KeptWallpaperDesktop::Live SwayDesktop::showing(const std::string& picture, cons
     Live live = user;
     live.picture = picture;
     live.arrangement = "stretch";
+    // The calendar goes on the chosen output alone.
+    live.extra.erase(kEveryOutputKey);
     return live;
 }
 

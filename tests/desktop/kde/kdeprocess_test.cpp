@@ -20,9 +20,16 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <thread>
 
 namespace morvent {
+
+void PrintTo(const PlasmaWallpaper& w, std::ostream* out)
+{
+    *out << "{" << w.plugin << ", " << w.image << ", FillMode \"" << w.fillMode << "\", Color \"" << w.color << "\"}";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -76,7 +83,7 @@ protected:
         return {{"DISPLAY", display},
                 {"XDG_CURRENT_DESKTOP", "KDE"},
                 {"KDE_FULL_SESSION", "true"},
-                {"KDE_SESSION_VERSION", "5"},
+                {"KDE_SESSION_VERSION", test::PlasmaSession::Version()},
                 {"XDG_SESSION_TYPE", "x11"},
                 {"MORVENT_DESKTOP", std::nullopt},
                 {"WAYLAND_DISPLAY", std::nullopt},
@@ -219,6 +226,40 @@ TEST_F(KdeProcessTest, CalendarOnTheUsersPictureAndRestoreBringsItBack)
         static_cast<long long>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count()),
         static_cast<long long>(plasma.startTime().count()));
+}
+
+// A user who never touched Plasma's wallpaper settings has no entries for
+// them; Restore must not leave any behind, not even Plasma's own defaults.
+TEST_F(KdeProcessTest, RestoreLeavesNoEntryTheUserNeverHad)
+{
+    answerFirstStart();
+    test::PlasmaSession plasma(kWidth, kHeight);
+    test::XClient client(plasma.display());
+    const std::string picture = (home.root() / "never set.png").string();
+    QImage plain(kWidth, kHeight, QImage::Format_RGB32);
+    plain.fill(kBands[1]);
+    ASSERT_TRUE(plain.save(QString::fromStdString(picture)));
+    const PlasmaWallpaper user{kPlasmaImagePlugin, ImageEntryFor(picture), "", ""};
+    plasma.evaluate(WriteDesktopsScript(user, {}));
+    ASSERT_EQ(ParseDesktops(plasma.evaluate(ReadDesktopsScript()))[0].wallpaper, user);
+
+    std::string err;
+    ASSERT_EQ(runToEnd({"-OnlyDraw"}, plasmaSession(plasma.display()), &err), 0) << err;
+    ASSERT_NE(ParseDesktops(plasma.evaluate(ReadDesktopsScript()))[0].wallpaper.image, user.image);
+
+    Program window(logs(), {}, plasmaSession(plasma.display()));
+    ASSERT_TRUE(press(plasma.display(), "--name '^Morvent$'", "alt+r")) << window.err();
+    std::vector<PlasmaDesktop> after;
+    for (int tries = 0; tries < 120; ++tries) {
+        after = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
+        if (!after.empty() && after[0].wallpaper.image == user.image)
+            break;
+        std::this_thread::sleep_for(250ms);
+    }
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after[0].wallpaper, user);
+    window.terminate();
+    EXPECT_TRUE(window.wait(30s));
 }
 
 TEST_F(KdeProcessTest, WithoutPlasmashellTheRunFailsAndChangesNothing)

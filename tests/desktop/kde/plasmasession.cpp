@@ -16,6 +16,13 @@ bool PlasmaSession::Installed()
     return Xvfb::Installed() && SessionBus::Installed() && HaveProgram("plasmashell");
 }
 
+std::string PlasmaSession::Version()
+{
+    // Each Plasma comes with its own generation of KDE's daemon; asking
+    // plasmashell itself may start a session of its own.
+    return HaveProgram("kded6") ? "6" : "5";
+}
+
 PlasmaSession::PlasmaSession(int width, int height, double scale) : m_server(width, height)
 {
     if (const char* old = std::getenv("DISPLAY"))
@@ -29,7 +36,7 @@ PlasmaSession::PlasmaSession(int width, int height, double scale) : m_server(wid
     launch.command = {"plasmashell"};
     launch.environment = {{"QT_QPA_PLATFORM", "xcb"},        {"QT_SCALE_FACTOR", scaleFactor},
                           {"XDG_CURRENT_DESKTOP", "KDE"},    {"XDG_SESSION_TYPE", "x11"},
-                          {"KDE_FULL_SESSION", "true"},      {"KDE_SESSION_VERSION", "5"},
+                          {"KDE_FULL_SESSION", "true"},      {"KDE_SESSION_VERSION", Version()},
                           {"MORVENT_DESKTOP", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
     m_shell = Start(launch);
     // Ready once its scripting answers with a desktop; slow on a busy machine.

@@ -18,6 +18,9 @@ namespace morvent::test {
 class PlasmaSession {
 public:
     static bool Installed();
+    // The major version of the installed Plasma ("5", "6"), which a session
+    // names in KDE_SESSION_VERSION.
+    static std::string Version();
 
     // std::runtime_error when plasmashell does not answer in time.
     // scale: Qt's scale factor for plasmashell (QT_SCALE_FACTOR).

@@ -4,13 +4,19 @@
 #include "desktop/kde/plasmascript.h"
 #include "desktop/kde/plasmashell.h"
 #include "plasmasession.h"
+#include "support/casename.h"
 #include "support/temphome.h"
+#include "xclient.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <set>
+#include <thread>
 
 namespace morvent {
 namespace {
@@ -111,8 +117,56 @@ TEST_F(PlasmaShellTest, NeverSetImageIsPlasmasDefaultPictureZoomed)
         << desktop.savedValue("Wallpaper").value_or("");
     EXPECT_EQ(desktop.savedValue("TileWallPaper"), "0");
     EXPECT_EQ(desktop.savedValue("WallpaperStyle"), "10");
-    EXPECT_EQ(desktop.backgroundColor(), Rgb(0, 0, 0));
 }
+
+struct AroundCase {
+    const char* description;
+    const char* color; // Plasma's Color entry; empty: never set
+};
+
+void PrintTo(const AroundCase& row, std::ostream* out)
+{
+    *out << row.description;
+}
+
+class PlasmaShellAround : public PlasmaShellTest, public ::testing::WithParamInterface<AroundCase> {};
+
+// Whichever Plasma runs, the colour the calendar is drawn on around a fitted
+// picture is the one Plasma shows there: Plasma 5 and 6 differ where the user
+// never chose one.
+TEST_P(PlasmaShellAround, AroundAFittedPictureIsTheColourPlasmaShows)
+{
+    start();
+    QImage wide(400, 100, QImage::Format_RGB32);
+    wide.fill(QColor(0, 150, 0));
+    const std::string picture = (home.root() / "wide.png").string();
+    ASSERT_TRUE(wide.save(QString::fromStdString(picture)));
+    m_session->evaluate(WriteDesktopsScript({kPlasmaImagePlugin, ImageEntryFor(picture), "1", GetParam().color}, {}));
+    // Fitted to 800 by 200 in the middle; the bands above and below, clear of
+    // the panel at the bottom.
+    const test::XClient client(m_session->display());
+    QImage shot;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    do {
+        shot = client.image(client.root(), QRect(0, 0, 800, 600));
+        if (QColor(shot.pixel(400, 300)) == QColor(0, 150, 0) && QColor(shot.pixel(400, 20)) != QColor(0, 150, 0))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    } while (std::chrono::steady_clock::now() < end);
+    ASSERT_EQ(QColor(shot.pixel(400, 300)), QColor(0, 150, 0)) << "Plasma never showed the picture";
+    const QColor band(shot.pixel(400, 20));
+    EXPECT_EQ(QColor(shot.pixel(5, 150)), band);
+    const KdeDesktop desktop(home.dataHome() / "copies", home.stateHome() / "record.ini");
+    EXPECT_EQ(desktop.savedValue("WallpaperStyle"), "6");
+    const Color drawn = desktop.backgroundColor();
+    EXPECT_EQ(QColor(RedOf(drawn), GreenOf(drawn), BlueOf(drawn)).name(), band.name());
+}
+
+const AroundCase kAroundCases[] = {
+    {"no colour set", ""},
+    {"a colour set", "#204060"},
+};
+INSTANTIATE_TEST_SUITE_P(Table, PlasmaShellAround, ::testing::ValuesIn(kAroundCases), test::CaseName());
 
 // Plasma answers in Qt's scaled pixels; the picture must still have the
 // screen's device pixels, which Plasma loads it at.

@@ -130,10 +130,15 @@ TEST_F(SwayShell, UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBack)
     ASSERT_EQ(shownOnOutput(), drawn) << "the window put the picture back before Restore was pressed";
     test::VirtualKeyboard keyboard(sway->waylandSocket());
     keyboard.press({test::VirtualKeyboard::kLeftAlt, test::VirtualKeyboard::kR});
+    // sway from 1.10 on drops the output's own entry; before, it keeps one
+    // that shows the same.
     const SwayBackground ownOnOutput{"HEADLESS-1", m_picture, "fit", kAround.name().toStdString()};
-    EXPECT_TRUE(test::SwaySession::WaitFor([&] {
-        return shown() == std::vector<SwayBackground>{own, ownOnOutput};
-    })) << window->err();
+    const auto version = sway->ipc().request(SwayIpc::Message::GetVersion).object();
+    const bool dropsEntries = version.value(QStringLiteral("major")).toInt() > 1 ||
+                              version.value(QStringLiteral("minor")).toInt() >= 10;
+    const auto restored = dropsEntries ? std::vector<SwayBackground>{own}
+                                       : std::vector<SwayBackground>{own, ownOnOutput};
+    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return shown() == restored; })) << window->err();
     EXPECT_TRUE(test::SwaySession::WaitFor([&] {
         shot = sway->screenshot();
         return DifferingPixels(Outside(shot, area), Outside(m_before, area)) == 0;
