@@ -39,20 +39,17 @@ bool SameShown(const SwayBackground& a, const SwayBackground& b)
     return a.image == b.image && a.mode == b.mode && a.color == b.color;
 }
 
-// An output name reaches swaybg as one argument of its own; what no output is
-// called (nothing, control characters) is refused.
-void CheckOutputName(const std::string& name)
+} // namespace
+
+std::vector<std::string> SwaybgCommand(const std::string& program, const SwayBackground& shown)
 {
-    const bool plain = !name.empty() && std::none_of(name.begin(), name.end(), [](char c) {
+    const std::string& name = shown.output;
+    const bool plain = !name.empty() && name != "*" && std::none_of(name.begin(), name.end(), [](char c) {
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
     });
     if (!plain)
         throw DesktopError("The output \"" + name + "\" cannot be given to swaybg");
-}
-
-std::vector<std::string> SwaybgCommand(const std::string& program, const SwayBackground& shown)
-{
-    std::vector<std::string> command{program, "--output", shown.output};
+    std::vector<std::string> command{program, "--output", name};
     if (shown.image.empty()) {
         command.insert(command.end(),
                        {"--mode", kSolidColor, "--color", shown.color.empty() ? "#000000" : shown.color});
@@ -63,8 +60,6 @@ std::vector<std::string> SwaybgCommand(const std::string& program, const SwayBac
         command.insert(command.end(), {"--color", shown.color});
     return command;
 }
-
-} // namespace
 
 LayerShellDesktop::LayerShellDesktop(std::string display, std::filesystem::path copies, std::filesystem::path record,
                                      std::filesystem::path processes)
@@ -139,7 +134,6 @@ KeptWallpaperDesktop::Live LayerShellDesktop::readLive() const
 void LayerShellDesktop::writeLive(const Live& live)
 {
     const std::string output = chosen().name;
-    CheckOutputName(output);
     const SwayBackground wanted = BackgroundOf(live, output);
     const auto earlier = m_own.running(output);
     if (SameShown(wanted, usersOn(output).shown)) {
@@ -153,7 +147,8 @@ void LayerShellDesktop::writeLive(const Live& live)
     if (program.empty())
         throw DesktopError("swaybg is not installed: on this compositor the calendar is shown by swaybg, "
                            "from the package swaybg");
-    const ProcessStamp started = StartDetached(SwaybgCommand(program, wanted));
+    const std::vector<std::string> command = SwaybgCommand(program, wanted);
+    const ProcessStamp started = StartDetached(command);
     // The earlier one goes only once the new one has drawn: no grey between.
     if (!WaitUntilIdle(started, kDrawLimit))
         throw DesktopError("swaybg could not show " + (wanted.image.empty() ? wanted.color : wanted.image) +

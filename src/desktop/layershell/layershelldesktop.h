@@ -8,6 +8,12 @@
 
 namespace morvent {
 
+// The swaybg command line (program first, then its arguments, for no shell)
+// that shows shown on its output, and nothing on any other. Every name of an
+// output is passed as one argument; DesktopError for what names no output (an
+// empty name, "*", control characters).
+std::vector<std::string> SwaybgCommand(const std::string& program, const SwayBackground& shown);
+
 // A compositor that offers the layer shell (labwc, wayfire, river, niri,
 // Hyprland, a sway without its socket): the calendar is shown by a swaybg the
 // program starts on the chosen output, one per output, and tracks by stamp in

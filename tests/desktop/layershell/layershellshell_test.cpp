@@ -195,6 +195,21 @@ TEST_F(LayerShellSway, OnlyTheChosenOutputGetsTheCalendar)
         test::SwaySession::WaitFor([&] { return DifferingPixels(Outside(shot(), area), Outside(before, area)) == 0; }));
 }
 
+TEST_F(LayerShellSway, WithoutSwaybgTheMessageNamesThePackage)
+{
+    start(1);
+    const QImage before = shot();
+    std::string err;
+    // Off the screen, so that the message comes on standard error.
+    EXPECT_EQ(morvent({"-OnlyDraw"},
+                      {{"PATH", (home.root() / "no-programs").string()}, {"QT_QPA_PLATFORM", "offscreen"}}, &err),
+              1);
+    EXPECT_NE(err.find("swaybg is not installed"), std::string::npos) << err;
+    EXPECT_NE(err.find("package swaybg"), std::string::npos) << err;
+    EXPECT_TRUE(ours().empty());
+    EXPECT_EQ(DifferingPixels(shot(), before), 0);
+}
+
 // The user's own swaybg is read for the picture the calendar is drawn on, and
 // is never stopped. (On sway 1.7 the older of two background surfaces stays
 // above, so there the calendar shows only where the user runs none.)

@@ -1,3 +1,5 @@
+#include "desktop/desktop.h"
+#include "desktop/layershell/layershelldesktop.h"
 #include "desktop/layershell/userbackground.h"
 #include "support/temphome.h"
 
@@ -109,6 +111,25 @@ TEST(BackgroundQueries, AnswersAreReadForTheOutput)
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.parse(row.answer, "DP-1"), row.expected) << row.description;
+}
+
+// Output names reach swaybg as arguments of their own, whatever they hold;
+// what names no output is refused.
+TEST(SwaybgCommand, EveryOutputNameIsOneArgument)
+{
+    for (const std::string name : {"DP-1", "-o", "--image=/etc/passwd", "a b;$(touch x) 'q\"", "HDMI\\1 ü"}) {
+        const SwayBackground shown{name, "/p q.png", "fit", "#102030"};
+        const auto command = SwaybgCommand("/usr/bin/swaybg", shown);
+        EXPECT_EQ(command, (std::vector<std::string>{"/usr/bin/swaybg", "--output", name, "--image", "/p q.png",
+                                                     "--mode", "fit", "--color", "#102030"}))
+            << name;
+        EXPECT_EQ(ParseSwaybgArguments({command.begin() + 1, command.end()}), std::vector<SwayBackground>{shown})
+            << name;
+    }
+    EXPECT_EQ(SwaybgCommand("swaybg", {"DP-1", "", "solid_color", ""}),
+              (std::vector<std::string>{"swaybg", "--output", "DP-1", "--mode", "solid_color", "--color", "#000000"}));
+    for (const std::string name : {"", "*", "DP\n1", "DP\x7f"})
+        EXPECT_THROW(SwaybgCommand("swaybg", {name, "/p.png", "fit", ""}), DesktopError) << name;
 }
 
 } // namespace
