@@ -208,6 +208,11 @@ TEST_F(LayerShellSway, WithoutSwaybgTheMessageNamesThePackage)
     EXPECT_NE(err.find("package swaybg"), std::string::npos) << err;
     EXPECT_TRUE(ours().empty());
     EXPECT_EQ(DifferingPixels(shot(), before), 0);
+
+    // The refresh timer's run, on the compositor's own display, waits on no box.
+    EXPECT_EQ(
+        morvent({"-OnlyDraw"}, {{"PATH", (home.root() / "no-programs").string()}, {"MORVENT_REFRESH", "1"}}, &err), 1);
+    EXPECT_NE(err.find("swaybg is not installed"), std::string::npos) << err;
 }
 
 // The user's own swaybg is read for the picture the calendar is drawn on, and
