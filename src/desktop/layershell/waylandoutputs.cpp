@@ -4,7 +4,11 @@
 
 #include <wayland-client.h>
 
+#include <poll.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -134,6 +138,48 @@ Monitor MonitorOf(const OutputState& state, bool first)
     return {state.name, {left, top, left + width, top + height}, first};
 }
 
+void OnSyncDone(void* data, wl_callback*, uint32_t)
+{
+    *static_cast<bool*>(data) = true;
+}
+
+constexpr wl_callback_listener kSyncListener = {OnSyncDone};
+
+// wl_display_roundtrip with a limit: a compositor that hangs must not hang
+// the run at logon with it.
+bool Roundtrip(wl_display* display, std::chrono::milliseconds limit)
+{
+    bool done = false;
+    wl_callback* sync = wl_display_sync(display);
+    wl_callback_add_listener(sync, &kSyncListener, &done);
+    const auto end = std::chrono::steady_clock::now() + limit;
+    bool ok = true;
+    while (ok && !done) {
+        if (wl_display_prepare_read(display) != 0) {
+            ok = wl_display_dispatch_pending(display) >= 0;
+            continue;
+        }
+        if (wl_display_flush(display) < 0 && errno != EAGAIN) {
+            wl_display_cancel_read(display);
+            ok = false;
+            break;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd ready{wl_display_get_fd(display), POLLIN, 0};
+        const int polled = left.count() > 0 ? poll(&ready, 1, static_cast<int>(left.count())) : 0;
+        if (polled <= 0) {
+            wl_display_cancel_read(display);
+            ok = polled < 0 && errno == EINTR;
+            continue;
+        }
+        ok = wl_display_read_events(display) >= 0 && wl_display_dispatch_pending(display) >= 0;
+    }
+    wl_callback_destroy(sync);
+    return ok && done;
+}
+
+constexpr auto kAnswerLimit = std::chrono::seconds(5);
+
 } // namespace
 
 std::optional<WaylandCompositor> AskWaylandCompositor(const char* display)
@@ -144,7 +190,7 @@ std::optional<WaylandCompositor> AskWaylandCompositor(const char* display)
     Registry state;
     wl_registry* registry = wl_display_get_registry(connection.get());
     wl_registry_add_listener(registry, &kRegistryListener, &state);
-    bool answered = wl_display_roundtrip(connection.get()) >= 0;
+    bool answered = Roundtrip(connection.get(), kAnswerLimit);
     if (answered && state.xdgManager) {
         for (auto& output : state.outputs) {
             output->xdg = zxdg_output_manager_v1_get_xdg_output(state.xdgManager, output->output);
@@ -152,7 +198,7 @@ std::optional<WaylandCompositor> AskWaylandCompositor(const char* display)
         }
     }
     // The outputs' events, then the xdg outputs' answers.
-    answered = answered && wl_display_roundtrip(connection.get()) >= 0 && wl_display_roundtrip(connection.get()) >= 0;
+    answered = answered && Roundtrip(connection.get(), kAnswerLimit) && Roundtrip(connection.get(), kAnswerLimit);
 
     WaylandCompositor compositor;
     compositor.globals = state.globals;
