@@ -253,6 +253,7 @@ ProcessStamp StartDetached(const std::vector<std::string>& command)
         throw DesktopError("Nothing to start");
     std::vector<std::string> words = command;
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -305,9 +306,10 @@ std::map<std::string, ProcessStamp> OwnProcesses::recorded() const
     const auto groups = RecordFile(m_file).load();
     if (!groups)
         return processes;
-    for (const auto& [name, values] : *groups) {
-        if (!name.starts_with(kGroupPrefix))
+    for (const auto& group : *groups) {
+        if (!group.first.starts_with(kGroupPrefix))
             continue;
+        const RecordFile::Group& values = group.second;
         const auto value = [&](const char* key) {
             const auto found = values.find(key);
             return found == values.end() ? std::string() : found->second;

@@ -2,5 +2,5 @@
 // the header first, so that the definitions keep their external C names.
 extern "C" {
 #include "xdg-output-unstable-v1-client-protocol.h"
-#include "xdg-output-unstable-v1-protocol.c"
+#include "xdg-output-unstable-v1-protocol.c" // NOLINT(bugprone-suspicious-include): compiled here on purpose
 }
