@@ -151,8 +151,12 @@ std::vector<std::string> CommandLineOf(pid_t pid, const fs::path& proc)
 void StopStamped(const ProcessStamp& stamp)
 {
     const int pidfd = OpenPidfd(stamp.pid);
-    if (pidfd < 0)
+    if (pidfd < 0) {
+        // A kernel without pidfds (before 5.3): compared, then signalled.
+        if (errno == ENOSYS && StillRuns(stamp))
+            kill(stamp.pid, SIGTERM);
         return;
+    }
     // From here the id cannot pass to another process: the comparison below
     // and the signal are about the same one.
     if (StillRuns(stamp)) {
