@@ -158,6 +158,25 @@ TEST_F(LayerShellSway, CalendarIsShownByAProcessOfOursAndRestoreStopsIt)
     const QImage second = Picture(oursOn("HEADLESS-1").image);
     EXPECT_TRUE(test::SwaySession::WaitFor([&] { return DifferingPixels(shot(), second) == 0; }));
 
+    // The window ended by the session: nothing of the program's is left
+    // running but the swaybg that shows the calendar.
+    {
+        std::optional<test::SessionProcess> window;
+        ASSERT_FALSE(startWindow(window).isEmpty()) << window->err();
+        kill(window->pid(), SIGTERM);
+        EXPECT_TRUE(window->wait(20s)) << "the window did not end";
+        const std::string mark = "XDG_RUNTIME_DIR=" + (home.root() / "runtime").string();
+        std::vector<std::string> left;
+        for (const pid_t pid : test::ProcessesCarrying([&](std::string_view entry) { return entry == mark; })) {
+            const auto command = CommandLineOf(pid);
+            if (!command.empty() && StampOf(pid) && fs::path(command[0]).filename() != "sway")
+                left.push_back(command[0]);
+        }
+        EXPECT_EQ(left, std::vector<std::string>{"/usr/bin/swaybg"});
+        EXPECT_TRUE(StillRuns(later));
+        EXPECT_EQ(DifferingPixels(shot(), second), 0) << "the window took the calendar away";
+    }
+
     // A swaybg that died is no error: the next drawing starts another.
     kill(later.pid, SIGKILL);
     ASSERT_TRUE(test::SwaySession::WaitFor([&] { return swaybgs().empty(); }));
