@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/wait.h>
 
@@ -126,8 +127,17 @@ TEST_F(LayerShellSway, RegistryOffersTheLayerShellAndItsOutputs)
     ASSERT_TRUE(compositor);
     EXPECT_TRUE(compositor->offers(kLayerShellGlobal));
     EXPECT_FALSE(compositor->offers("no_such_global_v1"));
-    EXPECT_EQ(compositor->outputs, (std::vector<Monitor>{{"HEADLESS-1", {0, 0, 200, 320}, true},
-                                                         {"HEADLESS-2", {400, 0, 720, 200}, false}}));
+    // In the registry's order, which differs between versions of sway; the
+    // first is the primary.
+    std::vector<Monitor> outputs = compositor->outputs;
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_TRUE(outputs[0].primary);
+    EXPECT_FALSE(outputs[1].primary);
+    std::sort(outputs.begin(), outputs.end(), [](const Monitor& a, const Monitor& b) { return a.name < b.name; });
+    EXPECT_EQ(outputs[0].name, "HEADLESS-1");
+    EXPECT_EQ(outputs[0].rect, (Rect{0, 0, 200, 320}));
+    EXPECT_EQ(outputs[1].name, "HEADLESS-2");
+    EXPECT_EQ(outputs[1].rect, (Rect{400, 0, 720, 200}));
     EXPECT_FALSE(AskWaylandCompositor((home.root() / "runtime" / "no-compositor").c_str()));
 }
 
