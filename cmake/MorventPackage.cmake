@@ -22,8 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MORVENT_WEB_ADDRESS})
 # window's Chinese characters.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wqy-microhei | fonts-noto-cjk | fonts-arphic-uming")
-# Wayland sessions and the GNOME-family desktops' wallpaper keys.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gsettings-desktop-schemas")
+# Wayland sessions, the GNOME-family desktops' wallpaper keys and the picture
+# on layer-shell compositors.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gsettings-desktop-schemas, swaybg")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdotool")
 
 # Debian's documents, and the manual compressed as Debian keeps them.

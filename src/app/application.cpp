@@ -120,11 +120,12 @@ int RunApplication(int argc, char** argv)
                    stderr);
 
     // Boxes on a platform that shows nothing would wait for an answer forever, also
-    // when the offscreen platform was asked for by name.
+    // when the offscreen platform was asked for by name; and nobody is there to
+    // answer the refresh timer's run at midnight: its messages go to the journal.
     const QString platform = QGuiApplication::platformName();
     const bool invisible = platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
     std::unique_ptr<Prompts> prompts;
-    if (headless || invisible)
+    if (headless || invisible || IsSet(kRefreshVariable))
         prompts = std::make_unique<ConsolePrompts>();
     else
         prompts = std::make_unique<QtPrompts>();

@@ -7,6 +7,8 @@
 #include "desktop/gnome/gsettingskeys.h"
 #include "desktop/gnome/screensize.h"
 #include "desktop/kde/kdedesktop.h"
+#include "desktop/layershell/layershelldesktop.h"
+#include "desktop/layershell/waylandoutputs.h"
 #include "desktop/lxqt/lxqtdesktop.h"
 #include "desktop/sway/swaydesktop.h"
 #include "desktop/x11/x11desktop.h"
@@ -23,6 +25,11 @@ const char* SessionFacts::value(const char* variable) const
 bool SessionFacts::owned(const char* busName) const
 {
     return busNameOwned && busNameOwned(busName);
+}
+
+std::optional<bool> SessionFacts::offers(const char* global) const
+{
+    return waylandGlobal ? waylandGlobal(global) : std::nullopt;
 }
 
 namespace {
@@ -80,6 +87,18 @@ std::unique_ptr<Desktop> MakeSway(const DesktopChoice&, const SessionFacts&)
     return SwayDesktop::ForSession();
 }
 
+// A Wayland compositor that no backend of its own claims, whose registry offers
+// the layer shell a background client needs.
+bool OffersLayerShell(const SessionFacts& session)
+{
+    return WaylandSession(session) && session.offers(kLayerShellGlobal).value_or(false);
+}
+
+std::unique_ptr<Desktop> MakeLayerShell(const DesktopChoice&, const SessionFacts&)
+{
+    return LayerShellDesktop::ForSession();
+}
+
 // An X display outside a Wayland session (XWayland's display shows no desktop).
 bool HasXDisplay(const SessionFacts& session)
 {
@@ -131,6 +150,11 @@ constexpr DesktopBackend kBackends[] = {
      .sessionWords = kSwayWords,
      .socketVariable = "SWAYSOCK",
      .make = MakeSway},
+    {.name = "layershell",
+     .description = "a layer-shell compositor (labwc, wayfire, river, niri, Hyprland), through swaybg",
+     .serves = "the layer-shell compositors (labwc, wayfire, river, niri, Hyprland)",
+     .lastResort = OffersLayerShell,
+     .make = MakeLayerShell},
     {.name = "x11",
      .description = "the root window of any X server",
      .serves = "any X11 session",

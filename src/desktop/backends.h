@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -17,10 +18,14 @@ struct SessionFacts {
     std::function<const char*(const char* variable)> environment;
     // Does a program own this name on the session bus?
     std::function<bool(const char* busName)> busNameOwned;
+    // Does the session's Wayland compositor offer this global? nullopt when it
+    // cannot be reached.
+    std::function<std::optional<bool>(const char* global)> waylandGlobal;
 
     // The variable's value; nullptr when it is unset or empty.
     const char* value(const char* variable) const;
     bool owned(const char* busName) const;
+    std::optional<bool> offers(const char* global) const;
 };
 
 // An entry of XDG_CURRENT_DESKTOP (compared in lower case) that names a

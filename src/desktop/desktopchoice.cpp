@@ -1,6 +1,7 @@
 #include "desktop/desktopchoice.h"
 #include "base/asciitext.h"
 #include "desktop/desktop.h"
+#include "desktop/layershell/waylandoutputs.h"
 
 #include <optional>
 #include <string>
@@ -77,8 +78,12 @@ DesktopChoice ChooseDesktop(const SessionFacts& session)
             return {&backend, nullptr};
     }
     const std::string named = currentDesktop ? currentDesktop : "(XDG_CURRENT_DESKTOP unset)";
-    throw DesktopError("This Wayland session's desktop, " + named +
-                       ", is not one Morvent can set the wallpaper of. Supported desktops: " + SupportedDesktops() +
+    const std::optional<bool> layerShell = session.offers(kLayerShellGlobal);
+    const std::string missing = !layerShell ? " Its compositor cannot be reached to ask for the layer shell."
+                                            : " Its compositor does not offer the layer shell (" +
+                                                  std::string(kLayerShellGlobal) + ") that a background needs.";
+    throw DesktopError("This Wayland session's desktop, " + named + ", is not one Morvent can set the wallpaper of." +
+                       missing + " Supported desktops: " + SupportedDesktops() +
                        ". MORVENT_DESKTOP chooses one of: " + BackendNameList());
 }
 

@@ -3,6 +3,7 @@
 
 #include "desktop/desktop.h"
 #include "desktop/desktopchoice.h"
+#include "desktop/layershell/waylandoutputs.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +47,15 @@ std::unique_ptr<Desktop> CreateDesktop()
     SessionFacts session;
     session.environment = [](const char* variable) -> const char* { return std::getenv(variable); };
     session.busNameOwned = SessionBusNameOwned;
+    // Asked once, and only when a backend needs to know.
+    std::optional<std::optional<WaylandCompositor>> compositor;
+    session.waylandGlobal = [&compositor](const char* global) -> std::optional<bool> {
+        if (!compositor)
+            compositor = AskWaylandCompositor();
+        if (!*compositor)
+            return std::nullopt;
+        return (*compositor)->offers(global);
+    };
     const DesktopChoice choice = ChooseDesktop(session);
     return choice.backend->make(choice, session);
 }

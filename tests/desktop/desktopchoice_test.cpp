@@ -9,7 +9,9 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace morvent {
 namespace {
@@ -158,6 +160,64 @@ TEST(DesktopChoice, UnknownWaylandCompositorIsAnErrorNamingTheSupportedDesktops)
             }
         }
     }
+}
+
+// A layer-shell compositor is found by asking its registry, never by its name;
+// a desktop that names itself, or sway's socket, still wins.
+TEST(DesktopChoice, LayerShellIsAskedOfTheCompositor)
+{
+    struct Row {
+        const char* description;
+        const char* currentDesktop;
+        const char* display;
+        const char* swaySocket;
+        std::optional<bool> offers; // nullopt: the compositor cannot be reached
+        const char* backend;        // nullptr: an error
+    };
+    const Row rows[] = {
+        {"wayfire, named as its session file does", "Wayfire", kUnset, kUnset, true, "layershell"},
+        {"labwc", "labwc:wlroots", kUnset, kUnset, true, "layershell"},
+        {"Hyprland with XWayland's display", "Hyprland", ":1", kUnset, true, "layershell"},
+        {"sway without its socket or a name", kUnset, kUnset, kUnset, true, "layershell"},
+        {"sway with its socket", kUnset, kUnset, "/run/sway.sock", true, "sway"},
+        {"GNOME names itself", "GNOME", kUnset, kUnset, true, "gnome"},
+        {"Plasma names itself, in small letters", "kde", kUnset, kUnset, true, "kde"},
+        {"Weston has no layer shell", "weston", kUnset, kUnset, false, nullptr},
+        {"a compositor that cannot be reached", "niri", kUnset, kUnset, std::nullopt, nullptr},
+    };
+    for (const Row& row : rows) {
+        SessionFacts facts = SessionWith({{"XDG_CURRENT_DESKTOP", row.currentDesktop},
+                                          {"DISPLAY", row.display},
+                                          {"WAYLAND_DISPLAY", "wayland-1"},
+                                          {"SWAYSOCK", row.swaySocket}});
+        std::vector<std::string> asked;
+        facts.waylandGlobal = [&](const char* global) {
+            asked.emplace_back(global);
+            return row.offers;
+        };
+        try {
+            const DesktopChoice choice = ChooseDesktop(facts);
+            EXPECT_STREQ(choice.backend->name, row.backend ? row.backend : "(an error)") << row.description;
+            if (std::string(choice.backend->name) == "layershell") {
+                EXPECT_EQ(asked, std::vector<std::string>{"zwlr_layer_shell_v1"}) << row.description;
+            }
+        } catch (const DesktopError& e) {
+            EXPECT_EQ(row.backend, nullptr) << row.description << ": " << e.what();
+            const std::string message = e.what();
+            const char* missing = row.offers ? "zwlr_layer_shell_v1" : "cannot be reached";
+            EXPECT_NE(message.find(missing), std::string::npos) << row.description << ": " << message;
+        }
+    }
+}
+
+TEST(DesktopChoice, AnXSessionNeverAsksAWaylandRegistry)
+{
+    SessionFacts facts = SessionWith({{"DISPLAY", ":0"}});
+    facts.waylandGlobal = [](const char*) -> std::optional<bool> {
+        ADD_FAILURE() << "asked a Wayland compositor in an X session";
+        return true;
+    };
+    EXPECT_STREQ(ChooseDesktop(facts).backend->name, "x11");
 }
 
 class DesktopFactoryTest : public test::TempHomeTest {};

@@ -168,9 +168,9 @@ Environment SwaySession::clientEnvironment() const
 {
     return {{"DISPLAY", std::nullopt},
             {"WAYLAND_DISPLAY", m_wayland},
-            {"SWAYSOCK", m_socket},
+            {"SWAYSOCK", m_hidden ? std::nullopt : std::optional<std::string>(m_socket)},
             {"XDG_RUNTIME_DIR", (m_home / "runtime").string()},
-            {"XDG_CURRENT_DESKTOP", "sway"},
+            {"XDG_CURRENT_DESKTOP", m_hidden ? std::nullopt : std::optional<std::string>("sway")},
             {"XDG_SESSION_TYPE", "wayland"},
             {"QT_QPA_PLATFORM", std::nullopt},
             {"MORVENT_DESKTOP", std::nullopt}};

@@ -70,6 +70,9 @@ public:
     // What sway's session gives its programs: no X display, its Wayland display
     // and socket, XDG_CURRENT_DESKTOP=sway, the private home.
     Environment clientEnvironment() const;
+    // From now on the session's programs see a plain Wayland compositor: no
+    // sway socket and no desktop name.
+    void hideSway() { m_hidden = true; }
 
     // Runs a program of the session to its end; its exit code (-1 when it did not end).
     int run(const std::vector<std::string>& command, const Environment& more = {}, std::string* err = nullptr) const;
@@ -92,6 +95,7 @@ private:
     std::string m_socket;
     std::string m_wayland;
     std::optional<SessionProcess> m_sway;
+    bool m_hidden = false;
 };
 
 } // namespace morvent::test

@@ -1,0 +1,281 @@
+// The program on a real headless sway that presents itself as a plain
+// layer-shell compositor (no sway socket, no desktop name): the registry is
+// asked, the calendar is shown by a swaybg of the program's own on the chosen
+// output, and Restore leaves each output as it was.
+#include "desktop/layershell/backgroundprocess.h"
+#include "desktop/layershell/waylandoutputs.h"
+#include "desktop/sway/swaybackground.h"
+#include "support/pictures.h"
+#include "swayprogram.h"
+#include "virtualkeyboard.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/wait.h>
+
+namespace morvent {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using test::DifferingPixels;
+using test::Outside;
+using test::RectOf;
+
+const QSize kScreen(320, 200);
+
+class LayerShellSway : public test::SwayProgramTest {
+protected:
+    void SetUp() override
+    {
+        if (const std::string missing = Missing(); !missing.empty())
+            GTEST_SKIP() << missing;
+    }
+
+    void TearDown() override
+    {
+        // Whatever swaybg is left is stopped with the session.
+        for (const pid_t pid : swaybgs())
+            kill(pid, SIGKILL);
+        reapSwaybgs();
+    }
+
+    void start(int outputs, const std::string& config = {})
+    {
+        sway.emplace(home.root(), kScreen, "xwayland disable\n" + config, outputs);
+        sway->hideSway();
+        answerFirstStart();
+    }
+
+    // The swaybg processes of this session, running.
+    std::vector<pid_t> swaybgs()
+    {
+        reapSwaybgs();
+        const std::string runtime = "XDG_RUNTIME_DIR=" + (home.root() / "runtime").string();
+        std::vector<pid_t> found;
+        for (const pid_t pid : test::ProcessesCarrying([&](std::string_view entry) { return entry == runtime; })) {
+            const auto command = CommandLineOf(pid);
+            if (!command.empty() && fs::path(command[0]).filename() == "swaybg" && StampOf(pid))
+                found.push_back(pid);
+        }
+        return found;
+    }
+
+    // Ours end as orphans handed to the test, which reaps them.
+    void reapSwaybgs()
+    {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") == std::string::npos)
+                waitpid(static_cast<pid_t>(std::stol(name)), nullptr, WNOHANG);
+        }
+    }
+
+    std::map<std::string, ProcessStamp> ours() const
+    {
+        return OwnProcesses(home.root() / "runtime" / "morvent-backgrounds.ini").recorded();
+    }
+
+    // What the program's own swaybg on output was given.
+    SwayBackground oursOn(const std::string& output) const
+    {
+        const auto process = ours().at(output);
+        const auto command = CommandLineOf(process.pid);
+        if (command.empty())
+            return {};
+        return ParseSwaybgArguments({command.begin() + 1, command.end()}).at(0);
+    }
+
+    QImage shot(const std::string& output = {}) const { return sway->screenshot(output); }
+
+    static QImage Picture(const std::string& path)
+    {
+        return QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
+    }
+
+    void draw()
+    {
+        std::string err;
+        ASSERT_EQ(morvent({"-OnlyDraw"}, {}, &err), 0) << err;
+    }
+
+    // Restore in the settings window, pressed on the keyboard (Alt+R); the
+    // window's area in the layout.
+    QRect restoreInWindow(std::optional<test::SessionProcess>& window)
+    {
+        const QJsonObject found = startWindow(window);
+        if (found.isEmpty()) {
+            ADD_FAILURE() << window->err();
+            return {};
+        }
+        test::VirtualKeyboard keyboard(sway->waylandSocket());
+        keyboard.press({test::VirtualKeyboard::kLeftAlt, test::VirtualKeyboard::kR});
+        return RectOf(found);
+    }
+};
+
+TEST_F(LayerShellSway, RegistryOffersTheLayerShellAndItsOutputs)
+{
+    // Turned, and at twice the scale: device pixels from the layout's.
+    start(2, "output HEADLESS-1 transform 90 pos 0 0\noutput HEADLESS-2 pos 200 0 scale 2");
+    const auto compositor = AskWaylandCompositor(sway->waylandSocket().c_str());
+    ASSERT_TRUE(compositor);
+    EXPECT_TRUE(compositor->offers(kLayerShellGlobal));
+    EXPECT_FALSE(compositor->offers("no_such_global_v1"));
+    // In the registry's order, which differs between versions of sway; the
+    // first is the primary.
+    std::vector<Monitor> outputs = compositor->outputs;
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_TRUE(outputs[0].primary);
+    EXPECT_FALSE(outputs[1].primary);
+    std::sort(outputs.begin(), outputs.end(), [](const Monitor& a, const Monitor& b) { return a.name < b.name; });
+    EXPECT_EQ(outputs[0].name, "HEADLESS-1");
+    EXPECT_EQ(outputs[0].rect, (Rect{0, 0, 200, 320}));
+    EXPECT_EQ(outputs[1].name, "HEADLESS-2");
+    EXPECT_EQ(outputs[1].rect, (Rect{400, 0, 720, 200}));
+    EXPECT_FALSE(AskWaylandCompositor((home.root() / "runtime" / "no-compositor").c_str()));
+}
+
+TEST_F(LayerShellSway, CalendarIsShownByAProcessOfOursAndRestoreStopsIt)
+{
+    start(1);
+    const QImage before = shot();
+    ASSERT_FALSE(before.isNull());
+    draw();
+    ASSERT_EQ(ours().size(), 1u);
+    const SwayBackground first = oursOn("HEADLESS-1");
+    EXPECT_EQ(fs::path(first.image).parent_path(), copiesFolder());
+    EXPECT_EQ(first.mode, "stretch");
+    const QImage copy = Picture(first.image);
+    ASSERT_EQ(copy.size(), kScreen);
+    EXPECT_GT(DifferingPixels(copy, before, 24), 500) << "no calendar was drawn";
+    QImage now;
+    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return DifferingPixels(now = shot(), copy) == 0; }))
+        << "the calendar is not what the output shows";
+
+    // A second drawing replaces the first: one swaybg, the earlier one gone.
+    const ProcessStamp earlier = ours().at("HEADLESS-1");
+    draw();
+    const ProcessStamp later = ours().at("HEADLESS-1");
+    EXPECT_NE(later, earlier);
+    EXPECT_FALSE(StillRuns(earlier));
+    EXPECT_EQ(swaybgs(), std::vector<pid_t>{later.pid});
+    const QImage second = Picture(oursOn("HEADLESS-1").image);
+    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return DifferingPixels(shot(), second) == 0; }));
+
+    // The window ended by the session: nothing of the program's is left
+    // running but the swaybg that shows the calendar.
+    {
+        std::optional<test::SessionProcess> window;
+        ASSERT_FALSE(startWindow(window).isEmpty()) << window->err();
+        kill(window->pid(), SIGTERM);
+        EXPECT_TRUE(window->wait(20s)) << "the window did not end";
+        const std::string mark = "XDG_RUNTIME_DIR=" + (home.root() / "runtime").string();
+        std::vector<std::string> left;
+        for (const pid_t pid : test::ProcessesCarrying([&](std::string_view entry) { return entry == mark; })) {
+            const auto command = CommandLineOf(pid);
+            if (!command.empty() && StampOf(pid) && fs::path(command[0]).filename() != "sway")
+                left.push_back(command[0]);
+        }
+        EXPECT_EQ(left, std::vector<std::string>{"/usr/bin/swaybg"});
+        EXPECT_TRUE(StillRuns(later));
+        EXPECT_EQ(DifferingPixels(shot(), second), 0) << "the window took the calendar away";
+    }
+
+    // A swaybg that died is no error: the next drawing starts another.
+    kill(later.pid, SIGKILL);
+    ASSERT_TRUE(test::SwaySession::WaitFor([&] { return swaybgs().empty(); }));
+    draw();
+    ASSERT_EQ(swaybgs().size(), 1u);
+    const QImage third = Picture(oursOn("HEADLESS-1").image);
+    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return DifferingPixels(shot(), third) == 0; }));
+
+    std::optional<test::SessionProcess> window;
+    const QRect area = restoreInWindow(window);
+    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return swaybgs().empty(); })) << window->err();
+    EXPECT_TRUE(ours().empty());
+    EXPECT_TRUE(test::SwaySession::WaitFor([&] {
+        return DifferingPixels(Outside(now = shot(), area), Outside(before, area)) == 0;
+    })) << "the output does not show what it showed before";
+}
+
+TEST_F(LayerShellSway, OnlyTheChosenOutputGetsTheCalendar)
+{
+    start(2, "output HEADLESS-1 pos 0 0\noutput HEADLESS-2 pos 320 0");
+    writeSetting("CalendarMonitor", "HEADLESS-2");
+    const QImage before = shot();
+    const QImage beforeFirst = shot("HEADLESS-1");
+    draw();
+    ASSERT_EQ(ours().size(), 1u);
+    const QImage copy = Picture(oursOn("HEADLESS-2").image);
+    ASSERT_EQ(copy.size(), kScreen);
+    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return DifferingPixels(shot("HEADLESS-2"), copy) == 0; }));
+    EXPECT_EQ(DifferingPixels(shot("HEADLESS-1"), beforeFirst), 0) << "the other output changed";
+
+    std::optional<test::SessionProcess> window;
+    const QRect area = restoreInWindow(window);
+    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return swaybgs().empty(); })) << window->err();
+    EXPECT_TRUE(
+        test::SwaySession::WaitFor([&] { return DifferingPixels(Outside(shot(), area), Outside(before, area)) == 0; }));
+}
+
+TEST_F(LayerShellSway, WithoutSwaybgTheMessageNamesThePackage)
+{
+    start(1);
+    const QImage before = shot();
+    std::string err;
+    // Off the screen, so that the message comes on standard error.
+    EXPECT_EQ(morvent({"-OnlyDraw"},
+                      {{"PATH", (home.root() / "no-programs").string()}, {"QT_QPA_PLATFORM", "offscreen"}}, &err),
+              1);
+    EXPECT_NE(err.find("swaybg is not installed"), std::string::npos) << err;
+    EXPECT_NE(err.find("package swaybg"), std::string::npos) << err;
+    EXPECT_TRUE(ours().empty());
+    EXPECT_EQ(DifferingPixels(shot(), before), 0);
+
+    // The refresh timer's run, on the compositor's own display, waits on no box.
+    EXPECT_EQ(
+        morvent({"-OnlyDraw"}, {{"PATH", (home.root() / "no-programs").string()}, {"MORVENT_REFRESH", "1"}}, &err), 1);
+    EXPECT_NE(err.find("swaybg is not installed"), std::string::npos) << err;
+}
+
+// The user's own swaybg is read for the picture the calendar is drawn on, and
+// is never stopped. (On sway 1.7 the older of two background surfaces stays
+// above, so there the calendar shows only where the user runs none.)
+TEST_F(LayerShellSway, UsersOwnSwaybgIsReadAndLeftRunning)
+{
+    start(1);
+    const std::string picture = (home.root() / "own-picture.png").string();
+    ASSERT_TRUE(test::Stripes().save(QString::fromStdString(picture)));
+    sway->giveHome();
+    test::SessionProcess users({"swaybg", "-i", picture, "-m", "fit", "-c", "#204060"}, sway->clientEnvironment(),
+                               sway->user(), home.root());
+    QImage before;
+    ASSERT_TRUE(test::SwaySession::WaitFor([&] {
+        before = shot();
+        return !before.isNull() && before.pixelColor(0, 0) == QColor(0x20, 0x40, 0x60);
+    })) << users.err()
+        << (before.isNull() ? "no screenshot" : before.pixelColor(0, 0).name().toStdString());
+    draw();
+    EXPECT_EQ(test::Ended(users.pid()), false) << "the user's swaybg was stopped";
+    const QImage copy = Picture(oursOn("HEADLESS-1").image);
+    // As the emulated desktop composes the same picture fitted with the colour
+    // around; scaling filters differ by a shade at the stripes' edges.
+    EXPECT_LT(DifferingPixels(copy, emulatedCalendar(picture, "6", kScreen, "32 64 96"), 40),
+              kScreen.width() * kScreen.height() / 100);
+
+    std::optional<test::SessionProcess> window;
+    const QRect area = restoreInWindow(window);
+    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return swaybgs() == std::vector<pid_t>{users.pid()}; }))
+        << window->err();
+    EXPECT_TRUE(
+        test::SwaySession::WaitFor([&] { return DifferingPixels(Outside(shot(), area), Outside(before, area)) == 0; }));
+}
+
+} // namespace
+} // namespace morvent
