@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace morvent {
@@ -51,7 +53,25 @@ protected:
         answerFirstStart();
     }
 
-    // The swaybg processes of this session, running.
+    // sway from 1.10 on starts a swaybg of its own, even with no background
+    // configured; it is sway's, not the program's nor the user's.
+    static bool StartedBySway(pid_t pid)
+    {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        // The parent's id follows the state, after the name in parentheses.
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        std::ifstream comm("/proc/" + std::to_string(parent) + "/comm");
+        std::string name;
+        std::getline(comm, name);
+        return name == "sway";
+    }
+
+    // The swaybg processes of this session, running, but sway's own.
     std::vector<pid_t> swaybgs()
     {
         reapSwaybgs();
@@ -59,7 +79,7 @@ protected:
         std::vector<pid_t> found;
         for (const pid_t pid : test::ProcessesCarrying([&](std::string_view entry) { return entry == runtime; })) {
             const auto command = CommandLineOf(pid);
-            if (!command.empty() && fs::path(command[0]).filename() == "swaybg" && StampOf(pid))
+            if (!command.empty() && fs::path(command[0]).filename() == "swaybg" && StampOf(pid) && !StartedBySway(pid))
                 found.push_back(pid);
         }
         return found;
@@ -179,7 +199,7 @@ TEST_F(LayerShellSway, CalendarIsShownByAProcessOfOursAndRestoreStopsIt)
         std::vector<std::string> left;
         for (const pid_t pid : test::ProcessesCarrying([&](std::string_view entry) { return entry == mark; })) {
             const auto command = CommandLineOf(pid);
-            if (!command.empty() && StampOf(pid) && fs::path(command[0]).filename() != "sway")
+            if (!command.empty() && StampOf(pid) && fs::path(command[0]).filename() != "sway" && !StartedBySway(pid))
                 left.push_back(command[0]);
         }
         EXPECT_EQ(left, std::vector<std::string>{"/usr/bin/swaybg"});
