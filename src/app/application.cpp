@@ -33,7 +33,8 @@ bool IsSet(const char* name)
 
 MessageRequest AlreadyRunningMessage()
 {
-    return MessageRequest{"錯誤", "Morvent已被啟動！", MessageIcon::Warning, MessageButtons::Ok};
+    return MessageRequest{QT_TRANSLATE_NOOP("Messages", "錯誤"), QT_TRANSLATE_NOOP("Messages", "Morvent已被啟動！"),
+                          MessageIcon::Warning, MessageButtons::Ok};
 }
 
 // The platforms Qt tries in turn: the session's own, then the offscreen one, so
@@ -114,10 +115,7 @@ int RunApplication(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Ostrelin"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QApplication application(argc, argv);
-    if (!InstallQtChinese())
-        std::fputs("morvent: Qt's Traditional Chinese translations (qtbase_zh_TW.qm) are not installed; "
-                   "standard buttons and dialogs stay in English.\n",
-                   stderr);
+    InstallLocaleTranslations(stderr);
 
     // Boxes on a platform that shows nothing would wait for an answer forever, also
     // when the offscreen platform was asked for by name.

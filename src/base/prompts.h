@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace morvent {
 
@@ -30,7 +31,26 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
     // The button Enter gives; nullopt for the first one (OK, or Yes).
     std::optional<Answer> defaultAnswer;
+    // What stands for %1, %2, ... in text. Kept apart, so that the text is
+    // translated whole where it is shown and the values keep their place.
+    std::vector<std::string> arguments;
 };
+
+// text with %1 ... %9 replaced by arguments.
+inline std::string WithArguments(const std::string& text, const std::vector<std::string>& arguments)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '%' && next >= '1' && next <= '9' && std::size_t(next - '1') < arguments.size()) {
+            result += arguments[std::size_t(next - '1')];
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
 
 // What the confirmation dialog with the never-show-again box reports.
 struct CheckDialogResult {

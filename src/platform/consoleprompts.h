@@ -22,7 +22,8 @@ public:
     CheckDialogResult showCheckDialog(bool yesNo, const std::string& title, const std::string& message) override;
 
 private:
-    void print(const std::string& caption, const std::string& text, const char* answer);
+    void print(const std::string& caption, const std::string& text, const char* answer,
+               const std::vector<std::string>& arguments = {});
 
     std::ostream& m_out;
 };

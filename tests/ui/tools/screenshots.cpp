@@ -84,7 +84,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
         return 2;
     }
-    if (!InstallQtChinese())
+    if (!InstallQtTranslations(Language::Chinese))
         std::fprintf(stderr, "Qt's Traditional Chinese translations are not installed\n");
     QDir dir(QString::fromLocal8Bit(argv[1]));
     dir.mkpath(QStringLiteral("."));
