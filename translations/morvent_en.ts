@@ -355,7 +355,7 @@ Please free some disk space and try again.</translation>
     </message>
     <message>
         <source>月</source>
-        <translation>month</translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>登錄的日</source>
@@ -363,7 +363,7 @@ Please free some disk space and try again.</translation>
     </message>
     <message>
         <source>日</source>
-        <translation>day</translation>
+        <translation>(month/day)</translation>
     </message>
     <message>
         <source>表示色的設定</source>
@@ -494,11 +494,11 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     </message>
     <message>
         <source>月</source>
-        <translation>month</translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>日</source>
-        <translation>day</translation>
+        <translation>(m/d)</translation>
     </message>
     <message>
         <source>ＯＫ</source>
@@ -594,11 +594,11 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     </message>
     <message>
         <source>月</source>
-        <translation>month</translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>日</source>
-        <translation>day</translation>
+        <translation>(m/d)</translation>
     </message>
     <message>
         <source>ＯＫ</source>
@@ -722,7 +722,7 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     </message>
     <message>
         <source>該月的日本國定假日（不能刪除）</source>
-        <translation>Japanese national holidays this month (cannot be deleted)</translation>
+        <translation>National holidays (cannot be deleted)</translation>
     </message>
     <message>
         <source>依照當年法律的國定假日</source>
