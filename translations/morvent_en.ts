@@ -460,6 +460,11 @@ Please free some disk space and try again.</translation>
         <source>上一頁（&amp;B）</source>
         <translation>&amp;Back</translation>
     </message>
+    <message>
+        <source>qrc:/help/topic-%1.html</source>
+        <comment>the help pages in this language</comment>
+        <translation>qrc:/help/en/topic-%1.html</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAboutBox</name>

@@ -460,6 +460,11 @@ Morvent を起動し直してください。</translation>
         <source>上一頁（&amp;B）</source>
         <translation>戻る(&amp;B)</translation>
     </message>
+    <message>
+        <source>qrc:/help/topic-%1.html</source>
+        <comment>the help pages in this language</comment>
+        <translation>qrc:/help/ja/topic-%1.html</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAboutBox</name>

@@ -460,6 +460,11 @@
         <source>上一頁（&amp;B）</source>
         <translation>上一頁（&amp;B）</translation>
     </message>
+    <message>
+        <source>qrc:/help/topic-%1.html</source>
+        <comment>the help pages in this language</comment>
+        <translation>qrc:/help/topic-%1.html</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAboutBox</name>

@@ -29,7 +29,8 @@ constexpr int kContexts[] = {10, 11, 12, 14, 16};
 
 QUrl TopicUrl(int context)
 {
-    return QUrl(QStringLiteral("qrc:/help/topic-%1.html").arg(context));
+    // Each language has its own pages; the translation names where they are.
+    return QUrl(HelpViewer::tr("qrc:/help/topic-%1.html", "the help pages in this language").arg(context));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "settings/catalogue.h"
 #include "support/runtimedir.h"
 #include "ui/aboutbox.h"
+#include "ui/helpviewer.h"
 #include "ui/otherpage.h"
 #include "ui/windowfixture.h"
 
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -33,16 +35,18 @@ struct Expected {
     QString aboutTitle;
     QString acknowledgementStart;
     QString error;
+    QString mainHelpTitle;
 };
 
 const Expected kExpected[] = {
     {Language::Chinese, "zh_TW", QStringLiteral("主畫面（&M）"), QStringLiteral("描畫(&D)"), QStringLiteral("版本訊息"),
-     QStringLiteral("謝謝您抓下此軟體。"), QStringLiteral("發生了無法預期的錯誤。")},
+     QStringLiteral("謝謝您抓下此軟體。"), QStringLiteral("發生了無法預期的錯誤。"), QStringLiteral("主畫面")},
     {Language::Japanese, "ja", QStringLiteral("メイン(&M)"), QStringLiteral("描画(&D)"),
      QStringLiteral("バージョン情報"), QStringLiteral("Morvent をダウンロードしていただき、ありがとうございます。"),
-     QStringLiteral("予期しないエラーが発生しました。")},
+     QStringLiteral("予期しないエラーが発生しました。"), QStringLiteral("メイン")},
     {Language::English, "en", QStringLiteral("&Main"), QStringLiteral("&Draw"), QStringLiteral("About Morvent"),
-     QStringLiteral("Thank you for downloading Morvent."), QStringLiteral("An unexpected error occurred.")},
+     QStringLiteral("Thank you for downloading Morvent."), QStringLiteral("An unexpected error occurred."),
+     QStringLiteral("Main")},
 };
 
 Language g_installed = Language::Chinese;
@@ -80,6 +84,14 @@ TEST_F(WindowLanguageTest, WindowCaptionsAndTheAboutBoxPressedOpen)
     });
     test::PressButton(&form, form.OtherPage->AboutButton, test::Press::Mouse);
     EXPECT_EQ(title, wanted.aboutTitle);
+}
+
+TEST_F(WindowLanguageTest, TheHelpOpensThePagesOfTheLanguage)
+{
+    HelpViewer help;
+    help.showContext(10);
+    EXPECT_EQ(help.topicView()->documentTitle(), Wanted().mainHelpTitle);
+    EXPECT_EQ(help.listedTitles().size(), 5);
 }
 
 TEST_F(WindowLanguageTest, AMessageOfTheLowerLayersInItsBox)
