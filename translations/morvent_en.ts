@@ -145,6 +145,98 @@ Please free some disk space and try again.</translation>
         <source>原因不明のエラー。壁紙の設定が見つかりません。</source>
         <translation>An unknown error occurred: the wallpaper setting cannot be found.</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: already finished</source>
+        <translation>Cannot write %1: already finished</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file</source>
+        <translation>Cannot read %1: it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Cannot use the folder %1: %2</source>
+        <translation>Cannot use the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot find the home folder: HOME is not set to an absolute path</source>
+        <translation>Cannot find the home folder: HOME is not set to an absolute path</translation>
+    </message>
+    <message>
+        <source>Cannot find the desktop folder</source>
+        <translation>Cannot find the desktop folder</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its %1 is not valid UTF-8 text</source>
+        <translation>Cannot make the shortcut: its %1 is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>No special folder is chosen for the shortcut</source>
+        <translation>No special folder is chosen for the shortcut</translation>
+    </message>
+    <message>
+        <source>The shortcut&apos;s file name holds a NUL character</source>
+        <translation>The shortcut&apos;s file name holds a NUL character</translation>
+    </message>
+    <message>
+        <source>The shortcut&apos;s file name &quot;%1&quot; has no name part</source>
+        <translation>The shortcut&apos;s file name &quot;%1&quot; has no name part</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: it names no program</source>
+        <translation>Cannot make the shortcut: it names no program</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: it has no file name</source>
+        <translation>Cannot make the shortcut: it has no file name</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for the shortcut: %2</source>
+        <translation>Cannot make the folder %1 for the shortcut: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the setting %1 from %2: %3</source>
+        <translation>Cannot read the setting %1 from %2: %3</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting %1 in %2: %3</source>
+        <translation>Cannot store the setting %1 in %2: %3</translation>
+    </message>
+    <message>
+        <source>Invalid setting name %1 for %2</source>
+        <translation>Invalid setting name %1 for %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of %1: %2</source>
+        <translation>Cannot keep a copy of %1: %2</translation>
+    </message>
+    <message>
+        <source>The program&apos;s path holds a line break: %1</source>
+        <translation>The program&apos;s path holds a line break: %1</translation>
+    </message>
+    <message>
+        <source>Neither XDG_CONFIG_HOME nor HOME is set; the refresh timer has no folder.</source>
+        <translation>Neither XDG_CONFIG_HOME nor HOME is set; the refresh timer has no folder.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>Cannot create %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot link %1: %2</source>
+        <translation>Cannot link %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Cannot remove %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -145,6 +145,98 @@ Morvent を起動し直してください。</translation>
         <source>原因不明のエラー。壁紙の設定が見つかりません。</source>
         <translation>原因不明のエラーです。壁紙の設定が見つかりません。</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: already finished</source>
+        <translation>%1 に書き込めません：書き込みはすでに終わっています</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file</source>
+        <translation>%1 を読み込めません：通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Cannot use the folder %1: %2</source>
+        <translation>フォルダー %1 を使えません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot find the home folder: HOME is not set to an absolute path</source>
+        <translation>ホームフォルダーが見つかりません：HOME が絶対パスに設定されていません</translation>
+    </message>
+    <message>
+        <source>Cannot find the desktop folder</source>
+        <translation>デスクトップのフォルダーが見つかりません</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its %1 is not valid UTF-8 text</source>
+        <translation>ショートカットを作成できません：%1 が正しい UTF-8 の文字列ではありません</translation>
+    </message>
+    <message>
+        <source>No special folder is chosen for the shortcut</source>
+        <translation>ショートカットを置く特殊フォルダーが選ばれていません</translation>
+    </message>
+    <message>
+        <source>The shortcut&apos;s file name holds a NUL character</source>
+        <translation>ショートカットのファイル名に NUL 文字が含まれています</translation>
+    </message>
+    <message>
+        <source>The shortcut&apos;s file name &quot;%1&quot; has no name part</source>
+        <translation>ショートカットのファイル名「%1」に名前の部分がありません</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: it names no program</source>
+        <translation>ショートカットを作成できません：プログラムが指定されていません</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: it has no file name</source>
+        <translation>ショートカットを作成できません：ファイル名がありません</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for the shortcut: %2</source>
+        <translation>ショートカット用のフォルダー %1 を作成できません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the setting %1 from %2: %3</source>
+        <translation>設定 %1 を %2 から読み込めません：%3</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting %1 in %2: %3</source>
+        <translation>設定 %1 を %2 に保存できません：%3</translation>
+    </message>
+    <message>
+        <source>Invalid setting name %1 for %2</source>
+        <translation>%2 の設定名 %1 は無効です</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of %1: %2</source>
+        <translation>%1 のコピーを残せません：%2</translation>
+    </message>
+    <message>
+        <source>The program&apos;s path holds a line break: %1</source>
+        <translation>プログラムのパスに改行が含まれています：%1</translation>
+    </message>
+    <message>
+        <source>Neither XDG_CONFIG_HOME nor HOME is set; the refresh timer has no folder.</source>
+        <translation>XDG_CONFIG_HOME も HOME も設定されていないため、更新タイマーを置くフォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>%1 を作成できません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot link %1: %2</source>
+        <translation>%1 のリンクを作成できません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>%1 を削除できません：%2</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -145,6 +145,98 @@
         <source>原因不明のエラー。壁紙の設定が見つかりません。</source>
         <translation>發生原因不明的錯誤，找不到桌布的設定。</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: already finished</source>
+        <translation>無法寫入 %1：已經寫完了</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file</source>
+        <translation>無法讀取 %1：它不是一般的檔案</translation>
+    </message>
+    <message>
+        <source>Cannot use the folder %1: %2</source>
+        <translation>無法使用資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot find the home folder: HOME is not set to an absolute path</source>
+        <translation>找不到個人資料夾：HOME 沒有設定為絕對路徑</translation>
+    </message>
+    <message>
+        <source>Cannot find the desktop folder</source>
+        <translation>找不到桌面的資料夾</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its %1 is not valid UTF-8 text</source>
+        <translation>無法作捷徑：它的 %1 不是正確的 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>No special folder is chosen for the shortcut</source>
+        <translation>沒有選擇放捷徑的特殊資料夾</translation>
+    </message>
+    <message>
+        <source>The shortcut&apos;s file name holds a NUL character</source>
+        <translation>捷徑的檔名含有 NUL 字元</translation>
+    </message>
+    <message>
+        <source>The shortcut&apos;s file name &quot;%1&quot; has no name part</source>
+        <translation>捷徑的檔名「%1」沒有名稱的部分</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: it names no program</source>
+        <translation>無法作捷徑：沒有指定程式</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: it has no file name</source>
+        <translation>無法作捷徑：它沒有檔名</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for the shortcut: %2</source>
+        <translation>無法建立放捷徑的資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the setting %1 from %2: %3</source>
+        <translation>無法從 %2 讀取設定 %1：%3</translation>
+    </message>
+    <message>
+        <source>Cannot store the setting %1 in %2: %3</source>
+        <translation>無法把設定 %1 儲存到 %2：%3</translation>
+    </message>
+    <message>
+        <source>Invalid setting name %1 for %2</source>
+        <translation>%2 的設定名稱 %1 無效</translation>
+    </message>
+    <message>
+        <source>Cannot keep a copy of %1: %2</source>
+        <translation>無法另存 %1 的副本：%2</translation>
+    </message>
+    <message>
+        <source>The program&apos;s path holds a line break: %1</source>
+        <translation>程式的路徑含有換行：%1</translation>
+    </message>
+    <message>
+        <source>Neither XDG_CONFIG_HOME nor HOME is set; the refresh timer has no folder.</source>
+        <translation>XDG_CONFIG_HOME 和 HOME 都沒有設定，所以每天更新的計時器沒有資料夾可放。</translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2</source>
+        <translation>無法建立 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot link %1: %2</source>
+        <translation>無法建立連結 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>無法刪除 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -41,6 +41,11 @@ void ConsolePrompts::showError(const std::string& text)
     print("Morvent", text, nullptr);
 }
 
+void ConsolePrompts::showErrorText(const std::string& text, const std::vector<std::string>& arguments)
+{
+    print("Morvent", text, nullptr, arguments);
+}
+
 std::optional<Color> ConsolePrompts::pickColor(Color)
 {
     return std::nullopt;

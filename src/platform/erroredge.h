@@ -18,6 +18,8 @@ bool RunGuarded(Prompts& prompts, Work&& work) noexcept
         try {
             std::forward<Work>(work)();
             return true;
+        } catch (const TranslatableError& error) {
+            ShowError(prompts, error);
         } catch (const std::exception& error) {
             prompts.showError(error.what());
         } catch (...) {

@@ -95,8 +95,13 @@ Answer QtPrompts::showMessage(const MessageRequest& request)
 
 void QtPrompts::showError(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Morvent"), TranslatedMessage(text), QMessageBox::Ok,
-                    owner());
+    showErrorText(text, {});
+}
+
+void QtPrompts::showErrorText(const std::string& text, const std::vector<std::string>& arguments)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Morvent"), TranslatedMessage(text, arguments),
+                    QMessageBox::Ok, owner());
     box.exec();
 }
 

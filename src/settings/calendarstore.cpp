@@ -32,7 +32,7 @@ void ShowDamagedStore(SettingsStore& store, Prompts& prompts, const std::functio
         try {
             copy = store.keepDatedCopy();
         } catch (const SettingsError& error) {
-            prompts.showError(std::string(error.what()) + "\n" + QT_TRANSLATE_NOOP("Messages", "設定沒有被重設。"));
+            ShowError(prompts, error.withNote(QT_TRANSLATE_NOOP("Messages", "設定沒有被重設。")));
             if (requestQuit)
                 requestQuit();
             return;

@@ -81,7 +81,7 @@ void Shortcuts::RefreshDailyClick(bool on)
         else
             refreshTimer.Disable();
     } catch (const std::exception& e) {
-        m_prompts.showError(e.what());
+        ShowError(m_prompts, e);
     }
 }
 
@@ -95,7 +95,7 @@ void Shortcuts::StartUpButtonClick()
     try {
         CreateStartupShortcut();
     } catch (const std::exception& e) {
-        m_prompts.showError(e.what());
+        ShowError(m_prompts, e);
         return;
     }
     m_prompts.showMessage(
@@ -116,7 +116,7 @@ void Shortcuts::DesktopButtonClick()
         ShellLink1.setFileName("Morvent");
         ShellLink1.save();
     } catch (const std::exception& e) {
-        m_prompts.showError(e.what());
+        ShowError(m_prompts, e);
         return;
     }
     m_prompts.showMessage(

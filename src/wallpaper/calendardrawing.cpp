@@ -51,8 +51,7 @@ private:
             if (m_reported)
                 return;
             m_reported = true;
-            m_prompts.showError(std::string(error.what()) + "\n" +
-                                QT_TRANSLATE_NOOP("Messages", "月曆照樣繪製，但這些設定沒有被儲存。"));
+            ShowError(m_prompts, error.withNote(QT_TRANSLATE_NOOP("Messages", "月曆照樣繪製，但這些設定沒有被儲存。")));
         }
     }
 
@@ -129,8 +128,7 @@ void RecordUserWallpaper(const DrawingServices& services, TWallpaperState& wallp
         try {
             services.record.save({wallpaper.saved, wallpaper.CalendarBitmapPath});
         } catch (const FileError& error) {
-            throw std::runtime_error(std::string(error.what()) + "\n" +
-                                     QT_TRANSLATE_NOOP("Messages", "桌布的原設定無法保存，所以月曆沒有設定為桌布。"));
+            throw error.withNote(QT_TRANSLATE_NOOP("Messages", "桌布的原設定無法保存，所以月曆沒有設定為桌布。"));
         }
     }
     wallpaper.Recorded = true;

@@ -1,3 +1,4 @@
+#include "base/translatable.h"
 #include "platform/qttranslations.h"
 #include "support/casename.h"
 #include "support/temphome.h"
@@ -130,6 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"French only", {QStringLiteral("fr-FR")}, Language::English},
         ChoiceCase{"C locale", {QStringLiteral("C")}, Language::English}, ChoiceCase{"nothing", {}, Language::English}),
     test::CaseName{});
+
+TEST(WithArguments, PutsEachValueInItsPlaceOnce)
+{
+    EXPECT_EQ(WithArguments("%2 before %1, 100%", {"a%2", "b"}), "b before a%2, 100%");
+    EXPECT_EQ(WithArguments("no values: %1", {}), "no values: %1");
+}
 
 // A broken or missing file leaves the texts as written; the program goes on.
 TEST_F(TempHomeTest, ABrokenOrMissingTranslationLeavesTheSourceTexts)

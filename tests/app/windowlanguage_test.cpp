@@ -2,6 +2,7 @@
 #include "platform/qtprompts.h"
 #include "platform/qttranslations.h"
 #include "settings/catalogue.h"
+#include "settings/store.h"
 #include "support/runtimedir.h"
 #include "ui/aboutbox.h"
 #include "ui/helpviewer.h"
@@ -36,17 +37,23 @@ struct Expected {
     QString acknowledgementStart;
     QString error;
     QString mainHelpTitle;
+    QString storeError;
 };
 
 const Expected kExpected[] = {
     {Language::Chinese, "zh_TW", QStringLiteral("主畫面（&M）"), QStringLiteral("描畫(&D)"), QStringLiteral("版本訊息"),
-     QStringLiteral("謝謝您抓下此軟體。"), QStringLiteral("發生了無法預期的錯誤。"), QStringLiteral("主畫面")},
+     QStringLiteral("謝謝您抓下此軟體。"), QStringLiteral("發生了無法預期的錯誤。"), QStringLiteral("主畫面"),
+     QStringLiteral("無法把設定 \"CharStep\" 儲存到 /home/u/Morvent.conf：Permission denied\n設定沒有被重設。")},
     {Language::Japanese, "ja", QStringLiteral("メイン(&M)"), QStringLiteral("描画(&D)"),
      QStringLiteral("バージョン情報"), QStringLiteral("Morvent をダウンロードしていただき、ありがとうございます。"),
-     QStringLiteral("予期しないエラーが発生しました。"), QStringLiteral("メイン")},
+     QStringLiteral("予期しないエラーが発生しました。"), QStringLiteral("メイン"),
+     QStringLiteral("設定 \"CharStep\" を /home/u/Morvent.conf に保存できません：Permission denied\n"
+                    "設定は初期化されていません。")},
     {Language::English, "en", QStringLiteral("&Main"), QStringLiteral("&Draw"), QStringLiteral("About Morvent"),
      QStringLiteral("Thank you for downloading Morvent."), QStringLiteral("An unexpected error occurred."),
-     QStringLiteral("Main")},
+     QStringLiteral("Main"),
+     QStringLiteral("Cannot store the setting \"CharStep\" in /home/u/Morvent.conf: Permission denied\n"
+                    "The settings were not reset.")},
 };
 
 Language g_installed = Language::Chinese;
@@ -116,6 +123,22 @@ TEST_F(WindowLanguageTest, AnUnexpectedErrorInItsBox)
     });
     EXPECT_FALSE(RunGuarded(boxes, [] { throw 42; }));
     EXPECT_EQ(text, Wanted().error);
+}
+
+// An error of the settings store with a note of its own below, as the reset
+// of a damaged store shows it: each line translated, the values in place.
+TEST_F(WindowLanguageTest, AnErrorOfTheLowerLayersInItsBox)
+{
+    QtPrompts boxes;
+    QString text;
+    test::WhenModalShows<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        test::PressButton(box, box->button(QMessageBox::Ok), test::Press::Mouse);
+    });
+    const SettingsError error(QT_TRANSLATE_NOOP("Messages", "Cannot store the setting %1 in %2: %3"),
+                              {"\"CharStep\"", "/home/u/Morvent.conf", "Permission denied"});
+    ShowError(boxes, error.withNote(QT_TRANSLATE_NOOP("Messages", "設定沒有被重設。")));
+    EXPECT_EQ(text, Wanted().storeError);
 }
 
 } // namespace
