@@ -237,6 +237,14 @@ Please free some disk space and try again.</translation>
         <source>Cannot remove %1: %2</source>
         <translation>Cannot remove %1: %2</translation>
     </message>
+    <message>
+        <source>The display cannot be opened (DISPLAY=%1, WAYLAND_DISPLAY=%2), so the settings window cannot be shown.</source>
+        <translation>The display cannot be opened (DISPLAY=%1, WAYLAND_DISPLAY=%2), so the settings window cannot be shown.</translation>
+    </message>
+    <message>
+        <source>No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the settings window cannot be shown. &quot;morvent -OnlyDraw&quot; draws the calendar without it.</source>
+        <translation>No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the settings window cannot be shown. &quot;morvent -OnlyDraw&quot; draws the calendar without it.</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

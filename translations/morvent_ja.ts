@@ -237,6 +237,14 @@ Morvent を起動し直してください。</translation>
         <source>Cannot remove %1: %2</source>
         <translation>%1 を削除できません：%2</translation>
     </message>
+    <message>
+        <source>The display cannot be opened (DISPLAY=%1, WAYLAND_DISPLAY=%2), so the settings window cannot be shown.</source>
+        <translation>ディスプレイを開けないため（DISPLAY=%1、WAYLAND_DISPLAY=%2）、設定ウィンドウを表示できません。</translation>
+    </message>
+    <message>
+        <source>No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the settings window cannot be shown. &quot;morvent -OnlyDraw&quot; draws the calendar without it.</source>
+        <translation>使えるディスプレイがないため（DISPLAY も WAYLAND_DISPLAY も設定されていません）、設定ウィンドウを表示できません。「morvent -OnlyDraw」なら設定ウィンドウなしでカレンダーを描きます。</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

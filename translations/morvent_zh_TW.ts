@@ -237,6 +237,14 @@
         <source>Cannot remove %1: %2</source>
         <translation>無法刪除 %1：%2</translation>
     </message>
+    <message>
+        <source>The display cannot be opened (DISPLAY=%1, WAYLAND_DISPLAY=%2), so the settings window cannot be shown.</source>
+        <translation>無法開啟顯示器（DISPLAY=%1，WAYLAND_DISPLAY=%2），所以不能顯示設定視窗。</translation>
+    </message>
+    <message>
+        <source>No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the settings window cannot be shown. &quot;morvent -OnlyDraw&quot; draws the calendar without it.</source>
+        <translation>沒有可用的顯示器（DISPLAY 和 WAYLAND_DISPLAY 都沒有設定），所以不能顯示設定視窗。「morvent -OnlyDraw」不用設定視窗就能描畫月曆。</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -147,16 +147,19 @@ int RunApplication(int argc, char** argv)
     if (!offscreenAsked && invisible && !options.OnlyDrawMode) {
         // The unattended run draws offscreen and reaches the desktop through its
         // own connection; a window has nowhere to go.
-        prompts->showError("The display cannot be opened (DISPLAY=" + qEnvironmentVariable("DISPLAY").toStdString() +
-                           ", WAYLAND_DISPLAY=" + qEnvironmentVariable("WAYLAND_DISPLAY").toStdString() +
-                           "), so the settings window cannot be shown.");
+        prompts->showErrorText(
+            QT_TRANSLATE_NOOP("Messages", "The display cannot be opened (DISPLAY=%1, "
+                                          "WAYLAND_DISPLAY=%2), so the settings window cannot be "
+                                          "shown."),
+            {qEnvironmentVariable("DISPLAY").toStdString(), qEnvironmentVariable("WAYLAND_DISPLAY").toStdString()});
         return 1;
     }
     if (headless && !options.OnlyDrawMode) {
         // An offscreen settings window could never be seen or closed.
-        prompts->showError("No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the "
-                           "settings window cannot be shown. \"morvent -OnlyDraw\" draws the calendar "
-                           "without it.");
+        prompts->showError(QT_TRANSLATE_NOOP("Messages", "No display is available (neither DISPLAY nor "
+                                                         "WAYLAND_DISPLAY is set), so the settings window cannot be "
+                                                         "shown. \"morvent -OnlyDraw\" draws the calendar without "
+                                                         "it."));
         return 1;
     }
 
