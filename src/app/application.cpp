@@ -33,7 +33,8 @@ bool IsSet(const char* name)
 
 MessageRequest AlreadyRunningMessage()
 {
-    return MessageRequest{"錯誤", "Morvent已被啟動！", MessageIcon::Warning, MessageButtons::Ok};
+    return MessageRequest{QT_TRANSLATE_NOOP("Messages", "錯誤"), QT_TRANSLATE_NOOP("Messages", "Morvent已被啟動！"),
+                          MessageIcon::Warning, MessageButtons::Ok};
 }
 
 // The platforms Qt tries in turn: the session's own, then the offscreen one, so
@@ -114,10 +115,7 @@ int RunApplication(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Ostrelin"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
     QApplication application(argc, argv);
-    if (!InstallQtChinese())
-        std::fputs("morvent: Qt's Traditional Chinese translations (qtbase_zh_TW.qm) are not installed; "
-                   "standard buttons and dialogs stay in English.\n",
-                   stderr);
+    InstallLocaleTranslations(stderr);
 
     // Boxes on a platform that shows nothing would wait for an answer forever, also
     // when the offscreen platform was asked for by name; and nobody is there to
@@ -150,16 +148,19 @@ int RunApplication(int argc, char** argv)
     if (!offscreenAsked && invisible && !options.OnlyDrawMode) {
         // The unattended run draws offscreen and reaches the desktop through its
         // own connection; a window has nowhere to go.
-        prompts->showError("The display cannot be opened (DISPLAY=" + qEnvironmentVariable("DISPLAY").toStdString() +
-                           ", WAYLAND_DISPLAY=" + qEnvironmentVariable("WAYLAND_DISPLAY").toStdString() +
-                           "), so the settings window cannot be shown.");
+        prompts->showErrorText(
+            QT_TRANSLATE_NOOP("Messages", "The display cannot be opened (DISPLAY=%1, "
+                                          "WAYLAND_DISPLAY=%2), so the settings window cannot be "
+                                          "shown."),
+            {qEnvironmentVariable("DISPLAY").toStdString(), qEnvironmentVariable("WAYLAND_DISPLAY").toStdString()});
         return 1;
     }
     if (headless && !options.OnlyDrawMode) {
         // An offscreen settings window could never be seen or closed.
-        prompts->showError("No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the "
-                           "settings window cannot be shown. \"morvent -OnlyDraw\" draws the calendar "
-                           "without it.");
+        prompts->showError(QT_TRANSLATE_NOOP("Messages", "No display is available (neither DISPLAY nor "
+                                                         "WAYLAND_DISPLAY is set), so the settings window cannot be "
+                                                         "shown. \"morvent -OnlyDraw\" draws the calendar without "
+                                                         "it."));
         return 1;
     }
 

@@ -35,6 +35,13 @@ public:
         else
             m_shown.showError(text);
     }
+    void showErrorText(const std::string& text, const std::vector<std::string>& arguments) override
+    {
+        if (StopRequested())
+            std::fprintf(stderr, "morvent: %s\n", WithArguments(text, arguments).c_str());
+        else
+            m_shown.showErrorText(text, arguments);
+    }
     void beep() override
     {
         if (!StopRequested())

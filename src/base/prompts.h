@@ -2,10 +2,12 @@
 
 #include "base/encodings.h"
 #include "base/fontsetting.h"
+#include "base/translatable.h"
 
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace morvent {
 
@@ -30,8 +32,12 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
     // The button Enter gives; nullopt for the first one (OK, or Yes).
     std::optional<Answer> defaultAnswer;
+    // What stands for %1, %2, ... in text. Kept apart, so that the text is
+    // translated whole where it is shown and the values keep their place.
+    std::vector<std::string> arguments;
 };
 
+// error in the standard error box, translated where shown.
 // What the confirmation dialog with the never-show-again box reports.
 struct CheckDialogResult {
     bool yes = false;        // Yes was clicked (Yes/No mode only)
@@ -48,6 +54,12 @@ public:
     virtual Answer showMessage(const MessageRequest& request) = 0;
     // The platform's standard error box for an unexpected error.
     virtual void showError(const std::string& text) = 0;
+    // The same box for a marked text (base/translatable.h) and its values; the
+    // prompts that show it translate it.
+    virtual void showErrorText(const std::string& text, const std::vector<std::string>& arguments)
+    {
+        showError(WithArguments(text, arguments));
+    }
     virtual void beep() = 0;
     // nullopt when the user cancels.
     virtual std::optional<Color> pickColor(Color initial) = 0;
@@ -55,5 +67,23 @@ public:
     // yesNo false: an OK button only.
     virtual CheckDialogResult showCheckDialog(bool yesNo, const std::string& title, const std::string& message) = 0;
 };
+
+// error in the standard error box, translated where shown.
+inline void ShowError(Prompts& prompts, const TranslatableError& error)
+{
+    if (error.text().empty())
+        prompts.showError(error.what());
+    else
+        prompts.showErrorText(error.text(), error.arguments());
+}
+
+// Any error in the standard error box; one of ours translated where shown.
+inline void ShowError(Prompts& prompts, const std::exception& error)
+{
+    if (const auto* translatable = dynamic_cast<const TranslatableError*>(&error))
+        ShowError(prompts, *translatable);
+    else
+        prompts.showError(error.what());
+}
 
 } // namespace morvent

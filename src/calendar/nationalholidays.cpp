@@ -1,5 +1,7 @@
 #include "calendar/nationalholidays.h"
 
+#include "base/translatable.h"
+
 #include "calendar/holidays.h"
 #include "calendar/styles.h"
 
@@ -47,49 +49,49 @@ constexpr HolidayRule OneOff(std::string_view name, Date date)
 // The holidays of the law of 1948 with every change since; the years are those
 // the day was a holiday in.
 constexpr std::array kRules{
-    Fixed("元日", 1, 1, 1949),
-    Fixed("成人の日", 1, 15, 1949, 1999),
-    Monday("成人の日", 1, 2, 2000),
-    Fixed("建国記念の日", 2, 11, 1967),
-    Fixed("天皇誕生日", 2, 23, 2020),
-    Equinox("春分の日", 3, 1949),
-    Fixed("天皇誕生日", 4, 29, 1949, 1988),
-    Fixed("みどりの日", 4, 29, 1989, 2006),
-    Fixed("昭和の日", 4, 29, 2007),
-    Fixed("憲法記念日", 5, 3, 1949),
-    Fixed("みどりの日", 5, 4, 2007),
-    Fixed("こどもの日", 5, 5, 1949),
-    Fixed("海の日", 7, 20, 1996, 2002),
-    Monday("海の日", 7, 3, 2003, 2019),
-    Monday("海の日", 7, 3, 2022),
-    Fixed("山の日", 8, 11, 2016, 2019),
-    Fixed("山の日", 8, 11, 2022),
-    Fixed("敬老の日", 9, 15, 1966, 2002),
-    Monday("敬老の日", 9, 3, 2003),
-    Equinox("秋分の日", 9, 1948),
-    Fixed("体育の日", 10, 10, 1966, 1999),
-    Monday("体育の日", 10, 2, 2000, 2019),
-    Monday("スポーツの日", 10, 2, 2022),
-    Fixed("文化の日", 11, 3, 1948),
-    Fixed("勤労感謝の日", 11, 23, 1948),
-    Fixed("天皇誕生日", 12, 23, 1989, 2018),
-    OneOff("皇太子明仁親王の結婚の儀", {1959, 4, 10}),
-    OneOff("昭和天皇の大喪の礼", {1989, 2, 24}),
-    OneOff("即位礼正殿の儀", {1990, 11, 12}),
-    OneOff("皇太子徳仁親王の結婚の儀", {1993, 6, 9}),
-    OneOff("天皇の即位の日", {2019, 5, 1}),
-    OneOff("即位礼正殿の儀", {2019, 10, 22}),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "元日"), 1, 1, 1949),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "成人の日"), 1, 15, 1949, 1999),
+    Monday(QT_TRANSLATE_NOOP("NationalHolidays", "成人の日"), 1, 2, 2000),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "建国記念の日"), 2, 11, 1967),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "天皇誕生日"), 2, 23, 2020),
+    Equinox(QT_TRANSLATE_NOOP("NationalHolidays", "春分の日"), 3, 1949),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "天皇誕生日"), 4, 29, 1949, 1988),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "みどりの日"), 4, 29, 1989, 2006),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "昭和の日"), 4, 29, 2007),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "憲法記念日"), 5, 3, 1949),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "みどりの日"), 5, 4, 2007),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "こどもの日"), 5, 5, 1949),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "海の日"), 7, 20, 1996, 2002),
+    Monday(QT_TRANSLATE_NOOP("NationalHolidays", "海の日"), 7, 3, 2003, 2019),
+    Monday(QT_TRANSLATE_NOOP("NationalHolidays", "海の日"), 7, 3, 2022),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "山の日"), 8, 11, 2016, 2019),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "山の日"), 8, 11, 2022),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "敬老の日"), 9, 15, 1966, 2002),
+    Monday(QT_TRANSLATE_NOOP("NationalHolidays", "敬老の日"), 9, 3, 2003),
+    Equinox(QT_TRANSLATE_NOOP("NationalHolidays", "秋分の日"), 9, 1948),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "体育の日"), 10, 10, 1966, 1999),
+    Monday(QT_TRANSLATE_NOOP("NationalHolidays", "体育の日"), 10, 2, 2000, 2019),
+    Monday(QT_TRANSLATE_NOOP("NationalHolidays", "スポーツの日"), 10, 2, 2022),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "文化の日"), 11, 3, 1948),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "勤労感謝の日"), 11, 23, 1948),
+    Fixed(QT_TRANSLATE_NOOP("NationalHolidays", "天皇誕生日"), 12, 23, 1989, 2018),
+    OneOff(QT_TRANSLATE_NOOP("NationalHolidays", "皇太子明仁親王の結婚の儀"), {1959, 4, 10}),
+    OneOff(QT_TRANSLATE_NOOP("NationalHolidays", "昭和天皇の大喪の礼"), {1989, 2, 24}),
+    OneOff(QT_TRANSLATE_NOOP("NationalHolidays", "即位礼正殿の儀"), {1990, 11, 12}),
+    OneOff(QT_TRANSLATE_NOOP("NationalHolidays", "皇太子徳仁親王の結婚の儀"), {1993, 6, 9}),
+    OneOff(QT_TRANSLATE_NOOP("NationalHolidays", "天皇の即位の日"), {2019, 5, 1}),
+    OneOff(QT_TRANSLATE_NOOP("NationalHolidays", "即位礼正殿の儀"), {2019, 10, 22}),
     // The Olympic years moved three holidays.
-    OneOff("海の日", {2020, 7, 23}),
-    OneOff("スポーツの日", {2020, 7, 24}),
-    OneOff("山の日", {2020, 8, 10}),
-    OneOff("海の日", {2021, 7, 22}),
-    OneOff("スポーツの日", {2021, 7, 23}),
-    OneOff("山の日", {2021, 8, 8}),
+    OneOff(QT_TRANSLATE_NOOP("NationalHolidays", "海の日"), {2020, 7, 23}),
+    OneOff(QT_TRANSLATE_NOOP("NationalHolidays", "スポーツの日"), {2020, 7, 24}),
+    OneOff(QT_TRANSLATE_NOOP("NationalHolidays", "山の日"), {2020, 8, 10}),
+    OneOff(QT_TRANSLATE_NOOP("NationalHolidays", "海の日"), {2021, 7, 22}),
+    OneOff(QT_TRANSLATE_NOOP("NationalHolidays", "スポーツの日"), {2021, 7, 23}),
+    OneOff(QT_TRANSLATE_NOOP("NationalHolidays", "山の日"), {2021, 8, 8}),
 };
 
-constexpr std::string_view kSubstituteName = "振替休日";
-constexpr std::string_view kCitizensName = "国民の休日";
+constexpr std::string_view kSubstituteName = QT_TRANSLATE_NOOP("NationalHolidays", "振替休日");
+constexpr std::string_view kCitizensName = QT_TRANSLATE_NOOP("NationalHolidays", "国民の休日");
 
 // From 12 April 1973 a holiday on a Sunday makes the Monday after it a holiday;
 // from 2007 on, the first day after it that is no holiday of the law.

@@ -1,5 +1,7 @@
 #include "calendar/specialdays.h"
 
+#include "base/prompts.h"
+
 #include <array>
 
 namespace morvent {
@@ -117,10 +119,9 @@ std::optional<Color> SpecialDayColor(const TSpecialDayTable& table, int month, i
     return result;
 }
 
-std::vector<std::string> SpecialDayReminders(const TSpecialDayTable& table, const Date& today,
-                                             std::string_view todayText)
+std::vector<std::string> SpecialDayReminderComments(const TSpecialDayTable& table, const Date& today)
 {
-    std::vector<std::string> texts;
+    std::vector<std::string> comments;
     const int count = SpecialDayCount(table);
     for (int slot = 0; slot < count; ++slot) {
         const TSpecialDay& record = table[static_cast<std::size_t>(slot)];
@@ -129,7 +130,17 @@ std::vector<std::string> SpecialDayReminders(const TSpecialDayTable& table, cons
         const auto date = SpecialDayMonthDay(record.Date);
         if (!date || date->month != today.month || date->day != today.day)
             continue;
-        texts.push_back("今日 " + std::string(todayText) + " は、\n" + record.Comment);
+        comments.push_back(record.Comment);
+    }
+    return comments;
+}
+
+std::vector<std::string> SpecialDayReminders(const TSpecialDayTable& table, const Date& today,
+                                             std::string_view todayText)
+{
+    std::vector<std::string> texts;
+    for (const std::string& comment : SpecialDayReminderComments(table, today)) {
+        texts.push_back(WithArguments(kReminderText, {std::string(todayText), comment}));
     }
     return texts;
 }

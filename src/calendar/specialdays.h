@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/encodings.h"
+#include "base/translatable.h"
 #include "calendar/date.h"
 
 #include <array>
@@ -53,6 +54,10 @@ using TChoiceColors = std::array<Color, 8>;
 // The colour the special days give month/day, or nullopt; the last match wins.
 // Records whose Date, ColorChoice or SpecialColor cannot be read are skipped.
 std::optional<Color> SpecialDayColor(const TSpecialDayTable& table, int month, int day, const TChoiceColors& colors);
+// The comment of each record that reminds today, in table order.
+std::vector<std::string> SpecialDayReminderComments(const TSpecialDayTable& table, const Date& today);
+// The reminder's text, todayText and comment in their places.
+inline constexpr const char* kReminderText = QT_TRANSLATE_NOOP("Messages", "今日 %1 は、\n%2");
 // The text of one reminder per record that reminds today, in table order;
 // todayText is today's short date as the platform writes it.
 std::vector<std::string> SpecialDayReminders(const TSpecialDayTable& table, const Date& today,

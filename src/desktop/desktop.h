@@ -2,6 +2,7 @@
 
 #include "base/encodings.h"
 #include "base/rect.h"
+#include "base/translatable.h"
 
 #include <cstddef>
 #include <memory>
@@ -15,9 +16,9 @@
 namespace morvent {
 
 // A failure of the desktop itself (a file that cannot be written, a lost connection).
-class DesktopError : public std::runtime_error {
+class DesktopError : public TranslatableError {
 public:
-    using std::runtime_error::runtime_error;
+    using TranslatableError::TranslatableError;
 };
 
 // A monitor as the desktop knows it: its output name ("HDMI-1"), its rectangle

@@ -51,13 +51,13 @@ void AtomicFileWriter::fail(int err)
     if (!m_temporary.empty())
         ::unlink(m_temporary.c_str());
     m_temporary.clear();
-    throw FileError("Cannot write " + m_path.string() + ": " + std::strerror(err));
+    throw FileError(QT_TRANSLATE_NOOP("Messages", "Cannot write %1: %2"), {m_path.string(), std::strerror(err)});
 }
 
 void AtomicFileWriter::write(const void* data, std::size_t size)
 {
     if (m_fd < 0)
-        throw FileError("Cannot write " + m_path.string() + ": already finished");
+        throw FileError(QT_TRANSLATE_NOOP("Messages", "Cannot write %1: already finished"), {m_path.string()});
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
         const ssize_t n = ::write(m_fd, p, size);
@@ -74,18 +74,18 @@ void AtomicFileWriter::write(const void* data, std::size_t size)
 void AtomicFileWriter::copyFrom(const std::filesystem::path& source)
 {
     if (m_fd < 0)
-        throw FileError("Cannot write " + m_path.string() + ": already finished");
+        throw FileError(QT_TRANSLATE_NOOP("Messages", "Cannot write %1: already finished"), {m_path.string()});
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
-        throw FileError("Cannot read " + source.string() + ": " + std::strerror(errno));
+        throw FileError(QT_TRANSLATE_NOOP("Messages", "Cannot read %1: %2"), {source.string(), std::strerror(errno)});
     struct stat info {};
     if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(in);
-        throw FileError("Cannot read " + source.string() + ": it is not a regular file");
+        throw FileError(QT_TRANSLATE_NOOP("Messages", "Cannot read %1: it is not a regular file"), {source.string()});
     }
     const auto readFailed = [&](int err) {
         ::close(in);
-        throw FileError("Cannot read " + source.string() + ": " + std::strerror(err));
+        throw FileError(QT_TRANSLATE_NOOP("Messages", "Cannot read %1: %2"), {source.string(), std::strerror(err)});
     };
     // copy_file_range keeps the data out of this process (and may share blocks);
     // where the kernel or the file systems do not offer it, a plain loop.
@@ -127,7 +127,7 @@ void AtomicFileWriter::copyFrom(const std::filesystem::path& source)
 void AtomicFileWriter::commit()
 {
     if (m_fd < 0)
-        throw FileError("Cannot write " + m_path.string() + ": already finished");
+        throw FileError(QT_TRANSLATE_NOOP("Messages", "Cannot write %1: already finished"), {m_path.string()});
     if (m_durability == Durability::Flushed && fsync(m_fd) != 0)
         fail(errno);
     const int fd = m_fd;

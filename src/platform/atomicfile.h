@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/translatable.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -8,9 +10,9 @@
 namespace morvent {
 
 // A file that could not be read or written; the message names it.
-class FileError : public std::runtime_error {
+class FileError : public TranslatableError {
 public:
-    using std::runtime_error::runtime_error;
+    using TranslatableError::TranslatableError;
 };
 
 // Writes a file through a temporary file in the same folder, fsync and a rename:

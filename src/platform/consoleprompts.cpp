@@ -1,5 +1,7 @@
 #include "platform/consoleprompts.h"
 
+#include "platform/qttranslations.h"
+
 #include <iostream>
 
 namespace morvent {
@@ -8,9 +10,11 @@ ConsolePrompts::ConsolePrompts() : m_out(std::cerr) {}
 
 ConsolePrompts::ConsolePrompts(std::ostream& out) : m_out(out) {}
 
-void ConsolePrompts::print(const std::string& caption, const std::string& text, const char* answer)
+void ConsolePrompts::print(const std::string& caption, const std::string& text, const char* answer,
+                           const std::vector<std::string>& arguments)
 {
-    m_out << "morvent: [" << caption << "] " << text;
+    m_out << "morvent: [" << TranslatedMessage(caption).toStdString() << "] "
+          << TranslatedMessage(text, arguments).toStdString();
     if (answer)
         m_out << " (answered: " << answer << ")";
     m_out << std::endl;
@@ -20,21 +24,26 @@ Answer ConsolePrompts::showMessage(const MessageRequest& request)
 {
     switch (request.buttons) {
     case MessageButtons::YesNo:
-        print(request.caption, request.text, "No");
+        print(request.caption, request.text, "No", request.arguments);
         return Answer::No;
     case MessageButtons::OkCancel:
-        print(request.caption, request.text, "Cancel");
+        print(request.caption, request.text, "Cancel", request.arguments);
         return Answer::Cancel;
     case MessageButtons::Ok:
         break;
     }
-    print(request.caption, request.text, nullptr);
+    print(request.caption, request.text, nullptr, request.arguments);
     return Answer::Ok;
 }
 
 void ConsolePrompts::showError(const std::string& text)
 {
     print("Morvent", text, nullptr);
+}
+
+void ConsolePrompts::showErrorText(const std::string& text, const std::vector<std::string>& arguments)
+{
+    print("Morvent", text, nullptr, arguments);
 }
 
 std::optional<Color> ConsolePrompts::pickColor(Color)

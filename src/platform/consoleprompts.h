@@ -16,13 +16,15 @@ public:
 
     Answer showMessage(const MessageRequest& request) override;
     void showError(const std::string& text) override;
+    void showErrorText(const std::string& text, const std::vector<std::string>& arguments) override;
     void beep() override {}
     std::optional<Color> pickColor(Color initial) override;
     std::optional<TFontSetting> pickFont(const TFontSetting& initial) override;
     CheckDialogResult showCheckDialog(bool yesNo, const std::string& title, const std::string& message) override;
 
 private:
-    void print(const std::string& caption, const std::string& text, const char* answer);
+    void print(const std::string& caption, const std::string& text, const char* answer,
+               const std::vector<std::string>& arguments = {});
 
     std::ostream& m_out;
 };

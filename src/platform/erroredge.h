@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/prompts.h"
+#include "base/translatable.h"
 
 #include <exception>
 #include <utility>
@@ -17,10 +18,12 @@ bool RunGuarded(Prompts& prompts, Work&& work) noexcept
         try {
             std::forward<Work>(work)();
             return true;
+        } catch (const TranslatableError& error) {
+            ShowError(prompts, error);
         } catch (const std::exception& error) {
             prompts.showError(error.what());
         } catch (...) {
-            prompts.showError("發生了無法預期的錯誤。");
+            prompts.showError(QT_TRANSLATE_NOOP("Messages", "發生了無法預期的錯誤。"));
         }
     } catch (...) {
         // Showing the error failed as well; nothing more can be done here.

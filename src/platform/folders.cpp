@@ -31,7 +31,7 @@ fs::path TemporaryFolder()
 
 [[noreturn]] void Fail(const fs::path& folder, const std::string& why)
 {
-    throw FolderError("Cannot use the folder " + folder.string() + ": " + why);
+    throw FolderError(QT_TRANSLATE_NOOP("Messages", "Cannot use the folder %1: %2"), {folder.string(), why});
 }
 
 } // namespace

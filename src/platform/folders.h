@@ -1,14 +1,16 @@
 #pragma once
 
+#include "base/translatable.h"
+
 #include <filesystem>
 #include <stdexcept>
 
 namespace morvent {
 
 // A folder of the program's own that cannot be used safely.
-class FolderError : public std::runtime_error {
+class FolderError : public TranslatableError {
 public:
-    using std::runtime_error::runtime_error;
+    using TranslatableError::TranslatableError;
 };
 
 // The user's private folder for files that live no longer than a session (the

@@ -2,6 +2,7 @@
 
 #include "base/encodings.h"
 #include "base/fontsetting.h"
+#include "base/prompts.h"
 
 #include <QColor>
 #include <QFont>
@@ -21,6 +22,14 @@ inline QString ToQString(std::string_view text)
 inline std::string ToStdString(const QString& text)
 {
     return text.toStdString();
+}
+
+// A message whose texts were translated by the window that asks.
+inline MessageRequest Message(const QString& caption, const QString& text, MessageIcon icon = MessageIcon::None,
+                              MessageButtons buttons = MessageButtons::Ok,
+                              std::optional<Answer> defaultAnswer = std::nullopt)
+{
+    return MessageRequest(caption.toStdString(), text.toStdString(), icon, buttons, defaultAnswer);
 }
 
 inline QColor ToQColor(Color color)

@@ -1,6 +1,7 @@
 #include "platform/qtprompts.h"
 
 #include "platform/qtconvert.h"
+#include "platform/qttranslations.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,8 +45,8 @@ QWidget* QtPrompts::owner() const
 
 Answer QtPrompts::showMessage(const MessageRequest& request)
 {
-    QMessageBox box(ToQtIcon(request.icon), ToQString(request.caption), ToQString(request.text), QMessageBox::NoButton,
-                    owner());
+    QMessageBox box(ToQtIcon(request.icon), TranslatedMessage(request.caption),
+                    TranslatedMessage(request.text, request.arguments), QMessageBox::NoButton, owner());
     switch (request.buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -94,7 +95,13 @@ Answer QtPrompts::showMessage(const MessageRequest& request)
 
 void QtPrompts::showError(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Morvent"), ToQString(text), QMessageBox::Ok, owner());
+    showErrorText(text, {});
+}
+
+void QtPrompts::showErrorText(const std::string& text, const std::vector<std::string>& arguments)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Morvent"), TranslatedMessage(text, arguments),
+                    QMessageBox::Ok, owner());
     box.exec();
 }
 
@@ -134,22 +141,23 @@ std::optional<TFontSetting> QtPrompts::pickFont(const TFontSetting& initial)
 
 CheckDialogResult QtPrompts::showCheckDialog(bool yesNo, const std::string& title, const std::string& message)
 {
-    return m_checkDialog(owner(), yesNo, title, message);
+    return m_checkDialog(owner(), yesNo, TranslatedMessage(title).toStdString(),
+                         TranslatedMessage(message).toStdString());
 }
 
 CheckDialogResult ShowPlainCheckDialog(QWidget* owner, bool yesNo, const std::string& title, const std::string& message)
 {
     QMessageBox box(QMessageBox::NoIcon, ToQString(title), ToQString(message), QMessageBox::NoButton, owner);
-    auto* never = new QCheckBox(QStringLiteral("下回，不要顯示這訊息"), &box);
+    auto* never = new QCheckBox(QCoreApplication::translate("QtPrompts", "下回，不要顯示這訊息"), &box);
     box.setCheckBox(never);
     QPushButton* yes = nullptr;
     if (yesNo) {
-        yes = box.addButton(QStringLiteral("要"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("不要"), QMessageBox::NoRole);
+        yes = box.addButton(QCoreApplication::translate("QtPrompts", "要"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QCoreApplication::translate("QtPrompts", "不要"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
     } else {
-        QPushButton* ok = box.addButton(QStringLiteral("ＯＫ"), QMessageBox::AcceptRole);
+        QPushButton* ok = box.addButton(QCoreApplication::translate("QtPrompts", "ＯＫ"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     }

@@ -26,6 +26,7 @@ public:
 
     Answer showMessage(const MessageRequest& request) override;
     void showError(const std::string& text) override;
+    void showErrorText(const std::string& text, const std::vector<std::string>& arguments) override;
     void beep() override;
     std::optional<Color> pickColor(Color initial) override;
     std::optional<TFontSetting> pickFont(const TFontSetting& initial) override;

@@ -92,7 +92,8 @@ fs::path HomeFolder()
 {
     const char* home = std::getenv("HOME");
     if (!home || !*home || !fs::path(home).is_absolute())
-        throw ShellLinkError("Cannot find the home folder: HOME is not set to an absolute path");
+        throw ShellLinkError(
+            QT_TRANSLATE_NOOP("Messages", "Cannot find the home folder: HOME is not set to an absolute path"), {});
     return home;
 }
 
@@ -110,14 +111,15 @@ fs::path DesktopFolder()
     HomeFolder(); // the desktop folder is found relative to it
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (desktop.isEmpty())
-        throw ShellLinkError("Cannot find the desktop folder");
+        throw ShellLinkError(QT_TRANSLATE_NOOP("Messages", "Cannot find the desktop folder"), {});
     return fs::path(desktop.toStdString());
 }
 
 std::string Require(std::string_view key, const std::string& value)
 {
     if (!IsValidUtf8(value))
-        throw ShellLinkError("Cannot make the shortcut: its " + std::string(key) + " is not valid UTF-8 text");
+        throw ShellLinkError(QT_TRANSLATE_NOOP("Messages", "Cannot make the shortcut: its %1 is not valid UTF-8 text"),
+                             {std::string(key)});
     return value;
 }
 
@@ -158,17 +160,18 @@ fs::path ShellFolderPath(ShellFolder folder)
     case ShellFolder::None:
         break;
     }
-    throw ShellLinkError("No special folder is chosen for the shortcut");
+    throw ShellLinkError(QT_TRANSLATE_NOOP("Messages", "No special folder is chosen for the shortcut"), {});
 }
 
 std::string LinkFileName(std::string_view text)
 {
     if (text.find('\0') != std::string_view::npos)
-        throw ShellLinkError("The shortcut's file name holds a NUL character");
+        throw ShellLinkError(QT_TRANSLATE_NOOP("Messages", "The shortcut's file name holds a NUL character"), {});
     const auto slash = text.rfind('/');
     std::string name(slash == std::string_view::npos ? text : text.substr(slash + 1));
     if (name.empty())
-        throw ShellLinkError("The shortcut's file name \"" + std::string(text) + "\" has no name part");
+        throw ShellLinkError(QT_TRANSLATE_NOOP("Messages", "The shortcut's file name \"%1\" has no name part"),
+                             {std::string(text)});
     if (EndsWithIgnoringCase(name, kLinkExtension))
         name.replace(name.size() - kLinkExtension.size(), kLinkExtension.size(), kLinkExtension);
     else
@@ -249,7 +252,7 @@ void ShellLink::setFileName(std::string_view text)
 std::string ShellLink::contents() const
 {
     if (Target.empty())
-        throw ShellLinkError("Cannot make the shortcut: it names no program");
+        throw ShellLinkError(QT_TRANSLATE_NOOP("Messages", "Cannot make the shortcut: it names no program"), {});
     std::vector<std::string> command{Require("program path", Target)};
     for (const auto& argument : Arguments)
         command.push_back(Require("argument", argument));
@@ -276,7 +279,7 @@ std::string ShellLink::contents() const
 void ShellLink::save() const
 {
     if (m_fileName.empty() || m_fileName.filename().empty())
-        throw ShellLinkError("Cannot make the shortcut: it has no file name");
+        throw ShellLinkError(QT_TRANSLATE_NOOP("Messages", "Cannot make the shortcut: it has no file name"), {});
     const std::string text = contents();
 
     const fs::path folder = m_fileName.parent_path();
@@ -284,7 +287,8 @@ void ShellLink::save() const
     if (!folder.empty())
         fs::create_directories(folder, error);
     if (error)
-        throw ShellLinkError("Cannot make the folder " + folder.string() + " for the shortcut: " + error.message());
+        throw ShellLinkError(QT_TRANSLATE_NOOP("Messages", "Cannot make the folder %1 for the shortcut: %2"),
+                             {folder.string(), error.message()});
     try {
         ReplaceFileAtomically(m_fileName, text);
     } catch (const FileError& e) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/translatable.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -9,9 +11,9 @@
 namespace morvent {
 
 // A shortcut that cannot be made or written; the message says why.
-class ShellLinkError : public std::runtime_error {
+class ShellLinkError : public TranslatableError {
 public:
-    using std::runtime_error::runtime_error;
+    using TranslatableError::TranslatableError;
 };
 
 // The special folders a shortcut can live in. None: FileName is used as given.

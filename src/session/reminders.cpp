@@ -1,6 +1,7 @@
 #include "session/reminders.h"
 
 #include "base/prompts.h"
+#include "base/translatable.h"
 #include "platform/atomicfile.h"
 #include "platform/clock.h"
 #include "platform/xdghome.h"
@@ -36,8 +37,11 @@ int ShowSpecialDayReminders(const TSpecialDayTable& table, Prompts& prompts, con
 {
     const Date today = clock.now().date;
     int shown = 0;
-    for (const std::string& text : SpecialDayReminders(table, today, clock.shortDate(today))) {
-        prompts.showMessage({"今日は何の日？", text, MessageIcon::Information, MessageButtons::Ok});
+    for (const std::string& comment : SpecialDayReminderComments(table, today)) {
+        MessageRequest request{QT_TRANSLATE_NOOP("Messages", "今日は何の日？"), kReminderText,
+                               MessageIcon::Information};
+        request.arguments = {clock.shortDate(today), comment};
+        prompts.showMessage(request);
         ++shown;
     }
     return shown;

@@ -1,6 +1,7 @@
 #include "session/session.h"
 
 #include "base/prompts.h"
+#include "base/translatable.h"
 #include "desktop/desktop.h"
 #include "platform/clock.h"
 #include "platform/erroredge.h"
@@ -271,8 +272,8 @@ void MorventSession::FormShow()
         std::error_code ec;
         if (!startup.empty() && fs::exists(startup, ec))
             return;
-        if (ShowCheckDialog(CheckDialogMode::YesNo, "StartupCheck", "確認",
-                            "Morvent好像沒有登錄在Startup上，要登錄嗎？"))
+        if (ShowCheckDialog(CheckDialogMode::YesNo, "StartupCheck", QT_TRANSLATE_NOOP("Messages", "確認"),
+                            QT_TRANSLATE_NOOP("Messages", "Morvent好像沒有登錄在Startup上，要登錄嗎？")))
             shortcuts.CreateStartupShortcut();
     });
 }

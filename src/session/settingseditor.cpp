@@ -1,6 +1,7 @@
 #include "session/settingseditor.h"
 
 #include "base/prompts.h"
+#include "base/translatable.h"
 #include "platform/erroredge.h"
 #include "settings/store.h"
 
@@ -148,7 +149,8 @@ void TSettingsEditor::DayCheckBoxClick(bool ticked)
     Guard([&] {
         WriteSetting(m_store, SettingKey::SmallDayName, ticked ? "1" : "0");
         if (ticked)
-            ShowCheckDialog(CheckDialogMode::Ok, "DayCheck", "確認", "將星期變小表示時請使用True Type字形");
+            ShowCheckDialog(CheckDialogMode::Ok, "DayCheck", QT_TRANSLATE_NOOP("Messages", "確認"),
+                            QT_TRANSLATE_NOOP("Messages", "將星期變小表示時請使用True Type字形"));
     });
 }
 
@@ -191,22 +193,30 @@ void TSettingsEditor::YearDrawGroupBoxClick(int item)
 {
     m_state.settings.YearDraw = item;
     if (item >= 4)
-        Guard([this] { ShowCheckDialog(CheckDialogMode::Ok, "EmperorCheck", "確認", "使用民國時請設定中文字形"); });
+        Guard([this] {
+            ShowCheckDialog(CheckDialogMode::Ok, "EmperorCheck", QT_TRANSLATE_NOOP("Messages", "確認"),
+                            QT_TRANSLATE_NOOP("Messages", "使用民國時請設定中文字形"));
+        });
 }
 
 void TSettingsEditor::MonthDrawGroupBoxClick(int item)
 {
     m_state.settings.MonthDraw = item;
     if (item == 4)
-        Guard([this] { ShowCheckDialog(CheckDialogMode::Ok, "MonthCheck", "確認", "使用「月」表示時請設定中文字形"); });
+        Guard([this] {
+            ShowCheckDialog(CheckDialogMode::Ok, "MonthCheck", QT_TRANSLATE_NOOP("Messages", "確認"),
+                            QT_TRANSLATE_NOOP("Messages", "使用「月」表示時請設定中文字形"));
+        });
 }
 
 void TSettingsEditor::DayDrawGroupBoxChange(int item)
 {
     m_state.settings.DayDraw = item;
     if (item == 5)
-        Guard(
-            [this] { ShowCheckDialog(CheckDialogMode::Ok, "DayDrawCheck", "確認", "使用中國話表示時請設定中文字形"); });
+        Guard([this] {
+            ShowCheckDialog(CheckDialogMode::Ok, "DayDrawCheck", QT_TRANSLATE_NOOP("Messages", "確認"),
+                            QT_TRANSLATE_NOOP("Messages", "使用中國話表示時請設定中文字形"));
+        });
 }
 
 void TSettingsEditor::LineDrawClick(int layout)

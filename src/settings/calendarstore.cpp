@@ -1,6 +1,7 @@
 #include "settings/calendarstore.h"
 
 #include "base/prompts.h"
+#include "base/translatable.h"
 #include "settings/settingstable.h"
 #include "settings/store.h"
 
@@ -19,10 +20,10 @@ void ShowDamagedStore(SettingsStore& store, Prompts& prompts, const std::functio
                       const std::function<void()>& requestQuit)
 {
     const Answer answer = prompts.showMessage(
-        {"嚴重錯誤",
-         "設定已損壞：缺少假日清單。\n"
-         "按「確定」會把所有設定重設為初始值，原來的設定檔會先另存一份附日期的副本；"
-         "按「取消」則結束程式，不變更任何設定。",
+        {QT_TRANSLATE_NOOP("Messages", "嚴重錯誤"),
+         QT_TRANSLATE_NOOP("Messages", "設定已損壞：缺少假日清單。\n"
+                                       "按「確定」會把所有設定重設為初始值，原來的設定檔會先另存一份附日期的副本；"
+                                       "按「取消」則結束程式，不變更任何設定。"),
          MessageIcon::Warning, MessageButtons::OkCancel});
     if (answer == Answer::Ok) {
         // The user's settings are kept before anything of them is rewritten;
@@ -31,15 +32,19 @@ void ShowDamagedStore(SettingsStore& store, Prompts& prompts, const std::functio
         try {
             copy = store.keepDatedCopy();
         } catch (const SettingsError& error) {
-            prompts.showError(std::string(error.what()) + "\n設定沒有被重設。");
+            ShowError(prompts, error.withNote(QT_TRANSLATE_NOOP("Messages", "設定沒有被重設。")));
             if (requestQuit)
                 requestQuit();
             return;
         }
         // A negative CharStep makes the next initialisation write every first-run value.
         WriteInteger(store, SettingKey::CharStep, -1);
-        const std::string kept = copy.empty() ? std::string() : "原來的設定已另存為：\n" + copy.string() + "\n";
-        prompts.showMessage({"Morvent", kept + "請重新啟動 Morvent。", MessageIcon::None, MessageButtons::Ok});
+        MessageRequest restart{"Morvent", QT_TRANSLATE_NOOP("Messages", "請重新啟動 Morvent。")};
+        if (!copy.empty()) {
+            restart.text = QT_TRANSLATE_NOOP("Messages", "原來的設定已另存為：\n%1\n請重新啟動 Morvent。");
+            restart.arguments = {copy.string()};
+        }
+        prompts.showMessage(restart);
         if (reinitialise)
             reinitialise();
     }

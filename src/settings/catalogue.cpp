@@ -1,5 +1,6 @@
 #include "settings/catalogue.h"
 
+#include "base/translatable.h"
 #include "settings/settingstable.h"
 
 #include <algorithm>
@@ -47,10 +48,10 @@ const std::vector<FirstRunValue>& FirstRunValues()
 MessageRequest AcknowledgementMessage()
 {
     return MessageRequest{
-        "謝辭",
-        "謝謝您抓下此軟體。\n"
-        "從現在開始將初期狀態設定於REGISTORY上。\n"
-        "請永遠愛護它，並請多多指教。 Morvent 開發團隊",
+        QT_TRANSLATE_NOOP("Messages", "謝辭"),
+        QT_TRANSLATE_NOOP("Messages", "謝謝您抓下此軟體。\n"
+                                      "從現在開始將初期狀態設定於REGISTORY上。\n"
+                                      "請永遠愛護它，並請多多指教。 Morvent 開發團隊"),
         MessageIcon::Information,
         MessageButtons::Ok,
     };

@@ -30,12 +30,14 @@ std::string Quoted(std::string_view name)
 
 [[noreturn]] void FailRead(std::string_view name, const fs::path& file, const std::string& why)
 {
-    throw SettingsError("Cannot read the setting " + Quoted(name) + " from " + file.string() + ": " + why);
+    throw SettingsError(QT_TRANSLATE_NOOP("Messages", "Cannot read the setting %1 from %2: %3"),
+                        {Quoted(name), file.string(), why});
 }
 
 [[noreturn]] void FailWrite(std::string_view name, const fs::path& file, const std::string& why)
 {
-    throw SettingsError("Cannot store the setting " + Quoted(name) + " in " + file.string() + ": " + why);
+    throw SettingsError(QT_TRANSLATE_NOOP("Messages", "Cannot store the setting %1 in %2: %3"),
+                        {Quoted(name), file.string(), why});
 }
 
 std::string FormatErrorText(std::size_t line)
@@ -49,7 +51,8 @@ void CheckName(std::string_view name, const fs::path& file)
 {
     // Names are flat: in these files a slash or a backslash names a group.
     if (name.empty() || name.find_first_of("/\\") != std::string_view::npos)
-        throw SettingsError("Invalid setting name " + Quoted(name) + " for " + file.string());
+        throw SettingsError(QT_TRANSLATE_NOOP("Messages", "Invalid setting name %1 for %2"),
+                            {Quoted(name), file.string()});
 }
 
 using Fail = void (*)(std::string_view, const fs::path&, const std::string&);
@@ -268,7 +271,7 @@ fs::path IniSettingsStore::keepDatedCopy()
 {
     const fs::path target = WriteTarget(m_file);
     const auto fail = [&](const std::string& why) {
-        throw SettingsError("Cannot keep a copy of " + m_file.string() + ": " + why);
+        throw SettingsError(QT_TRANSLATE_NOOP("Messages", "Cannot keep a copy of %1: %2"), {m_file.string(), why});
     };
     const auto contents = ReadFileBytes(target);
     if (!contents)

@@ -2,6 +2,7 @@
 
 #include "base/encodings.h"
 #include "base/fontsetting.h"
+#include "base/translatable.h"
 
 #include <filesystem>
 #include <optional>
@@ -13,9 +14,9 @@ namespace morvent {
 
 // A failure of the settings store itself: a value that is not text, a file that
 // cannot be parsed or written. The message names the value or the file.
-class SettingsError : public std::runtime_error {
+class SettingsError : public TranslatableError {
 public:
-    using std::runtime_error::runtime_error;
+    using TranslatableError::TranslatableError;
 };
 
 // One flat set of named text values. Names are matched without regard to case.

@@ -74,7 +74,7 @@ std::string SystemdQuoted(const std::string& path)
         else if (c == '%' || c == '$')
             quoted += c; // %% and $$ stand for the character itself
         else if (c == '\n')
-            throw FileError("The program's path holds a line break: " + path);
+            throw FileError(QT_TRANSLATE_NOOP("Messages", "The program's path holds a line break: %1"), {path});
         quoted += c;
     }
     return quoted + "\"";
@@ -99,7 +99,9 @@ fs::path RefreshTimer::UserUnitFolder()
 {
     // The temporary folder XdgHome falls back on is no place for the user's units.
     if (!IsSet("XDG_CONFIG_HOME") && !IsSet("HOME"))
-        throw FileError("Neither XDG_CONFIG_HOME nor HOME is set; the refresh timer has no folder.");
+        throw FileError(
+            QT_TRANSLATE_NOOP("Messages", "Neither XDG_CONFIG_HOME nor HOME is set; the refresh timer has no folder."),
+            {});
     return XdgHome("XDG_CONFIG_HOME", ".config") / "systemd" / "user";
 }
 
@@ -145,7 +147,8 @@ void RefreshTimer::Enable()
     std::error_code ec;
     fs::create_directories(folder / "timers.target.wants", ec);
     if (ec)
-        throw FileError("Cannot create " + (folder / "timers.target.wants").string() + ": " + ec.message());
+        throw FileError(QT_TRANSLATE_NOOP("Messages", "Cannot create %1: %2"),
+                        {(folder / "timers.target.wants").string(), ec.message()});
 
     fs::path timer = InstalledTimer();
     if (timer.empty()) {
@@ -159,7 +162,7 @@ void RefreshTimer::Enable()
     fs::remove(link, ec);
     fs::create_symlink(timer, link, ec);
     if (ec)
-        throw FileError("Cannot link " + link.string() + ": " + ec.message());
+        throw FileError(QT_TRANSLATE_NOOP("Messages", "Cannot link %1: %2"), {link.string(), ec.message()});
 
     if (!ManagerRunning())
         return;
@@ -173,7 +176,7 @@ void RefreshTimer::Disable()
     std::error_code ec;
     fs::remove(WantsLink(), ec);
     if (ec)
-        throw FileError("Cannot remove " + WantsLink().string() + ": " + ec.message());
+        throw FileError(QT_TRANSLATE_NOOP("Messages", "Cannot remove %1: %2"), {WantsLink().string(), ec.message()});
     if (!ManagerRunning())
         return;
     systemctl({"stop", kRefreshTimerName});

@@ -1,6 +1,7 @@
 #include "shortcuts/shortcuts.h"
 
 #include "base/prompts.h"
+#include "base/translatable.h"
 #include "settings/catalogue.h"
 #include "settings/settingstable.h"
 #include "settings/store.h"
@@ -80,30 +81,32 @@ void Shortcuts::RefreshDailyClick(bool on)
         else
             refreshTimer.Disable();
     } catch (const std::exception& e) {
-        m_prompts.showError(e.what());
+        ShowError(m_prompts, e);
     }
 }
 
 void Shortcuts::StartUpButtonClick()
 {
-    const std::string caption = "登錄到Startup";
-    if (m_prompts.showMessage({caption, "將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？", MessageIcon::Question,
-                               MessageButtons::YesNo}) != Answer::Yes)
+    const std::string caption = QT_TRANSLATE_NOOP("Messages", "登錄到Startup");
+    if (m_prompts.showMessage({caption,
+                               QT_TRANSLATE_NOOP("Messages", "將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？"),
+                               MessageIcon::Question, MessageButtons::YesNo}) != Answer::Yes)
         return;
     try {
         CreateStartupShortcut();
     } catch (const std::exception& e) {
-        m_prompts.showError(e.what());
+        ShowError(m_prompts, e);
         return;
     }
-    m_prompts.showMessage({caption, "已登錄到Startup！", MessageIcon::Information, MessageButtons::Ok});
+    m_prompts.showMessage(
+        {caption, QT_TRANSLATE_NOOP("Messages", "已登錄到Startup！"), MessageIcon::Information, MessageButtons::Ok});
 }
 
 void Shortcuts::DesktopButtonClick()
 {
-    const std::string caption = "登錄到桌面";
-    if (m_prompts.showMessage(
-            {caption, "作這軟體的捷徑到桌面上。\n好嗎？", MessageIcon::Question, MessageButtons::YesNo}) != Answer::Yes)
+    const std::string caption = QT_TRANSLATE_NOOP("Messages", "登錄到桌面");
+    if (m_prompts.showMessage({caption, QT_TRANSLATE_NOOP("Messages", "作這軟體的捷徑到桌面上。\n好嗎？"),
+                               MessageIcon::Question, MessageButtons::YesNo}) != Answer::Yes)
         return;
     try {
         SetProgram();
@@ -113,10 +116,11 @@ void Shortcuts::DesktopButtonClick()
         ShellLink1.setFileName("Morvent");
         ShellLink1.save();
     } catch (const std::exception& e) {
-        m_prompts.showError(e.what());
+        ShowError(m_prompts, e);
         return;
     }
-    m_prompts.showMessage({caption, "在桌面已做好捷徑！", MessageIcon::Information, MessageButtons::Ok});
+    m_prompts.showMessage(
+        {caption, QT_TRANSLATE_NOOP("Messages", "在桌面已做好捷徑！"), MessageIcon::Information, MessageButtons::Ok});
 }
 
 fs::path Shortcuts::StartupShortcutPath() const

@@ -38,7 +38,7 @@ TAboutBox::TAboutBox(QWidget* parent, UrlOpener openUrl) : QDialog(parent), m_op
         m_openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("版本訊息"));
+    setWindowTitle(tr("版本訊息"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
@@ -58,12 +58,11 @@ TAboutBox::TAboutBox(QWidget* parent, UrlOpener openUrl) : QDialog(parent), m_op
     large.setPointSizeF(large.pointSizeF() * 1.6);
     ProductName->setFont(large);
 
-    Version = new QLabel(QStringLiteral("版本 %1（%2）").arg(QLatin1String(kVersion), QLatin1String(kVersionDate)),
-                         panel);
+    Version = new QLabel(tr("版本 %1（%2）").arg(QLatin1String(kVersion), QLatin1String(kVersionDate)), panel);
     Copyright = new QLabel(QStringLiteral("Copyright © %1").arg(kFirstYear), panel);
 
-    Comments = new QLabel(QStringLiteral("在桌面的壁紙上描畫月曆的軟體。\n"
-                                         "以「-OnlyDraw」附加項啟動時，只在壁紙上描畫今天的月曆後就結束。"),
+    Comments = new QLabel(tr("在桌面的壁紙上描畫月曆的軟體。\n"
+                             "以「-OnlyDraw」附加項啟動時，只在壁紙上描畫今天的月曆後就結束。"),
                           panel);
     Comments->setWordWrap(true);
     Comments->setMinimumWidth(unit * 18);
@@ -89,7 +88,7 @@ TAboutBox::TAboutBox(QWidget* parent, UrlOpener openUrl) : QDialog(parent), m_op
     grid->addWidget(WebLabel, 5, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
-    OKButton = new QPushButton(QStringLiteral("ＯＫ"), this);
+    OKButton = new QPushButton(tr("ＯＫ"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
     OKButton->setMinimumWidth(qMax(75, unit * 5));

@@ -1,5 +1,7 @@
 #include "ui/addholidayform.h"
 
+#include "platform/qtconvert.h"
+
 #include "base/prompts.h"
 #include "calendar/styles.h"
 #include "platform/keycodes.h"
@@ -18,21 +20,21 @@ TAddHolidayForm::TAddHolidayForm(Prompts& prompts, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_prompts(prompts)
 {
-    setWindowTitle(QStringLiteral("假日的追加"));
+    setWindowTitle(tr("假日的追加"));
     setFont(DialogFont(12));
 
-    PromptLabel = new QLabel(QStringLiteral("請輸入追加的假日的日期。"), this);
+    PromptLabel = new QLabel(tr("請輸入追加的假日的日期。"), this);
     PromptLabel->setWordWrap(true);
     PromptLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     MonthText = new QLineEdit(this);
     MonthText->setReadOnly(true);
-    MonthUnitLabel = new QLabel(QStringLiteral("月"), this);
+    MonthUnitLabel = new QLabel(tr("月"), this);
     DaySpinEdit = new QSpinBox(this);
     DaySpinEdit->setRange(0, 31);
     DaySpinEdit->setValue(0);
-    DayUnitLabel = new QLabel(QStringLiteral("日"), this);
-    OKButton = new QPushButton(QStringLiteral("ＯＫ"), this);
-    CancelButton = new QPushButton(QStringLiteral("取消"), this);
+    DayUnitLabel = new QLabel(tr("日"), this);
+    OKButton = new QPushButton(tr("ＯＫ"), this);
+    CancelButton = new QPushButton(tr("取消"), this);
 
     // Enter confirms and Esc cancels, wherever the focus is.
     OKButton->setAutoDefault(false);
@@ -81,7 +83,7 @@ void TAddHolidayForm::OKButtonClick()
     }
     Day = 0;
     m_prompts.beep();
-    m_prompts.showMessage({"Morvent", "この日付は無効です！", MessageIcon::None, MessageButtons::Ok});
+    m_prompts.showMessage(Message(QStringLiteral("Morvent"), tr("この日付は無効です！")));
     done(Rejected);
 }
 

@@ -15,6 +15,8 @@ class Prompts;
 
 // Asks for the day of a holiday to add to a month. Day is the answer, 0 for none.
 class TAddHolidayForm : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TAddHolidayForm(Prompts& prompts, QWidget* parent = nullptr);
 

@@ -17,13 +17,13 @@ TAddSpecialdayForm::TAddSpecialdayForm(QWidget* parent)
     setObjectName(QStringLiteral("AddSpecialdayForm"));
     setFont(DialogFont(12));
 
-    NameCaptionLabel = new QLabel(QStringLiteral("登錄名"), this);
+    NameCaptionLabel = new QLabel(tr("登錄名"), this);
     NameEdit = new QLineEdit(this);
     NameEdit->setMaxLength(std::numeric_limits<int>::max());
-    NameEdit->setToolTip(QStringLiteral("特別日的登錄名"));
-    OKButton = new QPushButton(QStringLiteral("ＯＫ"), this);
+    NameEdit->setToolTip(tr("特別日的登錄名"));
+    OKButton = new QPushButton(tr("ＯＫ"), this);
     OKButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("取消"), this);
+    CancelButton = new QPushButton(tr("取消"), this);
     CancelButton->setAutoDefault(false);
     OKButton->setAutoDefault(false);
 

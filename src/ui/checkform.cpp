@@ -14,7 +14,7 @@ namespace morvent {
 TCheckForm::TCheckForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CheckForm"));
-    setWindowTitle(QStringLiteral("確認"));
+    setWindowTitle(tr("確認"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
@@ -31,15 +31,15 @@ TCheckForm::TCheckForm(QWidget* parent) : QDialog(parent)
     MessageLabel->setMinimumWidth(qMax(257, unit * 19));
     MessageLabel->setMinimumHeight(qMax(41, unit * 3));
 
-    NeverCheckBox = new QCheckBox(QStringLiteral("下回，不要顯示這訊息"), this);
+    NeverCheckBox = new QCheckBox(tr("下回，不要顯示這訊息"), this);
     NeverCheckBox->setObjectName(QStringLiteral("NeverCheckBox"));
 
-    OKButton = new QPushButton(QStringLiteral("ＯＫ"), this);
+    OKButton = new QPushButton(tr("ＯＫ"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
-    YesButton = new QPushButton(QStringLiteral("要"), this);
+    YesButton = new QPushButton(tr("要"), this);
     YesButton->setObjectName(QStringLiteral("YesButton"));
-    NoButton = new QPushButton(QStringLiteral("不要"), this);
+    NoButton = new QPushButton(tr("不要"), this);
     NoButton->setObjectName(QStringLiteral("NoButton"));
     for (QPushButton* button : {OKButton, YesButton, NoButton})
         button->setMinimumWidth(qMax(75, unit * 5));

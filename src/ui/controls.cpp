@@ -3,12 +3,14 @@
 #include "calendar/nationalholidays.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <string>
 
 #include <algorithm>
 
@@ -68,13 +70,14 @@ void TRadioGroup::setItemIndex(int index)
 void AddNationalHolidayItems(QListWidget& list, const std::vector<NamedHoliday>& holidays)
 {
     for (const NamedHoliday& holiday : holidays) {
-        const QString name = QString::fromUtf8(holiday.name.data(), qsizetype(holiday.name.size()));
+        // The names are Japanese as the law writes them; shown in the window's language.
+        const QString name = QCoreApplication::translate("NationalHolidays", std::string(holiday.name).c_str());
         auto* item = new QListWidgetItem(QString::number(holiday.day) + QLatin1Char(' ') + name, &list);
         QFont font = item->font();
         font.setItalic(true);
         item->setFont(font);
         item->setFlags(Qt::ItemIsEnabled);
-        item->setToolTip(QStringLiteral("日本的國定假日：%1（不能刪除）").arg(name));
+        item->setToolTip(QCoreApplication::translate("TListBox", "日本的國定假日：%1（不能刪除）").arg(name));
     }
 }
 

@@ -27,10 +27,10 @@ int SelectedLine(const QListWidget* list)
 TDayListControls::TDayListControls(MorventSession& session, const TPageBuilder& build, QWidget& page, QWidget& window)
     : QObject(&page), m_session(session)
 {
-    SpecialButton = build.Named(new QPushButton(QStringLiteral("特別日的設定"), &page), "SpecialButton", "設定特別日");
-    SpecialDayListBox = build.Named(new TListBox(&page), "SpecialDayListBox", "登錄的特別日（按右鈕來設定）");
-    HolidayButton = build.Named(new QPushButton(QStringLiteral("假日的設定"), &page), "HolidayButton", "設定假日");
-    HolidayListBox = build.Named(new TListBox(&page), "HolidayListBox", "登錄在這個月的假日（按右鈕來設定）");
+    SpecialButton = build.Named(new QPushButton(tr("特別日的設定"), &page), "SpecialButton", tr("設定特別日"));
+    SpecialDayListBox = build.Named(new TListBox(&page), "SpecialDayListBox", tr("登錄的特別日（按右鈕來設定）"));
+    HolidayButton = build.Named(new QPushButton(tr("假日的設定"), &page), "HolidayButton", tr("設定假日"));
+    HolidayListBox = build.Named(new TListBox(&page), "HolidayListBox", tr("登錄在這個月的假日（按右鈕來設定）"));
     for (QListWidget* list : {SpecialDayListBox, HolidayListBox}) {
         list->setUniformItemSizes(true);
         list->setMinimumHeight(build.Scaled(57));

@@ -18,19 +18,19 @@ TDelHolidayForm::TDelHolidayForm(Prompts& prompts, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_prompts(prompts)
 {
-    setWindowTitle(QStringLiteral("假日的刪除"));
+    setWindowTitle(tr("假日的刪除"));
     setFont(DialogFont(12));
 
-    PromptLabel = new QLabel(QStringLiteral("請選擇想刪除的假日"), this);
+    PromptLabel = new QLabel(tr("請選擇想刪除的假日"), this);
     PromptLabel->setWordWrap(true);
     PromptLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     MonthText = new QLineEdit(this);
     MonthText->setReadOnly(true);
-    MonthUnitLabel = new QLabel(QStringLiteral("月"), this);
+    MonthUnitLabel = new QLabel(tr("月"), this);
     DayComboBox = new QComboBox(this);
-    DayUnitLabel = new QLabel(QStringLiteral("日"), this);
-    OKButton = new QPushButton(QStringLiteral("ＯＫ"), this);
-    CancelButton = new QPushButton(QStringLiteral("取消"), this);
+    DayUnitLabel = new QLabel(tr("日"), this);
+    OKButton = new QPushButton(tr("ＯＫ"), this);
+    CancelButton = new QPushButton(tr("取消"), this);
 
     // Enter confirms and Esc cancels, wherever the focus is; the deletion itself
     // is confirmed once more in a box that starts on Cancel.
@@ -66,10 +66,9 @@ void TDelHolidayForm::showEvent(QShowEvent* event)
 
 void TDelHolidayForm::OKButtonClick()
 {
-    const std::string text = ToStdString(MonthText->text()) + "月" + ToStdString(DayComboBox->currentText()) +
-                             "日的假日設定刪除\n好嗎？";
-    MessageRequest request{"假日的刪除的確認", text, MessageIcon::None, MessageButtons::OkCancel};
-    request.defaultAnswer = Answer::Cancel;
+    const QString text = tr("%1月%2日的假日設定刪除\n好嗎？").arg(MonthText->text(), DayComboBox->currentText());
+    const MessageRequest request = Message(tr("假日的刪除的確認"), text, MessageIcon::None, MessageButtons::OkCancel,
+                                           Answer::Cancel);
     const bool confirmed = m_prompts.showMessage(request) == Answer::Ok;
     done(confirmed ? Accepted : Rejected);
 }

@@ -14,6 +14,8 @@ class Prompts;
 // Lets the user pick one of a month's holidays and confirm its deletion. The
 // dialog's result is Accepted when the deletion was confirmed.
 class TDelHolidayForm : public QDialog {
+    Q_OBJECT
+
 public:
     explicit TDelHolidayForm(Prompts& prompts, QWidget* parent = nullptr);
 

@@ -194,8 +194,13 @@ double DesignLayout::apply(QWidget& window, QSize client) const
             item.control->setGeometry(box);
         }
     }
-    window.setFixedSize(static_cast<int>(std::lround(client.width() * scale)),
-                        static_cast<int>(std::lround(client.height() * scale)));
+    // A text longer than the design's (another language) widens the window
+    // rather than being cut at its edge.
+    int width = static_cast<int>(std::lround(client.width() * scale));
+    const int margin = static_cast<int>(std::lround(8 * scale));
+    for (const Item& item : m_items)
+        width = std::max(width, item.control->geometry().right() + 1 + margin);
+    window.setFixedSize(width, static_cast<int>(std::lround(client.height() * scale)));
     return scale;
 }
 

@@ -20,14 +20,14 @@ TFontSamples::TFontSamples(MorventSession& session, const TPageBuilder& build, Q
     // The common font's sample and button, and the three part samples that lie over
     // them: the weekday sample covers the font button.
     FontTestPanel = build.Named(build.NewPanel(QStringLiteral("'96 Jan 1 2 3"), QFrame::Sunken, &page), "FontTestPanel",
-                                "已設定好的字形的樣本");
-    FontButton = build.Named(new QPushButton(QStringLiteral("字形    (&F)"), &page), "FontButton", "字形的指定");
+                                tr("已設定好的字形的樣本"));
+    FontButton = build.Named(new QPushButton(tr("字形    (&F)"), &page), "FontButton", tr("字形的指定"));
     FontYearMonthPanel = build.Named(build.NewPanel(QStringLiteral("'97"), QFrame::Sunken, &page), "FontYearMonthPanel",
-                                     "設定好的年月字形樣本（用按鈕設定）");
+                                     tr("設定好的年月字形樣本（用按鈕設定）"));
     FontDayPanel = build.Named(build.NewPanel(QStringLiteral("1 2 3"), QFrame::Sunken, &page), "FontDayPanel",
-                               "設定好的日的字形樣本（用按鈕設定）");
+                               tr("設定好的日的字形樣本（用按鈕設定）"));
     FontDayofWeekPanel = build.Named(build.NewPanel(QStringLiteral("Sun"), QFrame::Sunken, &page), "FontDayofWeekPanel",
-                                     "設定好的星期字形樣本（用按鈕設定）");
+                                     tr("設定好的星期字形樣本（用按鈕設定）"));
     for (QWidget* sample : std::initializer_list<QWidget*>{FontTestPanel, FontButton, FontYearMonthPanel, FontDayPanel,
                                                            FontDayofWeekPanel}) {
         // A large sample font shows cut off inside its panel instead of growing the window.

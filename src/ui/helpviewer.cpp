@@ -29,7 +29,8 @@ constexpr int kContexts[] = {10, 11, 12, 14, 16};
 
 QUrl TopicUrl(int context)
 {
-    return QUrl(QStringLiteral("qrc:/help/topic-%1.html").arg(context));
+    // Each language has its own pages; the translation names where they are.
+    return QUrl(HelpViewer::tr("qrc:/help/topic-%1.html", "the help pages in this language").arg(context));
 }
 
 } // namespace
@@ -59,18 +60,18 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     // The contents: a search box over the list of topics.
     m_contentsPage = new QWidget(this);
     auto* contentsLayout = new QVBoxLayout(m_contentsPage);
-    contentsLayout->addWidget(new QLabel(QStringLiteral("請輸入要找的字（&S）："), m_contentsPage));
+    contentsLayout->addWidget(new QLabel(tr("請輸入要找的字（&S）："), m_contentsPage));
     m_search = new QLineEdit(m_contentsPage);
     m_search->setClearButtonEnabled(true);
-    m_search->setPlaceholderText(QStringLiteral("檢索"));
+    m_search->setPlaceholderText(tr("檢索"));
     contentsLayout->addWidget(m_search);
-    contentsLayout->addWidget(new QLabel(QStringLiteral("項目："), m_contentsPage));
+    contentsLayout->addWidget(new QLabel(tr("項目："), m_contentsPage));
     m_list = new QListWidget(m_contentsPage);
     contentsLayout->addWidget(m_list, 1);
     auto* contentsButtons = new QHBoxLayout;
     contentsButtons->addStretch(1);
-    auto* showButton = new QPushButton(QStringLiteral("顯示（&D）"), m_contentsPage);
-    auto* closeButton = new QPushButton(QStringLiteral("關閉"), m_contentsPage);
+    auto* showButton = new QPushButton(tr("顯示（&D）"), m_contentsPage);
+    auto* closeButton = new QPushButton(tr("關閉"), m_contentsPage);
     contentsButtons->addWidget(showButton);
     contentsButtons->addWidget(closeButton);
     contentsLayout->addLayout(contentsButtons);
@@ -87,8 +88,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     m_topicPage = new QWidget(this);
     auto* topicLayout = new QVBoxLayout(m_topicPage);
     auto* topicButtons = new QHBoxLayout;
-    auto* contentsButton = new QPushButton(QStringLiteral("目錄（&C）"), m_topicPage);
-    auto* backButton = new QPushButton(QStringLiteral("上一頁（&B）"), m_topicPage);
+    auto* contentsButton = new QPushButton(tr("目錄（&C）"), m_topicPage);
+    auto* backButton = new QPushButton(tr("上一頁（&B）"), m_topicPage);
     topicButtons->addWidget(contentsButton);
     topicButtons->addWidget(backButton);
     topicButtons->addStretch(1);

@@ -45,11 +45,11 @@ THolidayForm::THolidayForm(MorventSession& session, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_session(session), m_runModal([](QDialog& dialog) { ExecBesideHelp(dialog); })
 {
-    setWindowTitle(QStringLiteral("假日的設定"));
+    setWindowTitle(tr("假日的設定"));
     setFont(DialogFont(13));
 
-    MonthCaptionLabel = new QLabel(QStringLiteral("月的選擇"), this);
-    HolidaysCaptionLabel = new QLabel(QStringLiteral("已設定的假日"), this);
+    MonthCaptionLabel = new QLabel(tr("月的選擇"), this);
+    HolidaysCaptionLabel = new QLabel(tr("已設定的假日"), this);
 
     MonthComboBox = new QComboBox(this);
     for (int month = 1; month <= 12; ++month) {
@@ -57,27 +57,27 @@ THolidayForm::THolidayForm(MorventSession& session, QWidget* parent)
         QString name;
         for (const QChar digit : QString::number(month))
             name += QChar(0xFF10 + digit.digitValue());
-        MonthComboBox->addItem(name + QStringLiteral("月"));
+        MonthComboBox->addItem(tr("%1月", "a month, %1 in full-width digits").arg(name));
     }
     MonthComboBox->setMaxVisibleItems(12);
-    MonthComboBox->setToolTip(QStringLiteral("選擇要設為假日的日期"));
+    MonthComboBox->setToolTip(tr("選擇要設為假日的日期"));
 
     HolidayText = new QLineEdit(this);
     HolidayText->setReadOnly(true);
     HolidayText->setMaxLength(1024);
-    HolidayText->setToolTip(QStringLiteral("這個月內被設定的假日"));
+    HolidayText->setToolTip(tr("這個月內被設定的假日"));
 
-    TodayButton = new QPushButton(QStringLiteral("將今天設為假日"), this);
-    AddButton = new QPushButton(QStringLiteral("追加"), this);
-    AddButton->setToolTip(QStringLiteral("假日的追加"));
-    DeleteButton = new QPushButton(QStringLiteral("刪除"), this);
-    DeleteButton->setToolTip(QStringLiteral("刪除已設好的假日"));
-    OKButton = new QPushButton(QStringLiteral("ＯＫ"), this);
-    OKButton->setToolTip(QStringLiteral("反應設定後關閉"));
-    CancelButton = new QPushButton(QStringLiteral("取消"), this);
-    CancelButton->setToolTip(QStringLiteral("不管設定將關閉"));
-    HelpButton = new QPushButton(QStringLiteral("註解  (&H)"), this);
-    HelpButton->setToolTip(QStringLiteral("顯示註解"));
+    TodayButton = new QPushButton(tr("將今天設為假日"), this);
+    AddButton = new QPushButton(tr("追加"), this);
+    AddButton->setToolTip(tr("假日的追加"));
+    DeleteButton = new QPushButton(tr("刪除"), this);
+    DeleteButton->setToolTip(tr("刪除已設好的假日"));
+    OKButton = new QPushButton(tr("ＯＫ"), this);
+    OKButton->setToolTip(tr("反應設定後關閉"));
+    CancelButton = new QPushButton(tr("取消"), this);
+    CancelButton->setToolTip(tr("不管設定將關閉"));
+    HelpButton = new QPushButton(tr("註解  (&H)"), this);
+    HelpButton->setToolTip(tr("顯示註解"));
 
     // Enter means OK wherever the focus is, so no button takes it over.
     for (QPushButton* button : {TodayButton, AddButton, DeleteButton, OKButton, CancelButton, HelpButton})
@@ -136,7 +136,7 @@ void THolidayForm::FormShow()
     const Date today = m_session.clock().now().date;
     MonthComboBox->setCurrentIndex(today.month - 1);
     HolidaySeiri(today.month - 1);
-    TodayButton->setToolTip(QStringLiteral("今天是%1月%2日").arg(today.month).arg(today.day));
+    TodayButton->setToolTip(tr("今天是%1月%2日").arg(today.month).arg(today.day));
 }
 
 void THolidayForm::MonthComboBoxChange()
@@ -243,10 +243,10 @@ void THolidayForm::ArrangeNationalHolidays()
 {
     const bool shown = m_session.settings.NationalHolidays;
     if (shown && !NationalHolidayListBox) {
-        NationalHolidaysCaptionLabel = new QLabel(QStringLiteral("該月的日本國定假日（不能刪除）"), this);
+        NationalHolidaysCaptionLabel = new QLabel(tr("該月的日本國定假日（不能刪除）"), this);
         NationalHolidayListBox = new TListBox(this);
         NationalHolidayListBox->setUniformItemSizes(true);
-        NationalHolidayListBox->setToolTip(QStringLiteral("依照當年法律的國定假日"));
+        NationalHolidayListBox->setToolTip(tr("依照當年法律的國定假日"));
         NationalHolidayListBox->installEventFilter(m_enterKey);
         m_nationalLayout = m_layout;
         m_nationalLayout.add(NationalHolidaysCaptionLabel, {8, 104, 0, 0});

@@ -27,6 +27,8 @@ using ModalRunner = std::function<void(QDialog&)>;
 // The holiday editor: one month's holidays at a time, edited in a working copy of
 // the whole table that OK hands to the session.
 class THolidayForm : public QDialog {
+    Q_OBJECT
+
 public:
     explicit THolidayForm(MorventSession& session, QWidget* parent = nullptr);
 

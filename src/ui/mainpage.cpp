@@ -23,32 +23,38 @@
 namespace morvent {
 namespace {
 
-const QStringList kCalendarStyleItems{QStringLiteral("一月表示(通常)"),
-                                      QStringLiteral("前1星期起一個月"),
-                                      QStringLiteral("前2星期起一個月"),
-                                      QStringLiteral("前3星期起一個月"),
-                                      QStringLiteral("後1個月"),
-                                      QStringLiteral("每半個月"),
-                                      QStringLiteral("2個月橫(前,今)"),
-                                      QStringLiteral("2個月橫(今,來)"),
-                                      QStringLiteral("2個月縱(前,今)"),
-                                      QStringLiteral("2個月縱(今,來)"),
-                                      QStringLiteral("3個月橫(前前,前,今)"),
-                                      QStringLiteral("3個月橫(前,今,來)"),
-                                      QStringLiteral("3個月橫(今,來,下下)"),
-                                      QStringLiteral("3個月縱(前前,前,今)"),
-                                      QStringLiteral("3個月縱(前,今,來)"),
-                                      QStringLiteral("3個月縱(今,來,下下)")};
+QStringList CalendarStyleItems()
+{
+    return {TMainPage::tr("一月表示(通常)"),
+            TMainPage::tr("前1星期起一個月"),
+            TMainPage::tr("前2星期起一個月"),
+            TMainPage::tr("前3星期起一個月"),
+            TMainPage::tr("後1個月"),
+            TMainPage::tr("每半個月"),
+            TMainPage::tr("2個月橫(前,今)"),
+            TMainPage::tr("2個月橫(今,來)"),
+            TMainPage::tr("2個月縱(前,今)"),
+            TMainPage::tr("2個月縱(今,來)"),
+            TMainPage::tr("3個月橫(前前,前,今)"),
+            TMainPage::tr("3個月橫(前,今,來)"),
+            TMainPage::tr("3個月橫(今,來,下下)"),
+            TMainPage::tr("3個月縱(前前,前,今)"),
+            TMainPage::tr("3個月縱(前,今,來)"),
+            TMainPage::tr("3個月縱(今,來,下下)")};
+}
 
-const QStringList kYearMonthDrawStyleItems{QStringLiteral("將年月靠中央"), QStringLiteral("將年月靠左"),
-                                           QStringLiteral("將年月靠右"), QStringLiteral("將年靠左，月靠右")};
+QStringList YearMonthDrawStyleItems()
+{
+    return {TMainPage::tr("將年月靠中央"), TMainPage::tr("將年月靠左"), TMainPage::tr("將年月靠右"),
+            TMainPage::tr("將年靠左，月靠右")};
+}
 
 // The captions beside the position and spacing controls, by layout.
 struct LayoutCaptions {
-    const char* posX;
-    const char* posY;
-    const char* charStep;
-    const char* charStep2;
+    QString posX;
+    QString posY;
+    QString charStep;
+    QString charStep2;
 };
 
 LayoutCaptions CaptionsFor(int layout)
@@ -56,11 +62,14 @@ LayoutCaptions CaptionsFor(int layout)
     switch (layout) {
     case LeftColumnLayout:
     case RightColumnLayout:
-        return {"從端來的距離", "從上端來的距離", "文字間", "和年月的文字間"};
+        return {TMainPage::tr("從端來的距離"), TMainPage::tr("從上端來的距離"), TMainPage::tr("文字間"),
+                TMainPage::tr("和年月的文字間")};
     case SevenColumnLayout:
-        return {"Ｘ座標", "Ｙ座標", "橫方向的文字間", "縱方向的文字間"};
+        return {TMainPage::tr("Ｘ座標"), TMainPage::tr("Ｙ座標"), TMainPage::tr("橫方向的文字間"),
+                TMainPage::tr("縱方向的文字間")};
     default:
-        return {"從端來的距離", "從左端來的距離", "文字間", "和年月的文字間"};
+        return {TMainPage::tr("從端來的距離"), TMainPage::tr("從左端來的距離"), TMainPage::tr("文字間"),
+                TMainPage::tr("和年月的文字間")};
     }
 }
 
@@ -73,11 +82,13 @@ TMainPage::TMainPage(MorventSession& session, const TPageBuilder& build) : m_ses
     PosXLabel = build.Named(new QLabel(this), "PosXLabel");
     PosXValueLabel = build.Named(new QLabel(QStringLiteral("0"), this), "PosXValueLabel");
     PosXValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PosXScrollBar = build.Named(new QScrollBar(Qt::Horizontal, this), "PosXScrollBar", "這最大值是依畫面的大小而不同");
+    PosXScrollBar = build.Named(new QScrollBar(Qt::Horizontal, this), "PosXScrollBar",
+                                tr("這最大值是依畫面的大小而不同"));
     PosYLabel = build.Named(new QLabel(this), "PosYLabel");
     PosYValueLabel = build.Named(new QLabel(QStringLiteral("0"), this), "PosYValueLabel");
     PosYValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PosYScrollBar = build.Named(new QScrollBar(Qt::Horizontal, this), "PosYScrollBar", "這最大值是依畫面的大小而不同");
+    PosYScrollBar = build.Named(new QScrollBar(Qt::Horizontal, this), "PosYScrollBar",
+                                tr("這最大值是依畫面的大小而不同"));
     for (QScrollBar* bar : {PosXScrollBar, PosYScrollBar}) {
         bar->setMinimumWidth(build.Scaled(145));
         bar->setSingleStep(1);
@@ -88,8 +99,8 @@ TMainPage::TMainPage(MorventSession& session, const TPageBuilder& build) : m_ses
 
     CharStepLabel = build.Named(new QLabel(this), "CharStepLabel");
     CharStep2Label = build.Named(new QLabel(this), "CharStep2Label");
-    CharStepSpin = build.Named(new QSpinBox(this), "CharStepSpin", "文字間隔的指定");
-    CharStep2Spin = build.Named(new QSpinBox(this), "CharStep2Spin", "文字間隔的指定");
+    CharStepSpin = build.Named(new QSpinBox(this), "CharStepSpin", tr("文字間隔的指定"));
+    CharStep2Spin = build.Named(new QSpinBox(this), "CharStep2Spin", tr("文字間隔的指定"));
     for (QSpinBox* spin : {CharStepSpin, CharStep2Spin}) {
         spin->setRange(1, 255);
         spin->setValue(16);
@@ -98,8 +109,8 @@ TMainPage::TMainPage(MorventSession& session, const TPageBuilder& build) : m_ses
     for (QLabel* label : {CharStepLabel, CharStep2Label})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    SameFontCheckBox = build.Named(new QCheckBox(QStringLiteral("全部是同樣字形"), this), "SameFontCheckBox",
-                                   "全部使用同一字形");
+    SameFontCheckBox = build.Named(new QCheckBox(tr("全部是同樣字形"), this), "SameFontCheckBox",
+                                   tr("全部使用同一字形"));
 
     auto* right = new QGridLayout;
     right->setVerticalSpacing(build.Scaled(2));
@@ -141,14 +152,14 @@ TMainPage::TMainPage(MorventSession& session, const TPageBuilder& build) : m_ses
 
 void TMainPage::CreateLayoutPicker(const TPageBuilder& build)
 {
-    LineDrawGroupBox = build.Named(new QGroupBox(QStringLiteral("表示形式"), this), "LineDrawGroupBox");
+    LineDrawGroupBox = build.Named(new QGroupBox(tr("表示形式"), this), "LineDrawGroupBox");
     LineDrawTop = build.Named(build.NewPanel(QStringLiteral("１２３‥"), QFrame::Raised, LineDrawGroupBox),
-                              "LineDrawTop", "將月曆顯示在上端");
+                              "LineDrawTop", tr("將月曆顯示在上端"));
     LineDrawBottom = build.Named(build.NewPanel(QStringLiteral("１２３‥"), QFrame::Raised, LineDrawGroupBox),
-                                 "LineDrawBottom", "將月曆顯示在下端");
+                                 "LineDrawBottom", tr("將月曆顯示在下端"));
     // The side and middle previews answer clicks on their captions only.
     const auto framedLabel = [&](QFrame*& panel, TClickLabel*& label, const char* panelName, const char* name,
-                                 const char* hint) {
+                                 const QString& hint) {
         panel = build.Named(new QFrame(LineDrawGroupBox), panelName);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setAutoFillBackground(true);
@@ -158,9 +169,9 @@ void TMainPage::CreateLayoutPicker(const TPageBuilder& build)
         inner->setContentsMargins(2, 2, 2, 2);
         inner->addWidget(label, 0, Qt::AlignCenter);
     };
-    framedLabel(LineDrawLeftPanel, LineDrawLeft, "LineDrawLeftPanel", "LineDrawLeft", "顯示月曆在左端");
-    framedLabel(LineDrawCenterPanel, LineDrawCenter, "LineDrawCenterPanel", "LineDrawCenter", "將月曆顯示為７欄");
-    framedLabel(LineDrawRightPanel, LineDrawRight, "LineDrawRightPanel", "LineDrawRight", "顯示月曆在右端");
+    framedLabel(LineDrawLeftPanel, LineDrawLeft, "LineDrawLeftPanel", "LineDrawLeft", tr("顯示月曆在左端"));
+    framedLabel(LineDrawCenterPanel, LineDrawCenter, "LineDrawCenterPanel", "LineDrawCenter", tr("將月曆顯示為７欄"));
+    framedLabel(LineDrawRightPanel, LineDrawRight, "LineDrawRightPanel", "LineDrawRight", tr("顯示月曆在右端"));
     LineDrawLeft->setText(QStringLiteral("1\n2\n3\n:"));
     LineDrawRight->setText(QStringLiteral("1\n2\n3\n:"));
     LineDrawCenter->setText(QStringLiteral("１２３‥\n８９１０"));
@@ -170,12 +181,12 @@ void TMainPage::CreateLayoutPicker(const TPageBuilder& build)
     m_previews[BottomRowLayout] = LineDrawBottom;
     m_previews[SevenColumnLayout] = LineDrawCenter;
 
-    CalendarStyleComboBox = build.Named(build.NewList(kCalendarStyleItems, 16, LineDrawGroupBox),
-                                        "CalendarStyleComboBox", "月曆的表示方法");
-    YearDrawStyleComboBox = build.Named(build.NewList(kYearMonthDrawStyleItems, 8, LineDrawGroupBox),
-                                        "YearDrawStyleComboBox", "年月的表示方法的選擇(７列表示時)");
-    MondayStartCheckBox = build.Named(new QCheckBox(QStringLiteral("從星期一開始"), LineDrawGroupBox),
-                                      "MondayStartCheckBox", "７列表示時，從星期一開始一星期");
+    CalendarStyleComboBox = build.Named(build.NewList(CalendarStyleItems(), 16, LineDrawGroupBox),
+                                        "CalendarStyleComboBox", tr("月曆的表示方法"));
+    YearDrawStyleComboBox = build.Named(build.NewList(YearMonthDrawStyleItems(), 8, LineDrawGroupBox),
+                                        "YearDrawStyleComboBox", tr("年月的表示方法的選擇(７列表示時)"));
+    MondayStartCheckBox = build.Named(new QCheckBox(tr("從星期一開始"), LineDrawGroupBox), "MondayStartCheckBox",
+                                      tr("７列表示時，從星期一開始一星期"));
 
     LineDrawShape = build.Named(new TShapedBox(LineDrawGroupBox), "LineDrawShape");
     auto* picker = new QGridLayout(LineDrawShape);
@@ -314,10 +325,10 @@ void TMainPage::UpdateLayoutPicker(int layout)
         SetTextColor(m_previews[std::size_t(i)], QPalette::WindowText, i == layout ? chosen : grey);
 
     const LayoutCaptions captions = CaptionsFor(layout);
-    SetText(PosXLabel, QString::fromUtf8(captions.posX));
-    SetText(PosYLabel, QString::fromUtf8(captions.posY));
-    SetText(CharStepLabel, QString::fromUtf8(captions.charStep));
-    SetText(CharStep2Label, QString::fromUtf8(captions.charStep2));
+    SetText(PosXLabel, captions.posX);
+    SetText(PosYLabel, captions.posY);
+    SetText(CharStepLabel, captions.charStep);
+    SetText(CharStep2Label, captions.charStep2);
     const Rect& monitor = m_session.wallpaper.calendarMonitorRect;
     LineDrawShape->setShape(monitor.width(), monitor.height());
     ShowPositions();

@@ -41,9 +41,9 @@ TMorventForm::TMorventForm(MorventSession& session, QWidget* parent)
     MainPage = new TMainPage(session, build);
     OptionsPage = new TOptionsPage(session, build, *this);
     OtherPage = new TOtherPage(session, build);
-    Notebook->addTab(MainPage, QStringLiteral("主畫面（&M）"));
-    Notebook->addTab(OptionsPage, QStringLiteral("附加項目  （&O）"));
-    Notebook->addTab(OtherPage, QStringLiteral("其他  （&E）"));
+    Notebook->addTab(MainPage, tr("主畫面（&M）"));
+    Notebook->addTab(OptionsPage, tr("附加項目  （&O）"));
+    Notebook->addTab(OtherPage, tr("其他  （&E）"));
     CreateButtonRow(build);
 
     auto* buttons = new QHBoxLayout;
@@ -79,14 +79,13 @@ TMorventForm::TMorventForm(MorventSession& session, QWidget* parent)
 
 void TMorventForm::CreateButtonRow(const TPageBuilder& build)
 {
-    DrawButton = build.Named(new QPushButton(QStringLiteral("描畫(&D)"), this), "DrawButton",
-                             "在桌面上描畫出月曆（用右鈕來畫）");
+    DrawButton = build.Named(new QPushButton(tr("描畫(&D)"), this), "DrawButton",
+                             tr("在桌面上描畫出月曆（用右鈕來畫）"));
     DrawButton->setDefault(true);
-    DefaultReturnButton = build.Named(new QPushButton(QStringLiteral("返回原處(&R)"), this), "DefaultReturnButton",
-                                      "將桌面返回原來狀況。按右鈕利用附加機能來返回");
-    HelpButton = build.Named(new QPushButton(QStringLiteral("註解  (&H)"), this), "HelpButton",
-                             "顯示註解（用右鈕能檢索項目）");
-    QuitButton = build.Named(new QPushButton(QStringLiteral("結束(&Q)"), this), "QuitButton", "結束Morvent");
+    DefaultReturnButton = build.Named(new QPushButton(tr("返回原處(&R)"), this), "DefaultReturnButton",
+                                      tr("將桌面返回原來狀況。按右鈕利用附加機能來返回"));
+    HelpButton = build.Named(new QPushButton(tr("註解  (&H)"), this), "HelpButton", tr("顯示註解（用右鈕能檢索項目）"));
+    QuitButton = build.Named(new QPushButton(tr("結束(&Q)"), this), "QuitButton", tr("結束Morvent"));
     const std::array<std::pair<QPushButton*, int>, 4> widths{
         {{DrawButton, 89}, {DefaultReturnButton, 89}, {HelpButton, 65}, {QuitButton, 65}}};
     for (const auto& [button, width] : widths) {

@@ -21,32 +21,35 @@
 namespace morvent {
 namespace {
 
-const QStringList kYearDrawItems{QStringLiteral("不表示"),
-                                 QStringLiteral("97,98,…"),
-                                 QStringLiteral("'97,'98,…"),
-                                 QStringLiteral("1997,1998,…"),
-                                 QStringLiteral("平成9年,平成10年,…"),
-                                 QStringLiteral("97年,98年,…"),
-                                 QStringLiteral("1997年,1998年,…"),
-                                 QStringLiteral("97年(平成9),…"),
-                                 QStringLiteral("'97年(平成9),…"),
-                                 QStringLiteral("1997年(平成9),…"),
-                                 QStringLiteral("97(平成9年),…"),
-                                 QStringLiteral("'97(平成9年),…"),
-                                 QStringLiteral("1997(平成9年),…")};
+QStringList YearDrawItems()
+{
+    return {TOptionsPage::tr("不表示"),           QStringLiteral("97,98,…"),
+            QStringLiteral("'97,'98,…"),          QStringLiteral("1997,1998,…"),
+            QStringLiteral("平成9年,平成10年,…"), QStringLiteral("97年,98年,…"),
+            QStringLiteral("1997年,1998年,…"),    QStringLiteral("97年(平成9),…"),
+            QStringLiteral("'97年(平成9),…"),     QStringLiteral("1997年(平成9),…"),
+            QStringLiteral("97(平成9年),…"),      QStringLiteral("'97(平成9年),…"),
+            QStringLiteral("1997(平成9年),…")};
+}
 
-const QStringList kMonthDrawItems{
-    QStringLiteral("不表示"),  QStringLiteral("Jan,Feb,…"),    QStringLiteral("January,February,…"),
-    QStringLiteral("1,2,3,…"), QStringLiteral("1月,2月,3月…"), QStringLiteral("睦月,如月,彌生,…")};
+QStringList MonthDrawItems()
+{
+    return {TOptionsPage::tr("不表示"), QStringLiteral("Jan,Feb,…"),    QStringLiteral("January,February,…"),
+            QStringLiteral("1,2,3,…"),  QStringLiteral("1月,2月,3月…"), QStringLiteral("睦月,如月,彌生,…")};
+}
 
-const QStringList kDayDrawItems{QStringLiteral("不表示"),          QStringLiteral("S,M,T,…"),
-                                QStringLiteral("Su,Mo,Tu,…"),      QStringLiteral("Sun,Mon,Tue,…"),
-                                QStringLiteral("Sunday,Monday,…"), QStringLiteral("日,一,二,…")};
+QStringList DayDrawItems()
+{
+    return {TOptionsPage::tr("不表示"),      QStringLiteral("S,M,T,…"),         QStringLiteral("Su,Mo,Tu,…"),
+            QStringLiteral("Sun,Mon,Tue,…"), QStringLiteral("Sunday,Monday,…"), QStringLiteral("日,一,二,…")};
+}
 
-const QStringList kTodayDrawMethodItems{QStringLiteral("不表示"),       QStringLiteral("文字加色"),
-                                        QStringLiteral("背景是實圓"),   QStringLiteral("背景是圓圈"),
-                                        QStringLiteral("背景是四角形"), QStringLiteral("背景是四角線"),
-                                        QStringLiteral("文字加下線")};
+QStringList TodayDrawMethodItems()
+{
+    return {TOptionsPage::tr("不表示"),     TOptionsPage::tr("文字加色"),     TOptionsPage::tr("背景是實圓"),
+            TOptionsPage::tr("背景是圓圈"), TOptionsPage::tr("背景是四角形"), TOptionsPage::tr("背景是四角線"),
+            TOptionsPage::tr("文字加下線")};
+}
 
 // The colour buttons, in the order of ColorSetting.
 struct ColorButtonRow {
@@ -56,14 +59,22 @@ struct ColorButtonRow {
 };
 
 constexpr std::array<ColorButtonRow, 8> kColorButtons{{
-    {"星期天", "SundayColorButton", "星期天的色"},
-    {"星期一～五", "WeekdayColorButton", "星期一～五的色"},
-    {"星期六", "SaturdayColorButton", "星期六的色"},
-    {"假日", "HolidayColorButton", "假日的色"},
-    {"今天", "TodayColorButton", "今天的顏色"},
-    {"年,月", "YearMonthColorButton", "年跟月的色"},
-    {"文字影子", "ShadowColorButton", "文字影子的色"},
-    {"加框", "DayboxColorButton", "加框日期的色"},
+    {QT_TRANSLATE_NOOP("morvent::TOptionsPage", "星期天"), "SundayColorButton",
+     QT_TRANSLATE_NOOP("morvent::TOptionsPage", "星期天的色")},
+    {QT_TRANSLATE_NOOP("morvent::TOptionsPage", "星期一～五"), "WeekdayColorButton",
+     QT_TRANSLATE_NOOP("morvent::TOptionsPage", "星期一～五的色")},
+    {QT_TRANSLATE_NOOP("morvent::TOptionsPage", "星期六"), "SaturdayColorButton",
+     QT_TRANSLATE_NOOP("morvent::TOptionsPage", "星期六的色")},
+    {QT_TRANSLATE_NOOP("morvent::TOptionsPage", "假日"), "HolidayColorButton",
+     QT_TRANSLATE_NOOP("morvent::TOptionsPage", "假日的色")},
+    {QT_TRANSLATE_NOOP("morvent::TOptionsPage", "今天"), "TodayColorButton",
+     QT_TRANSLATE_NOOP("morvent::TOptionsPage", "今天的顏色")},
+    {QT_TRANSLATE_NOOP("morvent::TOptionsPage", "年,月"), "YearMonthColorButton",
+     QT_TRANSLATE_NOOP("morvent::TOptionsPage", "年跟月的色")},
+    {QT_TRANSLATE_NOOP("morvent::TOptionsPage", "文字影子"), "ShadowColorButton",
+     QT_TRANSLATE_NOOP("morvent::TOptionsPage", "文字影子的色")},
+    {QT_TRANSLATE_NOOP("morvent::TOptionsPage", "加框"), "DayboxColorButton",
+     QT_TRANSLATE_NOOP("morvent::TOptionsPage", "加框日期的色")},
 }};
 
 } // namespace
@@ -93,20 +104,19 @@ TOptionsPage::TOptionsPage(MorventSession& session, const TPageBuilder& build, Q
 
 void TOptionsPage::CreateColorButtons(const TPageBuilder& build)
 {
-    DayColorGroupBox = build.Named(new QGroupBox(QStringLiteral("表示色"), this), "DayColorGroupBox");
+    DayColorGroupBox = build.Named(new QGroupBox(tr("表示色"), this), "DayColorGroupBox");
     for (std::size_t i = 0; i < kColorButtons.size(); ++i) {
         const ColorButtonRow& row = kColorButtons[i];
-        ColorButtons[i] = build.Named(new QPushButton(QString::fromUtf8(row.caption), DayColorGroupBox), row.name,
-                                      row.hint);
+        ColorButtons[i] = build.Named(new QPushButton(tr(row.caption), DayColorGroupBox), row.name, tr(row.hint));
         ColorButtons[i]->setMinimumWidth(build.Scaled(73));
     }
 
     DefaultColorsFrame = build.Named(new QFrame(DayColorGroupBox), "DefaultColorsFrame");
     DefaultColorsFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    LightDefaultColorButton = build.Named(new QPushButton(QStringLiteral("明亮的色"), DefaultColorsFrame),
-                                          "LightDefaultColorButton", "自動設定明亮的配色");
-    DarkDefaultColorButton = build.Named(new QPushButton(QStringLiteral("暗的色"), DefaultColorsFrame),
-                                         "DarkDefaultColorButton", "自動設定暗的配色");
+    LightDefaultColorButton = build.Named(new QPushButton(tr("明亮的色"), DefaultColorsFrame),
+                                          "LightDefaultColorButton", tr("自動設定明亮的配色"));
+    DarkDefaultColorButton = build.Named(new QPushButton(tr("暗的色"), DefaultColorsFrame), "DarkDefaultColorButton",
+                                         tr("自動設定暗的配色"));
     auto* defaults = new QVBoxLayout(DefaultColorsFrame);
     defaults->setContentsMargins(build.Scaled(6), build.Scaled(4), build.Scaled(6), build.Scaled(4));
     defaults->setSpacing(build.Scaled(4));
@@ -124,25 +134,24 @@ void TOptionsPage::CreateColorButtons(const TPageBuilder& build)
 
 void TOptionsPage::CreateDrawOptions(const TPageBuilder& build)
 {
-    DrawOptionGroupBox = build.Named(new QGroupBox(QStringLiteral("顯示時附加項目"), this), "DrawOptionGroupBox");
-    YearDrawComboBox = build.Named(build.NewList(kYearDrawItems, 5, DrawOptionGroupBox), "YearDrawComboBox",
-                                   "選擇年的表示方法");
-    MonthDrawComboBox = build.Named(build.NewList(kMonthDrawItems, 5, DrawOptionGroupBox), "MonthDrawComboBox",
-                                    "選擇月的表示方法");
-    DayDrawComboBox = build.Named(build.NewList(kDayDrawItems, 6, DrawOptionGroupBox), "DayDrawComboBox",
-                                  "選擇星期的表示方法");
-    TodayDrawMethodComboBox = build.Named(build.NewList(kTodayDrawMethodItems, 6, DrawOptionGroupBox),
-                                          "TodayDrawMethodComboBox", "選擇今天的表示方法");
-    ShadowCheckBox = build.Named(new QCheckBox(QStringLiteral("文字影子"), DrawOptionGroupBox), "ShadowCheckBox",
-                                 "是否加上文字的影子");
-    DayCheckBox = build.Named(new QCheckBox(QStringLiteral("星期變小點"), DrawOptionGroupBox), "DayCheckBox",
-                              "將星期顯示小點（約60％）");
-    DayBoxCheckBox = build.Named(new QCheckBox(QStringLiteral("日加框"), DrawOptionGroupBox), "DayBoxCheckBox",
-                                 "將日加四角框");
-    LeanLabel = build.Named(new QLabel(QStringLiteral("傾斜"), DrawOptionGroupBox), "LeanLabel");
+    DrawOptionGroupBox = build.Named(new QGroupBox(tr("顯示時附加項目"), this), "DrawOptionGroupBox");
+    YearDrawComboBox = build.Named(build.NewList(YearDrawItems(), 5, DrawOptionGroupBox), "YearDrawComboBox",
+                                   tr("選擇年的表示方法"));
+    MonthDrawComboBox = build.Named(build.NewList(MonthDrawItems(), 5, DrawOptionGroupBox), "MonthDrawComboBox",
+                                    tr("選擇月的表示方法"));
+    DayDrawComboBox = build.Named(build.NewList(DayDrawItems(), 6, DrawOptionGroupBox), "DayDrawComboBox",
+                                  tr("選擇星期的表示方法"));
+    TodayDrawMethodComboBox = build.Named(build.NewList(TodayDrawMethodItems(), 6, DrawOptionGroupBox),
+                                          "TodayDrawMethodComboBox", tr("選擇今天的表示方法"));
+    ShadowCheckBox = build.Named(new QCheckBox(tr("文字影子"), DrawOptionGroupBox), "ShadowCheckBox",
+                                 tr("是否加上文字的影子"));
+    DayCheckBox = build.Named(new QCheckBox(tr("星期變小點"), DrawOptionGroupBox), "DayCheckBox",
+                              tr("將星期顯示小點（約60％）"));
+    DayBoxCheckBox = build.Named(new QCheckBox(tr("日加框"), DrawOptionGroupBox), "DayBoxCheckBox", tr("將日加四角框"));
+    LeanLabel = build.Named(new QLabel(tr("傾斜"), DrawOptionGroupBox), "LeanLabel");
     LeanLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LeanSpinEdit = build.Named(new QSpinBox(DrawOptionGroupBox), "LeanSpinEdit",
-                               "月跟月銜接時的斜線的傾斜度（顯示方法唯一個月時是沒有意義）");
+                               tr("月跟月銜接時的斜線的傾斜度（顯示方法唯一個月時是沒有意義）"));
     LeanSpinEdit->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     LeanSpinEdit->setValue(0);
     // Wide enough for the slopes anyone uses, not for every number the box takes.
@@ -154,13 +163,13 @@ void TOptionsPage::CreateDrawOptions(const TPageBuilder& build)
 
     auto* options = new QGridLayout(DrawOptionGroupBox);
     options->setVerticalSpacing(build.Scaled(3));
-    const std::array<std::pair<const char*, QComboBox*>, 4> rows{{{"年", YearDrawComboBox},
-                                                                  {"月", MonthDrawComboBox},
-                                                                  {"星期", DayDrawComboBox},
-                                                                  {"今天", TodayDrawMethodComboBox}}};
+    const std::array<std::pair<QString, QComboBox*>, 4> rows{{{tr("年"), YearDrawComboBox},
+                                                              {tr("月"), MonthDrawComboBox},
+                                                              {tr("星期"), DayDrawComboBox},
+                                                              {tr("今天"), TodayDrawMethodComboBox}}};
     for (int row = 0; row < int(rows.size()); ++row) {
         const auto& [caption, box] = rows[std::size_t(row)];
-        auto* label = new QLabel(QString::fromUtf8(caption), DrawOptionGroupBox);
+        auto* label = new QLabel(caption, DrawOptionGroupBox);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setBuddy(box);
         options->addWidget(label, row, 0);

@@ -22,24 +22,25 @@
 namespace morvent {
 namespace {
 
-const QStringList kTilePatternItems{QStringLiteral("正常樣"), QStringLiteral("橫向交互連接"),
-                                    QStringLiteral("縱向交互連接")};
+QStringList TilePatternItems()
+{
+    return {TOtherPage::tr("正常樣"), TOtherPage::tr("橫向交互連接"), TOtherPage::tr("縱向交互連接")};
+}
 
 } // namespace
 
 TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_session(session)
 {
-    TilePatternGroupBox = build.Named(new TRadioGroup(QStringLiteral("壁紙貼瓷磚樣格式"), kTilePatternItems, this),
-                                      "TilePatternGroupBox", "將小壁紙顯示呈貼瓷磚樣時能發揮效果");
+    TilePatternGroupBox = build.Named(new TRadioGroup(tr("壁紙貼瓷磚樣格式"), TilePatternItems(), this),
+                                      "TilePatternGroupBox", tr("將小壁紙顯示呈貼瓷磚樣時能發揮效果"));
     TilePatternGroupBox->setItemIndex(0);
     TilePatternGroupBox->setMinimumSize(build.Scaled(143), build.Scaled(105));
 
-    ShortcutGroupBox = build.Named(new QGroupBox(QStringLiteral("捷徑"), this), "ShortcutGroupBox");
+    ShortcutGroupBox = build.Named(new QGroupBox(tr("捷徑"), this), "ShortcutGroupBox");
     ShortcutGroupBox->setMinimumSize(build.Scaled(145), build.Scaled(105));
-    StartUpButton = build.Named(new QPushButton(QStringLiteral("Startup"), ShortcutGroupBox), "StartUpButton",
-                                "加上 -OnlyDraw附加項，自動登錄到Startup上");
-    DesktopButton = build.Named(new QPushButton(QStringLiteral("桌面"), ShortcutGroupBox), "DesktopButton",
-                                "在桌面上作捷徑");
+    StartUpButton = build.Named(new QPushButton(tr("Startup"), ShortcutGroupBox), "StartUpButton",
+                                tr("加上 -OnlyDraw附加項，自動登錄到Startup上"));
+    DesktopButton = build.Named(new QPushButton(tr("桌面"), ShortcutGroupBox), "DesktopButton", tr("在桌面上作捷徑"));
     auto* shortcuts = new QVBoxLayout(ShortcutGroupBox);
     shortcuts->setContentsMargins(build.Scaled(16), build.Scaled(8), build.Scaled(16), build.Scaled(8));
     shortcuts->addWidget(StartUpButton);
@@ -48,18 +49,17 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
     for (QPushButton* button : {StartUpButton, DesktopButton})
         button->setMinimumSize(build.Scaled(113), build.Scaled(25));
 
-    EquinoxCheckBox = build.Named(new QCheckBox(QStringLiteral("不進行春分，秋分的自動計算"), this), "EquinoxCheckBox",
-                                  "打鉤後就不會自動計算春分．秋分");
-    NationalHolidaysCheckBox = build.Named(new QCheckBox(QStringLiteral("顯示日本的國定假日"), this),
-                                           "NationalHolidaysCheckBox",
-                                           "打鉤後依照當年的法律將日本的國定假日（含補假）畫成假日顏色");
-    RefreshCheckBox = build.Named(new QCheckBox(QStringLiteral("每天午夜更新"), this), "RefreshCheckBox",
-                                  "過了午夜及從休眠恢復後重新描繪月曆");
-    AboutButton = build.Named(new QPushButton(QStringLiteral("版本訊息      (&A)"), this), "AboutButton",
-                              "顯示有關此軟體的概要");
+    EquinoxCheckBox = build.Named(new QCheckBox(tr("不進行春分，秋分的自動計算"), this), "EquinoxCheckBox",
+                                  tr("打鉤後就不會自動計算春分．秋分"));
+    NationalHolidaysCheckBox = build.Named(new QCheckBox(tr("顯示日本的國定假日"), this), "NationalHolidaysCheckBox",
+                                           tr("打鉤後依照當年的法律將日本的國定假日（含補假）畫成假日顏色"));
+    RefreshCheckBox = build.Named(new QCheckBox(tr("每天午夜更新"), this), "RefreshCheckBox",
+                                  tr("過了午夜及從休眠恢復後重新描繪月曆"));
+    AboutButton = build.Named(new QPushButton(tr("版本訊息      (&A)"), this), "AboutButton",
+                              tr("顯示有關此軟體的概要"));
     AboutButton->setMinimumSize(build.Scaled(145), build.Scaled(33));
-    MonitorComboBox = build.Named(new QComboBox(this), "MonitorComboBox", "選擇在哪一個螢幕上描畫月曆");
-    MonitorLabel = build.Named(new QLabel(QStringLiteral("描畫月曆的螢幕(&S)"), this), "MonitorLabel");
+    MonitorComboBox = build.Named(new QComboBox(this), "MonitorComboBox", tr("選擇在哪一個螢幕上描畫月曆"));
+    MonitorLabel = build.Named(new QLabel(tr("描畫月曆的螢幕(&S)"), this), "MonitorLabel");
     MonitorLabel->setBuddy(MonitorComboBox);
 
     auto* grid = new QGridLayout(this);
@@ -131,19 +131,19 @@ void TOtherPage::FillMonitorList()
     QSignalBlocker quiet(MonitorComboBox);
     MonitorComboBox->clear();
     const Monitor* primary = ChosenMonitor(monitors, "");
-    QString primaryText = QStringLiteral("主螢幕");
+    QString primaryText = tr("主螢幕");
     if (primary)
-        primaryText += QStringLiteral("（%1×%2）").arg(primary->rect.width()).arg(primary->rect.height());
+        primaryText += tr("（%1×%2）").arg(primary->rect.width()).arg(primary->rect.height());
     MonitorComboBox->addItem(primaryText, QString());
     bool found = stored.isEmpty();
     for (const Monitor& monitor : monitors) {
         const QString name = QString::fromStdString(monitor.name);
-        QString text = QStringLiteral("%1（%2×%3）")
-                           .arg(name.isEmpty() ? QStringLiteral("螢幕") : name)
+        QString text = tr("%1（%2×%3）")
+                           .arg(name.isEmpty() ? tr("螢幕") : name)
                            .arg(monitor.rect.width())
                            .arg(monitor.rect.height());
         if (monitor.primary)
-            text += QStringLiteral("・主螢幕");
+            text += tr("・主螢幕");
         if (!name.isEmpty())
             MonitorComboBox->addItem(text, name);
         found = found || name == stored;
@@ -151,7 +151,7 @@ void TOtherPage::FillMonitorList()
     // A monitor that is not connected now keeps its place in the settings: the
     // calendar goes back to it when it is. Until then the primary stands in.
     if (!found)
-        MonitorComboBox->addItem(QStringLiteral("%1（未連接，現在畫在主螢幕上）").arg(stored), stored);
+        MonitorComboBox->addItem(tr("%1（未連接，現在畫在主螢幕上）").arg(stored), stored);
     MonitorComboBox->setCurrentIndex(std::max(MonitorComboBox->findData(stored), 0));
     MonitorComboBox->setEnabled(MonitorComboBox->count() > 2 || !found);
     MonitorLabel->setEnabled(MonitorComboBox->isEnabled());

@@ -25,11 +25,11 @@ public:
 
     // A control with the name tests find it by and, when given, its hint.
     template <typename Widget>
-    static Widget* Named(Widget* widget, const char* name, const char* hint = nullptr)
+    static Widget* Named(Widget* widget, const char* name, const QString& hint = QString())
     {
         widget->setObjectName(QLatin1String(name));
-        if (hint)
-            widget->setToolTip(QString::fromUtf8(hint));
+        if (!hint.isEmpty())
+            widget->setToolTip(hint);
         return widget;
     }
 

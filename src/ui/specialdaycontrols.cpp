@@ -30,7 +30,11 @@ namespace {
 
 // The colour choices in index order, as the radio group lists them.
 constexpr std::array<const char*, 10> kColorChoiceCaptions{
-    "不設定", "設定", "星期天", "星期一～五", "星期六", "假日", "今天", "年,月", "文字的影", "加框",
+    QT_TRANSLATE_NOOP("TSpecialdayControls", "不設定"),   QT_TRANSLATE_NOOP("TSpecialdayControls", "設定"),
+    QT_TRANSLATE_NOOP("TSpecialdayControls", "星期天"),   QT_TRANSLATE_NOOP("TSpecialdayControls", "星期一～五"),
+    QT_TRANSLATE_NOOP("TSpecialdayControls", "星期六"),   QT_TRANSLATE_NOOP("TSpecialdayControls", "假日"),
+    QT_TRANSLATE_NOOP("TSpecialdayControls", "今天"),     QT_TRANSLATE_NOOP("TSpecialdayControls", "年,月"),
+    QT_TRANSLATE_NOOP("TSpecialdayControls", "文字的影"), QT_TRANSLATE_NOOP("TSpecialdayControls", "加框"),
 };
 
 // The name list: its focus commits the record shown before another can be picked,
@@ -121,20 +125,20 @@ private:
 void TSpecialdayControls::CreateControls(QDialog& dialog, NameListHooks hooks)
 {
     QDialog* const parent = &dialog;
-    const auto button = [parent](const char* caption, const char* hint) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-        b->setToolTip(QString::fromUtf8(hint));
+    const auto button = [parent](const QString& caption, const QString& hint) {
+        auto* b = new QPushButton(caption, parent);
+        b->setToolTip(hint);
         b->setAutoDefault(false);
         return b;
     };
 
-    NameCaptionLabel = new QLabel(QStringLiteral("登錄名"), parent);
-    AddButton = button("新追加", "新追加登錄");
-    NameChangeButton = button("登錄名變更", "變更登錄名");
-    DelButton = button("刪除", "刪除顯示在左邊的特別日");
+    NameCaptionLabel = new QLabel(tr("登錄名"), parent);
+    AddButton = button(tr("新追加"), tr("新追加登錄"));
+    NameChangeButton = button(tr("登錄名變更"), tr("變更登錄名"));
+    DelButton = button(tr("刪除"), tr("刪除顯示在左邊的特別日"));
 
     auto* combo = new NameComboBox(parent);
-    combo->setToolTip(QStringLiteral("登錄的特別日的名字"));
+    combo->setToolTip(tr("登錄的特別日的名字"));
     combo->onEnter = std::move(hooks.enter);
     combo->onDropDown = std::move(hooks.dropDown);
     combo->onDoubleClick = std::move(hooks.doubleClick);
@@ -144,42 +148,42 @@ void TSpecialdayControls::CreateControls(QDialog& dialog, NameListHooks hooks)
     DateFrame->setFrameShape(QFrame::Box);
     DateFrame->setFrameShadow(QFrame::Sunken);
 
-    DateCaptionLabel = new QLabel(QStringLiteral("登錄日"), parent);
+    DateCaptionLabel = new QLabel(tr("登錄日"), parent);
     MonthEdit = new QSpinBox(parent);
     MonthEdit->setRange(1, 12);
     MonthEdit->setValue(1);
-    MonthEdit->setToolTip(QStringLiteral("登錄的月"));
-    MonthLabel = new QLabel(QStringLiteral("月"), parent);
+    MonthEdit->setToolTip(tr("登錄的月"));
+    MonthLabel = new QLabel(tr("月"), parent);
     DayEdit = new QSpinBox(parent);
     DayEdit->setRange(1, 31);
     DayEdit->setValue(1);
-    DayEdit->setToolTip(QStringLiteral("登錄的日"));
-    DayLabel = new QLabel(QStringLiteral("日"), parent);
+    DayEdit->setToolTip(tr("登錄的日"));
+    DayLabel = new QLabel(tr("日"), parent);
 
-    ColorRadioGroup = new QGroupBox(QStringLiteral("表示色的設定"), parent);
-    ColorRadioGroup->setToolTip(QStringLiteral("顯示在月曆時的顏色"));
+    ColorRadioGroup = new QGroupBox(tr("表示色的設定"), parent);
+    ColorRadioGroup->setToolTip(tr("顯示在月曆時的顏色"));
     ColorChoices = new QButtonGroup(parent);
     for (std::size_t i = 0; i < kColorChoiceCaptions.size(); ++i) {
-        auto* radio = new QRadioButton(QString::fromUtf8(kColorChoiceCaptions[i]), ColorRadioGroup);
+        auto* radio = new QRadioButton(tr(kColorChoiceCaptions[i]), ColorRadioGroup);
         ColorChoices->addButton(radio, int(i));
         ColorRadioButtons.push_back(radio);
     }
     ColorRadioButtons[0]->setChecked(true);
 
-    SpecialColorButton = button("特別日", "特別日的色(表示色的設定＝只在指定時)");
+    SpecialColorButton = button(tr("特別日"), tr("特別日的色(表示色的設定＝只在指定時)"));
     SpecialColorButton->raise();
 
-    CommentCaptionLabel = new QLabel(QStringLiteral("附註"), parent);
+    CommentCaptionLabel = new QLabel(tr("附註"), parent);
     CommentEdit = new QLineEdit(parent);
-    CommentEdit->setToolTip(QStringLiteral("對話方塊的附註"));
-    DialogCheckBox = new QCheckBox(QStringLiteral("在特別日當日顯示對話方塊"), parent);
-    DialogCheckBox->setToolTip(QStringLiteral("打鉤後在特別日附註的內容會以對話方塊顯示出來"));
-    DialogTestButton = button("試驗顯示", "試驗顯示特別日對話方塊");
+    CommentEdit->setToolTip(tr("對話方塊的附註"));
+    DialogCheckBox = new QCheckBox(tr("在特別日當日顯示對話方塊"), parent);
+    DialogCheckBox->setToolTip(tr("打鉤後在特別日附註的內容會以對話方塊顯示出來"));
+    DialogTestButton = button(tr("試驗顯示"), tr("試驗顯示特別日對話方塊"));
 
-    OKButton = button("ＯＫ", "反應設定然後關閉");
+    OKButton = button(tr("ＯＫ"), tr("反應設定然後關閉"));
     OKButton->setDefault(true);
-    CancelButton = button("取消", "不管設定然後關閉");
-    HelpButton = button("註解  (&H)", "顯示註解");
+    CancelButton = button(tr("取消"), tr("不管設定然後關閉"));
+    HelpButton = button(tr("註解  (&H)"), tr("顯示註解"));
 
     PlaceControls(dialog);
 

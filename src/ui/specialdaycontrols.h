@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <functional>
 #include <vector>
 
@@ -20,6 +21,9 @@ namespace morvent {
 // The special-day editor's controls, made and placed at their design sizes; the
 // editor connects them to its handlers.
 struct TSpecialdayControls {
+    Q_DECLARE_TR_FUNCTIONS(TSpecialdayControls)
+
+public:
     // What the name list reports besides its own signals: the focus arriving from
     // another control, a drop-down request and a double click.
     struct NameListHooks {

@@ -34,9 +34,9 @@ bool SameIgnoringCase(std::string_view a, std::string_view b)
                .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
 }
 
-MessageRequest WarningMessage(const char* text)
+MessageRequest WarningMessage(const QString& text)
 {
-    return {"Error", text, MessageIcon::Warning, MessageButtons::Ok};
+    return Message(TSpecialdayForm::tr("Error"), text, MessageIcon::Warning);
 }
 
 } // namespace
@@ -47,7 +47,7 @@ TSpecialdayForm::TSpecialdayForm(TSpecialDayTable& table, Prompts& prompts, cons
       m_table(table), m_prompts(prompts), m_clock(clock), m_model({}, SameIgnoringCase)
 {
     setObjectName(QStringLiteral("SpecialdayForm"));
-    setWindowTitle(QStringLiteral("特別日的設定"));
+    setWindowTitle(tr("特別日的設定"));
     setFont(DialogFont(13));
     CreateControls(*this, {[this] { SpecialComboBoxEnter(); }, [this] { SpecialComboBoxDropDown(); },
                            [this] { AddButtonClick(); }});
@@ -179,24 +179,24 @@ bool TSpecialdayForm::SpecialComboBoxEnter()
         DialogCheckBox->isChecked()};
     const TEntryOutcome outcome = m_model.store(index, entry);
     if (outcome == TEntryOutcome::DateRefused) {
-        m_prompts.showMessage(WarningMessage("その日付は存在しません！"));
+        m_prompts.showMessage(WarningMessage(tr("その日付は存在しません！")));
         return false;
     }
     if (outcome == TEntryOutcome::StoredWithoutBackslashes)
-        m_prompts.showMessage({"すいません",
-                               "まことに申し訳ありませんが「半角￥」は使えません。\n削除させてもらいます。",
-                               MessageIcon::Information, MessageButtons::Ok});
+        m_prompts.showMessage(Message(tr("すいません"),
+                                      tr("まことに申し訳ありませんが「半角￥」は使えません。\n削除させてもらいます。"),
+                                      MessageIcon::Information));
     return true;
 }
 
-std::optional<std::string> TSpecialdayForm::takeName(const TNameCheck& check, const char* takenText)
+std::optional<std::string> TSpecialdayForm::takeName(const TNameCheck& check, const QString& takenText)
 {
     if (check.backslashesRemoved)
         m_prompts.showMessage(
-            {"對不起", "真對不起，不能使用「半角￥」。\n將刪除。", MessageIcon::Information, MessageButtons::Ok});
+            Message(tr("對不起"), tr("真對不起，不能使用「半角￥」。\n將刪除。"), MessageIcon::Information));
     switch (check.verdict) {
     case TNameVerdict::Empty:
-        m_prompts.showMessage(WarningMessage("請輸入名字！"));
+        m_prompts.showMessage(WarningMessage(tr("請輸入名字！")));
         return std::nullopt;
     case TNameVerdict::Taken:
         m_prompts.showMessage(WarningMessage(takenText));
@@ -210,19 +210,19 @@ std::optional<std::string> TSpecialdayForm::takeName(const TNameCheck& check, co
 void TSpecialdayForm::AddButtonClick()
 {
     if (m_model.isFull()) {
-        m_prompts.showMessage(WarningMessage("只能登錄３０個特別日"));
+        m_prompts.showMessage(WarningMessage(tr("只能登錄３０個特別日")));
         return;
     }
     SpecialComboBoxEnter();
 
     AddSpecialdayForm->Tag = 0;
-    AddSpecialdayForm->setWindowTitle(QStringLiteral("特別日的新追加"));
+    AddSpecialdayForm->setWindowTitle(tr("特別日的新追加"));
     AddSpecialdayForm->NameEdit->setText(ToQString(m_model.proposedName()));
     if (AddSpecialdayForm->ShowModal() == 0)
         return;
 
     const TNameCheck check = m_model.checkNewName(ToStdString(AddSpecialdayForm->NameEdit->text()));
-    const auto name = takeName(check, "已經有相同的名字登錄在上面");
+    const auto name = takeName(check, tr("已經有相同的名字登錄在上面"));
     if (!name || !m_model.add(*name, m_clock.now().date))
         return;
     SpecialComboBox->addItem(ToQString(*name));
@@ -240,13 +240,13 @@ void TSpecialdayForm::NameChangeButtonClick()
 
     const std::string current = m_model.name(index);
     AddSpecialdayForm->Tag = 0;
-    AddSpecialdayForm->setWindowTitle(QStringLiteral("特別日的登錄名變更"));
+    AddSpecialdayForm->setWindowTitle(tr("特別日的登錄名變更"));
     AddSpecialdayForm->NameEdit->setText(ToQString(current));
     if (AddSpecialdayForm->ShowModal() == 0)
         return;
 
     const TNameCheck check = m_model.checkRename(index, ToStdString(AddSpecialdayForm->NameEdit->text()));
-    const auto name = takeName(check, "已經有相同的登錄名！");
+    const auto name = takeName(check, tr("已經有相同的登錄名！"));
     if (!name)
         return;
     SpecialComboBox->setItemText(index, ToQString(*name));
@@ -260,8 +260,8 @@ void TSpecialdayForm::DelButtonClick()
     const int index = SpecialComboBox->currentIndex();
     if (index < 0)
         return;
-    const MessageRequest question{"確認", "「" + m_model.name(index) + "」刪除\n好嗎？", MessageIcon::Question,
-                                  MessageButtons::YesNo, Answer::No};
+    const MessageRequest question = Message(tr("確認"), tr("「%1」刪除\n好嗎？").arg(ToQString(m_model.name(index))),
+                                            MessageIcon::Question, MessageButtons::YesNo, Answer::No);
     if (m_prompts.showMessage(question) != Answer::Yes)
         return;
 
@@ -276,7 +276,8 @@ void TSpecialdayForm::SpecialComboBoxDropDown()
 {
     if (SpecialComboBox->count() != 0)
         return;
-    MessageRequest question{"特別日的新追加", "新增加特別日嗎？", MessageIcon::Question, MessageButtons::YesNo};
+    const MessageRequest question = Message(tr("特別日的新追加"), tr("新增加特別日嗎？"), MessageIcon::Question,
+                                            MessageButtons::YesNo);
     if (m_prompts.showMessage(question) == Answer::Yes)
         AddButtonClick();
 }
@@ -285,7 +286,7 @@ void TSpecialdayForm::DayEditChange()
 {
     if (m_loading || IsYearlyDate(MonthEdit->value(), DayEdit->value()))
         return;
-    m_prompts.showMessage(WarningMessage("その日付は存在しません！"));
+    m_prompts.showMessage(WarningMessage(tr("その日付は存在しません！")));
     DayEdit->setValue(1);
 }
 
@@ -311,13 +312,13 @@ void TSpecialdayForm::DialogTestButtonClick()
     const int month = MonthEdit->value();
     const int day = DayEdit->value();
     if (day > DaysInMonth(year, month)) {
-        m_prompts.showError(std::to_string(year) + "年沒有" + DateText(month, day) + "這一天。");
+        m_prompts.showError(ToStdString(tr("%1年沒有%2這一天。").arg(year).arg(ToQString(DateText(month, day)))));
         return;
     }
     m_prompts.showMessage(
-        {"今天是什日子？",
-         "今天 " + m_clock.shortDate(Date{year, month, day}) + " 是、\n" + ToStdString(CommentEdit->text()),
-         MessageIcon::Information, MessageButtons::Ok});
+        Message(tr("今天是什日子？"),
+                tr("今天 %1 是、\n%2").arg(ToQString(m_clock.shortDate(Date{year, month, day})), CommentEdit->text()),
+                MessageIcon::Information));
 }
 
 void TSpecialdayForm::OKButtonClick()

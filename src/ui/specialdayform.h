@@ -75,7 +75,7 @@ private:
     void setEditorsEnabled(bool enabled);
     // The checked name, after the notice of removed backslashes; nullopt after the
     // warning when it is empty or taken (takenText).
-    std::optional<std::string> takeName(const TNameCheck& check, const char* takenText);
+    std::optional<std::string> takeName(const TNameCheck& check, const QString& takenText);
 
     TSpecialDayTable& m_table;
     Prompts& m_prompts;

@@ -1,6 +1,7 @@
 #include "wallpaper/calendardrawing.h"
 
 #include "base/prompts.h"
+#include "base/translatable.h"
 #include "calendar/styles.h"
 #include "desktop/desktop.h"
 #include "platform/atomicfile.h"
@@ -50,7 +51,7 @@ private:
             if (m_reported)
                 return;
             m_reported = true;
-            m_prompts.showError(std::string(error.what()) + "\n月曆照樣繪製，但這些設定沒有被儲存。");
+            ShowError(m_prompts, error.withNote(QT_TRANSLATE_NOOP("Messages", "月曆照樣繪製，但這些設定沒有被儲存。")));
         }
     }
 
@@ -127,7 +128,7 @@ void RecordUserWallpaper(const DrawingServices& services, TWallpaperState& wallp
         try {
             services.record.save({wallpaper.saved, wallpaper.CalendarBitmapPath});
         } catch (const FileError& error) {
-            throw std::runtime_error(std::string(error.what()) + "\n桌布的原設定無法保存，所以月曆沒有設定為桌布。");
+            throw error.withNote(QT_TRANSLATE_NOOP("Messages", "桌布的原設定無法保存，所以月曆沒有設定為桌布。"));
         }
     }
     wallpaper.Recorded = true;
@@ -145,10 +146,11 @@ void ComposeWorkingBitmap(const DrawingServices& services, TCalendarState& state
     try {
         WriteBitmapFile(state.workingBitmap, state.wallpaper.CalendarBitmapPath);
     } catch (const FileError&) {
-        services.prompts.showMessage({"エラー",
-                                      "ビットマップファイルを作成できませんでした。\n"
-                                      "ハードディスクの空き容量を増やしてから、再度実行させてください。",
-                                      MessageIcon::Error, MessageButtons::Ok});
+        services.prompts.showMessage(
+            {QT_TRANSLATE_NOOP("Messages", "エラー"),
+             QT_TRANSLATE_NOOP("Messages", "ビットマップファイルを作成できませんでした。\n"
+                                           "ハードディスクの空き容量を増やしてから、再度実行させてください。"),
+             MessageIcon::Error, MessageButtons::Ok});
         if (services.requestQuit)
             services.requestQuit();
     }
@@ -167,10 +169,11 @@ void DrawCalendar(const DrawingServices& services, TCalendarState& state, bool c
     if (composeFirst)
         ComposeWorkingBitmap(services, state, state.settings.TilePattern);
     if (state.workingBitmap.isNull())
-        throw std::runtime_error("There is no picture to draw the calendar on");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("Messages", "There is no picture to draw the calendar on"));
 
     if (!state.wallpaper.Captured)
-        throw std::runtime_error("桌布的設定沒有被讀取，所以月曆不能設定為桌布。請重新啟動Morvent。");
+        throw std::runtime_error(
+            QT_TRANSLATE_NOOP("Messages", "桌布的設定沒有被讀取，所以月曆不能設定為桌布。請重新啟動Morvent。"));
 
     StoreSink sink(services.store, services.prompts);
     const auto& s = state.settings;

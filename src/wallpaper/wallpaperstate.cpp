@@ -2,6 +2,7 @@
 
 #include "base/encodings.h"
 #include "base/prompts.h"
+#include "base/translatable.h"
 #include "desktop/savedarrangement.h"
 
 #include <algorithm>
@@ -78,8 +79,8 @@ TWallpaperState CaptureWallpaperState(Desktop& desktop, Prompts& prompts, const 
     const std::string wallpaper = state.saved.Wallpaper.value_or("Error");
     if (wallpaper == "Error") {
         prompts.beep();
-        prompts.showMessage(
-            {"Morvent", "原因不明のエラー。壁紙の設定が見つかりません。", MessageIcon::None, MessageButtons::Ok});
+        prompts.showMessage({"Morvent", QT_TRANSLATE_NOOP("Messages", "原因不明のエラー。壁紙の設定が見つかりません。"),
+                             MessageIcon::None, MessageButtons::Ok});
         if (requestQuit)
             requestQuit();
     }

@@ -57,7 +57,7 @@ TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay)
 
 TEST_F(ProgramTest, UnattendedFirstRunWithoutDisplay)
 {
-    Program program(logs(), {"-OnlyDraw"}, kHeadless);
+    Program program(logs(), {"-OnlyDraw"}, test::InLocale(kHeadless, "zh_TW.UTF-8"));
     EXPECT_EQ(program.wait(), 0) << program.err();
     EXPECT_NE(program.err().find("謝辭"), std::string::npos) << program.err();
     IniSettingsStore store(home.settingsFile());
@@ -144,11 +144,15 @@ TEST_F(ProgramTest, SecondCopyIsRefusedAndTouchesNothing)
     ASSERT_TRUE(LockIsHeld(home.runtimeDir()));
 
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"-onlydraw"}}) {
-        Program second(logs(), arguments, kHeadless);
+        Program second(logs(), arguments, test::InLocale(kHeadless, "zh_TW.UTF-8"));
         EXPECT_EQ(second.wait(), 0);
         EXPECT_NE(second.err().find("Morvent已被啟動！"), std::string::npos) << second.err();
         EXPECT_NE(second.err().find("錯誤"), std::string::npos) << second.err();
     }
+    // The same answer to a user of any other locale, in English.
+    Program english(logs(), {"-onlydraw"}, test::InLocale(kHeadless, "C.UTF-8"));
+    EXPECT_EQ(english.wait(), 0);
+    EXPECT_NE(english.err().find("[Error] Morvent is already running."), std::string::npos) << english.err();
     EXPECT_EQ(test::ReadFileText(home.settingsFile()), settings);
     EXPECT_EQ(first.wait(0ms), std::nullopt) << "the first copy ended";
 

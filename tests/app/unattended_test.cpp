@@ -92,7 +92,7 @@ TEST_F(UnattendedProcessTest, AnUnreadableWallpaperEndsWithFailureAndShowsNothin
 TEST_F(UnattendedProcessTest, AnOffscreenPlatformAskedForByNameNeverWaitsForAnAnswer)
 {
     plainDesktop();
-    auto env = environment();
+    auto env = test::InLocale(environment(), "zh_TW.UTF-8");
     env["QT_QPA_PLATFORM"] = "offscreen";
     // The first start shows its acknowledgement: on standard error, not in a box.
     Program program(logs(), {"-onlydraw"}, env);

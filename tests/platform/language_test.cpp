@@ -24,7 +24,7 @@ namespace {
 // as the program does once at start.
 class Language : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { installed = InstallQtChinese(); }
+    static void SetUpTestSuite() { installed = InstallQtTranslations(morvent::Language::Chinese); }
     static inline bool installed = false;
 };
 

@@ -16,6 +16,16 @@ namespace morvent::test {
 inline const Environment kHeadless{
     {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}};
 
+// environment for a user whose locale is locale ("zh_TW.UTF-8"): the program
+// speaks that user's language.
+inline Environment InLocale(Environment environment, const std::string& locale)
+{
+    environment["LANG"] = locale;
+    environment["LC_ALL"] = locale;
+    environment["LANGUAGE"] = std::nullopt;
+    return environment;
+}
+
 // The built program (MORVENT_BINARY) run as a real process, its output kept in
 // files in folder; killed when it goes away unless it has ended.
 class Program {

@@ -6,7 +6,10 @@ namespace morvent::test {
 
 Answer ScriptedPrompts::showMessage(const MessageRequest& request)
 {
-    shown.push_back({"message", request, false});
+    // Recorded as the user reads it, the values in their places.
+    MessageRequest read = request;
+    read.text = WithArguments(request.text, request.arguments);
+    shown.push_back({"message", read, false});
     if (!answers.empty()) {
         const Answer answer = answers.front();
         answers.pop_front();

@@ -84,8 +84,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
         return 2;
     }
-    if (!InstallQtChinese())
-        std::fprintf(stderr, "Qt's Traditional Chinese translations are not installed\n");
+    // In the language of the locale, as the program starts.
+    InstallLocaleTranslations(stderr);
     QDir dir(QString::fromLocal8Bit(argv[1]));
     dir.mkpath(QStringLiteral("."));
     std::printf("platform %s, font %s %gpt\n", qPrintable(QGuiApplication::platformName()),
@@ -129,14 +129,14 @@ int main(int argc, char** argv)
     ok &= Save(form, dir, QStringLiteral("page0-partfonts"));
 
     TCheckForm okForm(&form);
-    okForm.MessageLabel->setText(QStringLiteral("將星期變小表示時請使用True Type字形"));
+    okForm.MessageLabel->setText(TranslatedMessage("將星期變小表示時請使用True Type字形"));
     okForm.Tag = 0;
     okForm.show();
     ok &= Save(okForm, dir, QStringLiteral("check-ok"));
     okForm.hide();
 
     TCheckForm yesNo(&form);
-    yesNo.MessageLabel->setText(QStringLiteral("Morvent好像沒有登錄在Startup上，要登錄嗎？"));
+    yesNo.MessageLabel->setText(TranslatedMessage("Morvent好像沒有登錄在Startup上，要登錄嗎？"));
     yesNo.Tag = 1;
     yesNo.show();
     ok &= Save(yesNo, dir, QStringLiteral("check-yesno"));
@@ -188,8 +188,13 @@ int main(int argc, char** argv)
     QtPrompts qtPrompts;
     qtPrompts.setOwner(&form);
     SaveNextModal(dir, QStringLiteral("messagebox"), ok);
-    MessageRequest confirm{"假日的刪除的確認", "12月25日的假日設定刪除\n好嗎？", MessageIcon::None,
-                           MessageButtons::OkCancel};
+    // As the holiday editor asks it.
+    MessageRequest confirm{QCoreApplication::translate("morvent::TDelHolidayForm", "假日的刪除的確認").toStdString(),
+                           QCoreApplication::translate("morvent::TDelHolidayForm", "%1月%2日的假日設定刪除\n好嗎？")
+                               .arg(12)
+                               .arg(25)
+                               .toStdString(),
+                           MessageIcon::None, MessageButtons::OkCancel};
     confirm.defaultAnswer = Answer::Cancel;
     qtPrompts.showMessage(confirm);
     SaveNextModal(dir, QStringLiteral("messagebox-yesno"), ok);

@@ -1,0 +1,155 @@
+#include "platform/erroredge.h"
+#include "platform/qtprompts.h"
+#include "platform/qttranslations.h"
+#include "settings/catalogue.h"
+#include "settings/store.h"
+#include "support/runtimedir.h"
+#include "ui/aboutbox.h"
+#include "ui/helpviewer.h"
+#include "ui/otherpage.h"
+#include "ui/windowfixture.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+// The settings window, a message box and an error box of a program started
+// in one locale (the test's environment), as the user of that locale reads them.
+
+namespace morvent {
+namespace {
+
+// What a user of each language reads.
+struct Expected {
+    Language language;
+    const char* code; // MORVENT_EXPECTED_LANGUAGE
+    QString firstTab;
+    QString drawButton;
+    QString aboutTitle;
+    QString acknowledgementStart;
+    QString error;
+    QString mainHelpTitle;
+    QString storeError;
+};
+
+const Expected kExpected[] = {
+    {Language::Chinese, "zh_TW", QStringLiteral("主畫面（&M）"), QStringLiteral("描畫(&D)"), QStringLiteral("版本訊息"),
+     QStringLiteral("謝謝您抓下此軟體。"), QStringLiteral("發生了無法預期的錯誤。"), QStringLiteral("主畫面"),
+     QStringLiteral("無法把設定 \"CharStep\" 儲存到 /home/u/Morvent.conf：Permission denied\n設定沒有被重設。")},
+    {Language::Japanese, "ja", QStringLiteral("メイン(&M)"), QStringLiteral("描画(&D)"),
+     QStringLiteral("バージョン情報"), QStringLiteral("Morvent をダウンロードしていただき、ありがとうございます。"),
+     QStringLiteral("予期しないエラーが発生しました。"), QStringLiteral("メイン"),
+     QStringLiteral("設定 \"CharStep\" を /home/u/Morvent.conf に保存できません：Permission denied\n"
+                    "設定は初期化されていません。")},
+    {Language::English, "en", QStringLiteral("&Main"), QStringLiteral("&Draw"), QStringLiteral("About Morvent"),
+     QStringLiteral("Thank you for downloading Morvent."), QStringLiteral("An unexpected error occurred."),
+     QStringLiteral("Main"),
+     QStringLiteral("Cannot store the setting \"CharStep\" in /home/u/Morvent.conf: Permission denied\n"
+                    "The settings were not reset.")},
+};
+
+Language g_installed = Language::Chinese;
+
+const Expected& Wanted()
+{
+    const char* code = std::getenv("MORVENT_EXPECTED_LANGUAGE");
+    for (const Expected& e : kExpected) {
+        if (code && std::string(code) == e.code)
+            return e;
+    }
+    ADD_FAILURE() << "MORVENT_EXPECTED_LANGUAGE names none of zh_TW, ja, en";
+    return kExpected[0];
+}
+
+class WindowLanguageTest : public test::WindowTest {};
+
+TEST_F(WindowLanguageTest, TheLocaleChoosesTheLanguage)
+{
+    EXPECT_EQ(LanguageCode(g_installed).toStdString(), Wanted().code);
+}
+
+TEST_F(WindowLanguageTest, WindowCaptionsAndTheAboutBoxPressedOpen)
+{
+    const Expected& wanted = Wanted();
+    TMorventForm& form = window();
+    EXPECT_EQ(form.Notebook->tabText(0), wanted.firstTab);
+    EXPECT_EQ(form.DrawButton->text(), wanted.drawButton);
+
+    form.Notebook->setCurrentWidget(form.OtherPage);
+    QString title;
+    test::WhenModalShows<TAboutBox>([&](TAboutBox* box) {
+        title = box->windowTitle();
+        test::PressButton(box, box->OKButton, test::Press::Mouse);
+    });
+    test::PressButton(&form, form.OtherPage->AboutButton, test::Press::Mouse);
+    EXPECT_EQ(title, wanted.aboutTitle);
+}
+
+TEST_F(WindowLanguageTest, TheHelpOpensThePagesOfTheLanguage)
+{
+    HelpViewer help;
+    help.showContext(10);
+    EXPECT_EQ(help.topicView()->documentTitle(), Wanted().mainHelpTitle);
+    EXPECT_EQ(help.listedTitles().size(), 5);
+}
+
+TEST_F(WindowLanguageTest, AMessageOfTheLowerLayersInItsBox)
+{
+    QtPrompts boxes;
+    QString text;
+    test::WhenModalShows<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        test::PressButton(box, box->button(QMessageBox::Ok), test::Press::Mouse);
+    });
+    EXPECT_EQ(boxes.showMessage(AcknowledgementMessage()), Answer::Ok);
+    EXPECT_TRUE(text.startsWith(Wanted().acknowledgementStart)) << text.toStdString();
+}
+
+TEST_F(WindowLanguageTest, AnUnexpectedErrorInItsBox)
+{
+    QtPrompts boxes;
+    QString text;
+    test::WhenModalShows<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        test::PressButton(box, box->button(QMessageBox::Ok), test::Press::Mouse);
+    });
+    EXPECT_FALSE(RunGuarded(boxes, [] { throw 42; }));
+    EXPECT_EQ(text, Wanted().error);
+}
+
+// An error of the settings store with a note of its own below, as the reset
+// of a damaged store shows it: each line translated, the values in place.
+TEST_F(WindowLanguageTest, AnErrorOfTheLowerLayersInItsBox)
+{
+    QtPrompts boxes;
+    QString text;
+    test::WhenModalShows<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        test::PressButton(box, box->button(QMessageBox::Ok), test::Press::Mouse);
+    });
+    const SettingsError error(QT_TRANSLATE_NOOP("Messages", "Cannot store the setting %1 in %2: %3"),
+                              {"\"CharStep\"", "/home/u/Morvent.conf", "Permission denied"});
+    ShowError(boxes, error.withNote(QT_TRANSLATE_NOOP("Messages", "設定沒有被重設。")));
+    EXPECT_EQ(text, Wanted().storeError);
+}
+
+} // namespace
+} // namespace morvent
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const morvent::test::ScratchRuntimeDir runtime;
+    QApplication app(argc, argv);
+    morvent::g_installed = morvent::InstallLocaleTranslations(stderr);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
