@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
-#include <sstream>
 #include <sys/wait.h>
 
 namespace morvent {
@@ -54,21 +53,16 @@ protected:
     }
 
     // sway from 1.10 on starts a swaybg of its own, even with no background
-    // configured; it is sway's, not the program's nor the user's.
+    // configured; it is sway's, not the program's nor the user's. sway hands
+    // it its connection as WAYLAND_SOCKET.
     static bool StartedBySway(pid_t pid)
     {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string line;
-        std::getline(stat, line);
-        // The parent's id follows the state, after the name in parentheses.
-        std::istringstream rest(line.substr(line.rfind(')') + 1));
-        char state = 0;
-        pid_t parent = 0;
-        rest >> state >> parent;
-        std::ifstream comm("/proc/" + std::to_string(parent) + "/comm");
-        std::string name;
-        std::getline(comm, name);
-        return name == "sway";
+        std::ifstream environ("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+        std::string entry;
+        while (std::getline(environ, entry, '\0'))
+            if (entry.rfind("WAYLAND_SOCKET=", 0) == 0)
+                return true;
+        return false;
     }
 
     // The swaybg processes of this session, running, but sway's own.
