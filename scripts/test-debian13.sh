@@ -26,11 +26,10 @@ esac
 #   makes;
 # - sway's monitors: sway 1.10 lists its outputs in another order, so that the
 #   first (the primary) is another one;
-# - pcmanfm-qt 2.1 handed a picture by its command line, and with no picture;
 # - GNOME Shell 48's screenshots, which started headless this way do not
 #   always show the background.
 tests=${MORVENT_DEBIAN13_TESTS:-Emulated|emulated|RefreshRun|X11|DesktopProcess|Xfce|Xfconf|Sway|Lxqt|Pcmanfm|Plasma|Kde|GnomeShellTest.MutterReports}
-skipped=${MORVENT_DEBIAN13_SKIPPED:-XfceShellMonitors|SwayMonitors|PcmanfmClientTest.HandsThePicture|PcmanfmShellDraw.*no_picture}
+skipped=${MORVENT_DEBIAN13_SKIPPED:-XfceShellMonitors|SwayMonitors}
 
 start=$SECONDS
 root=$("$here/setup-debian13.sh")

@@ -72,8 +72,13 @@ void LxqtDesktop::writeLive(const Live& live)
     const std::string kept = now.mode.empty() ? std::string(kNone) : now.mode;
     if (live.arrangement == kNone) {
         if (kept != kNone) {
-            // Shown, not kept: pcmanfm-qt keeps only a mode chosen in its own dialog.
-            m_client.show("", CommandWord(kNone));
+            // pcmanfm-qt up to 1.x only shows a mode given here; from 2.0 on it
+            // keeps it, and the picture's name given with it, which a "none"
+            // user keeps too.
+            std::error_code error;
+            const bool name = live.picture != now.picture && !live.picture.empty() &&
+                              std::filesystem::is_regular_file(live.picture, error);
+            m_client.show(name ? live.picture : "", CommandWord(kNone));
             return;
         }
         if (now.picture == live.picture)

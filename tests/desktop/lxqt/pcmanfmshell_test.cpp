@@ -58,6 +58,13 @@ bool ShowsStretchedPicture(const QImage& screen)
            Near(screen.pixelColor(3 * w / 4, 3 * h / 4), kBlocks[3]);
 }
 
+// pcmanfm-qt from 2.0 on keeps a mode given on its command line.
+bool KeepsGivenMode()
+{
+    const auto [status, version] = test::RunCommand("dpkg-query -W -f='${Version}' pcmanfm-qt 2>/dev/null");
+    return status == 0 && !version.empty() && version[0] >= '2' && version[0] <= '9';
+}
+
 class PcmanfmShellTest : public test::ProgramTest {
 protected:
     void SetUp() override
@@ -129,8 +136,9 @@ TEST_P(PcmanfmShellDraw, DrawsTheCalendarOnTheUsersDesktopAndRestoreBringsItBack
     ASSERT_EQ(runToEnd({"-OnlyDraw"}, &err), 0) << err;
     const PcmanfmWallpaper shown = ReadPcmanfmWallpaper(m_shell->settingsFile());
     EXPECT_EQ(fs::path(shown.picture).parent_path(), home.dataHome() / "morvent" / "wallpapers");
-    // pcmanfm-qt keeps the user's mode.
-    EXPECT_EQ(shown.mode, c.mode);
+    // pcmanfm-qt keeps the user's mode; from 2.0 on it keeps the one the
+    // calendar is shown in where the user had none.
+    EXPECT_EQ(shown.mode, none && KeepsGivenMode() ? "stretch" : c.mode);
     QImage screen;
     ASSERT_TRUE(m_shell->waitForScreen([&](const QImage& now) {
         screen = now;
@@ -170,7 +178,8 @@ TEST_P(PcmanfmShellDraw, DrawsTheCalendarOnTheUsersDesktopAndRestoreBringsItBack
     })) << "the user's desktop did not come back";
     m_shell->screenshot().save(QString::fromStdString((home.root() / "restored.png").string()));
     const PcmanfmWallpaper restored = ReadPcmanfmWallpaper(m_shell->settingsFile());
-    if (!none) {
+    // Up to 1.x pcmanfm-qt cannot be given a picture's name without showing it.
+    if (!none || KeepsGivenMode()) {
         EXPECT_EQ(restored.picture, m_picture);
     }
     EXPECT_EQ(restored.mode, c.mode);
