@@ -24,12 +24,10 @@ esac
 # - xfdesktop's monitors: from 4.20 on (through libxfce4windowing) it takes
 #   Xvfb's one output for the whole screen, not the monitors xrandr --setmonitor
 #   makes;
-# - sway's monitors: sway 1.10 lists its outputs in another order, so that the
-#   first (the primary) is another one;
 # - GNOME Shell 48's screenshots, which started headless this way do not
 #   always show the background.
 tests=${MORVENT_DEBIAN13_TESTS:-Emulated|emulated|RefreshRun|X11|DesktopProcess|Xfce|Xfconf|Sway|Lxqt|Pcmanfm|Plasma|Kde|GnomeShellTest.MutterReports}
-skipped=${MORVENT_DEBIAN13_SKIPPED:-XfceShellMonitors|SwayMonitors}
+skipped=${MORVENT_DEBIAN13_SKIPPED:-XfceShellMonitors}
 
 start=$SECONDS
 root=$("$here/setup-debian13.sh")

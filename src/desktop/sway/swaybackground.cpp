@@ -212,11 +212,17 @@ std::vector<SwayOutput> ActiveOutputs(const QJsonDocument& outputs)
         const int top = static_cast<int>(std::lround(rect.value(QStringLiteral("y")).toInt() * scale));
         const auto text = [&](const char* key) { return output.value(QLatin1String(key)).toString().toStdString(); };
         const bool known = !text("make").empty() || !text("model").empty();
-        active.push_back({{text("name"), {left, top, left + width, top + height}, active.empty()},
+        active.push_back({{text("name"), {left, top, left + width, top + height}, false},
                           known ? text("make") + " " + text("model") + " " + text("serial") : std::string()});
     }
     if (active.empty())
         throw DesktopError("sway shows no active output");
+    // The output where the layout starts, else the first listed: sway's order
+    // differs between versions (1.10 lists the newest output first).
+    const auto origin = std::find_if(active.begin(), active.end(), [](const SwayOutput& o) {
+        return o.monitor.rect.left == 0 && o.monitor.rect.top == 0;
+    });
+    (origin != active.end() ? *origin : active.front()).monitor.primary = true;
     return active;
 }
 

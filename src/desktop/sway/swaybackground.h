@@ -67,9 +67,9 @@ struct SwayOutput {
 };
 
 // The active outputs of a get_outputs answer, in sway's order. Sway has no
-// primary output: the first one counts as primary, as it is where sway starts
-// and, unlike the focus, it stays put between runs. DesktopError when no output
-// is active.
+// primary output: the one at the layout's origin counts as primary, else the
+// first listed; it is where sway starts and, unlike the focus, it stays put
+// between runs. DesktopError when no output is active.
 std::vector<SwayOutput> ActiveOutputs(const QJsonDocument& outputs);
 
 // What swaybg shows on output, from the backgrounds on its command line: the

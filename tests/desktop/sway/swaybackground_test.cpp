@@ -94,6 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {{{"HDMI-A-1", {0, 0, 1024, 768}, true}, ""},
                      {{"DP-2", {-3840, 0, 0, 2160}, false}, ""},
                      {{"DP-3", {150, -900, 1350, 0}, false}, ""}}},
+        // sway 1.10 lists the newest output first; the one where the layout
+        // starts stays the primary.
+        OutputsCase{"the output at the layout's origin listed last",
+                    R"([{"name":"HEADLESS-2","active":true,"rect":{"x":-480,"y":40,"width":480,"height":320},
+                         "current_mode":{"width":480,"height":320}},
+                        {"name":"HEADLESS-1","active":true,"rect":{"x":0,"y":0,"width":640,"height":400},
+                         "current_mode":{"width":640,"height":400}}])",
+                    {{{"HEADLESS-2", {-480, 40, 0, 360}, false}, ""}, {{"HEADLESS-1", {0, 0, 640, 400}, true}, ""}}},
         OutputsCase{"an inactive output is passed over and is not the primary",
                     R"([{"name":"DP-1","active":false,"focused":true,"current_mode":{"width":1024,"height":768}},
                         {"name":"DP-2","active":true,"current_mode":{"width":640,"height":400}}])",

@@ -170,8 +170,14 @@ TEST_P(SwayMonitors, CalendarGoesOnTheChosenOutputOnlyAndRestoreBringsItsPicture
     const std::string chosen = GetParam().chosen;
     const std::vector<SwayOutput> all = outputs();
     ASSERT_EQ(all.size(), static_cast<std::size_t>(GetParam().outputs));
-    for (std::size_t i = 0; i < all.size(); ++i)
-        EXPECT_EQ(all[i].monitor, (Monitor{kOutputs[i].name, kOutputs[i].monitor, i == 0}));
+    // In whichever order that version of sway lists them; the first set up,
+    // at the layout's origin, is the primary.
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto found = std::find_if(all.begin(), all.end(),
+                                        [&](const SwayOutput& o) { return o.monitor.name == kOutputs[i].name; });
+        ASSERT_NE(found, all.end()) << kOutputs[i].name;
+        EXPECT_EQ(found->monitor, (Monitor{kOutputs[i].name, kOutputs[i].monitor, i == 0}));
+    }
     const auto setup = std::find_if(std::begin(kOutputs), std::end(kOutputs),
                                     [&](const OutputSetup& output) { return output.name == chosen; });
     const auto output = std::find_if(all.begin(), all.end(),
