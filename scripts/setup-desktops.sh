@@ -7,6 +7,7 @@ set -euo pipefail
 
 packages=(
   dbus dbus-x11 x11-xserver-utils x11-apps imagemagick
+  feh hsetroot
   qt6-wayland libxcb-randr0-dev
   xfdesktop4 xfconf
   plasma-desktop plasma-workspace

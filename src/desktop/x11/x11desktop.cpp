@@ -4,8 +4,16 @@
 #include "desktop/xserver/randr.h"
 #include "desktop/xserver/rootwindow.h"
 
+#include "platform/atomicfile.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageReader>
 #include <QPainter>
+
+#include <fstream>
+#include <functional>
+#include <string_view>
 
 namespace morvent {
 
@@ -30,13 +38,83 @@ X11Desktop::X11Desktop(std::string display, std::filesystem::path folder)
 {
 }
 
+namespace {
+
+// A mark of what a pixmap holds: its middle row, hashed. With the pixmap's id it
+// tells the program's own background from another setter's that happened to
+// get the same id.
+std::string PixmapMark(const RootWindow& root, std::uint32_t pixmap)
+{
+    const QImage image = root.pixmapImage(pixmap);
+    if (image.isNull())
+        return {};
+    const auto* row = reinterpret_cast<const char*>(image.constScanLine(image.height() / 2));
+    const std::size_t hash = std::hash<std::string_view>{}(std::string_view(row, std::size_t(image.bytesPerLine())));
+    return std::to_string(pixmap) + " " + std::to_string(image.width()) + "x" + std::to_string(image.height()) + " " +
+           std::to_string(hash);
+}
+
+} // namespace
+
+std::filesystem::path X11Desktop::rootCopy() const
+{
+    return m_files.folder() / "root-background.png";
+}
+
+std::filesystem::path X11Desktop::ownMark() const
+{
+    return m_files.folder() / "root-background.mark";
+}
+
+void X11Desktop::takeUsersRootPicture() const
+{
+    if (m_rootAsked)
+        return;
+    m_rootAsked = true;
+    try {
+        const RootWindow root(m_display);
+        const auto published = root.publishedPixmap();
+        if (!published)
+            return;
+        const std::string mark = PixmapMark(root, *published);
+        std::ifstream ownFile(ownMark());
+        std::string own;
+        std::getline(ownFile, own);
+        if (mark.empty() || mark == own)
+            return;
+        // Another setter's picture: copied before anything of ours replaces it
+        // (and frees it, as setters do), and saved as the wallpaper, shown as
+        // it is.
+        const QImage picture = root.pixmapImage(*published);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (picture.isNull() || !picture.save(&buffer, "PNG"))
+            return;
+        std::filesystem::create_directories(m_files.folder());
+        ReplaceFileAtomically(rootCopy(), std::string_view(png.constData(), std::size_t(png.size())));
+        m_files.writeSavedValue("TileWallPaper", "0");
+        m_files.writeSavedValue("WallpaperStyle", "2");
+        m_files.writeSavedValue("WallpaperOriginX", "0");
+        m_files.writeSavedValue("WallpaperOriginY", "0");
+        m_files.writeSavedValue("Wallpaper", rootCopy().string());
+        // Taken once: a picture picked in this program before the root changes
+        // again is not overwritten by the same copy.
+        ReplaceFileAtomically(ownMark(), mark + "\n");
+    } catch (const DesktopError&) {
+        // No display to ask: the saved values as they are.
+    }
+}
+
 std::optional<std::string> X11Desktop::savedValue(std::string_view name) const
 {
+    takeUsersRootPicture();
     return m_files.savedValue(name);
 }
 
 void X11Desktop::writeSavedValue(std::string_view name, std::string_view text)
 {
+    takeUsersRootPicture();
     m_files.writeSavedValue(name, text);
 }
 
@@ -161,13 +239,18 @@ void X11Desktop::apply(const std::string& path, bool persist)
         if (picture.isNull())
             throw DesktopError("Cannot show " + path + ": " + reader.errorString().toStdString());
     }
+    // The user's own root picture is copied before ours replaces it.
+    takeUsersRootPicture();
     RootWindow root(m_display);
     std::vector<QRect> areas;
     for (const RandrMonitor& monitor : ReadRandrScreen(root).monitors) {
         const Rect& r = monitor.rect;
         areas.emplace_back(r.left, r.top, r.width(), r.height());
     }
-    root.setBackground(arrange(picture, root.size(), areas));
+    const std::uint32_t pixmap = root.setBackground(arrange(picture, root.size(), areas));
+    // So that the next run knows the root's picture for its own.
+    std::filesystem::create_directories(m_files.folder());
+    ReplaceFileAtomically(ownMark(), PixmapMark(root, pixmap) + "\n");
     // Saved only once the server has the picture, so a lost connection leaves
     // the saved wallpaper as it was.
     if (persist)

@@ -9,13 +9,18 @@
 #include <QRect>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace morvent {
 
 // An X server's root window, as desktop-less window managers use it. X keeps no
 // saved wallpaper, so the saved values, the profile and the background colour
-// are kept in DesktopFiles, in the emulated desktop's folder.
+// are kept in DesktopFiles, in the emulated desktop's folder. A picture another
+// setter (feh, hsetroot, nitrogen) published on the root since this program
+// last set it is the user's newest choice: it is copied into that folder before
+// the root changes, and saved as the wallpaper, shown pixel for pixel.
 class X11Desktop : public Desktop {
 public:
     // display: an X display name, empty for $DISPLAY; folder: the emulated desktop's folder.
@@ -42,10 +47,18 @@ public:
     std::string storageKey() const override { return m_files.storageKey(); }
 
 private:
+    // A root picture another setter published is copied and saved as the
+    // wallpaper, once per object; one this program set is left alone.
+    void takeUsersRootPicture() const;
+    std::filesystem::path rootCopy() const;
+    std::filesystem::path ownMark() const;
+
     QImage arrange(const QImage& picture, QSize screen, const std::vector<QRect>& monitors) const;
 
     std::string m_display;
-    DesktopFiles m_files;
+    // Written when the root picture is taken, from the reading side too.
+    mutable DesktopFiles m_files;
+    mutable bool m_rootAsked = false;
 };
 
 } // namespace morvent

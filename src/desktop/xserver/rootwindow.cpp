@@ -4,6 +4,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,50 @@ std::uint32_t Channel(int value, std::uint32_t mask)
                                      ? std::uint32_t(value) >> (8 - bits)
                                      : (std::uint32_t(value) << (bits - 8)) | (std::uint32_t(value) >> (16 - bits));
     return (scaled << shift) & mask;
+}
+
+// The pixel layout of the root window's visual.
+PixelLayout ReadPixelLayout(xcb_connection_t* c, xcb_screen_t* screen, const std::string& name)
+{
+    PixelLayout layout;
+    layout.msbFirst = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
+    bool found = false;
+    for (auto d = xcb_screen_allowed_depths_iterator(screen); d.rem && !found; xcb_depth_next(&d)) {
+        if (d.data->depth != screen->root_depth)
+            continue;
+        for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
+            if (v.data->visual_id != screen->root_visual)
+                continue;
+            if (v.data->_class != XCB_VISUAL_CLASS_TRUE_COLOR && v.data->_class != XCB_VISUAL_CLASS_DIRECT_COLOR)
+                throw DesktopError("The X display '" + name + "' has no true-colour root window");
+            layout.masks[0] = v.data->red_mask;
+            layout.masks[1] = v.data->green_mask;
+            layout.masks[2] = v.data->blue_mask;
+            found = true;
+            break;
+        }
+    }
+    for (auto f = xcb_setup_pixmap_formats_iterator(xcb_get_setup(c)); f.rem; xcb_format_next(&f)) {
+        if (f.data->depth == screen->root_depth) {
+            layout.bitsPerPixel = f.data->bits_per_pixel;
+            layout.scanlinePad = f.data->scanline_pad;
+        }
+    }
+    const int bytesPerPixel = layout.bitsPerPixel / 8;
+    if (!found || layout.bitsPerPixel % 8 != 0 || bytesPerPixel < 1 || bytesPerPixel > 4 || layout.scanlinePad <= 0)
+        throw DesktopError("The root window of the X display '" + name +
+                           "' has a pixel format this program cannot draw");
+    return layout;
+}
+
+// The 8-bit channel a visual's mask holds in value.
+int ChannelOf(std::uint32_t value, std::uint32_t mask)
+{
+    if (mask == 0)
+        return 0;
+    const int bits = std::popcount(mask);
+    const std::uint32_t raw = (value & mask) >> std::countr_zero(mask);
+    return bits >= 8 ? int(raw >> (bits - 8)) : int(raw * 255 / ((1u << bits) - 1));
 }
 
 } // namespace
@@ -111,7 +156,7 @@ std::optional<std::uint32_t> RootWindow::cardinal(const char* property) const
     return value;
 }
 
-void RootWindow::setBackground(const QImage& picture)
+std::uint32_t RootWindow::setBackground(const QImage& picture)
 {
     xcb_connection_t* c = m_connection;
     const xcb_window_t root = m_screen->root;
@@ -127,35 +172,8 @@ void RootWindow::setBackground(const QImage& picture)
             throw DesktopError(lost);
     };
 
-    // The pixel layout of the root window's visual.
-    PixelLayout layout;
-    layout.msbFirst = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
-    bool found = false;
-    for (auto d = xcb_screen_allowed_depths_iterator(m_screen); d.rem && !found; xcb_depth_next(&d)) {
-        if (d.data->depth != m_screen->root_depth)
-            continue;
-        for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v)) {
-            if (v.data->visual_id != m_screen->root_visual)
-                continue;
-            if (v.data->_class != XCB_VISUAL_CLASS_TRUE_COLOR && v.data->_class != XCB_VISUAL_CLASS_DIRECT_COLOR)
-                throw DesktopError("The X display '" + m_name + "' has no true-colour root window");
-            layout.masks[0] = v.data->red_mask;
-            layout.masks[1] = v.data->green_mask;
-            layout.masks[2] = v.data->blue_mask;
-            found = true;
-            break;
-        }
-    }
-    for (auto f = xcb_setup_pixmap_formats_iterator(xcb_get_setup(c)); f.rem; xcb_format_next(&f)) {
-        if (f.data->depth == m_screen->root_depth) {
-            layout.bitsPerPixel = f.data->bits_per_pixel;
-            layout.scanlinePad = f.data->scanline_pad;
-        }
-    }
+    const PixelLayout layout = ReadPixelLayout(c, m_screen, m_name);
     const int bytesPerPixel = layout.bitsPerPixel / 8;
-    if (!found || layout.bitsPerPixel % 8 != 0 || bytesPerPixel < 1 || bytesPerPixel > 4 || layout.scanlinePad <= 0)
-        throw DesktopError("The root window of the X display '" + m_name +
-                           "' has a pixel format this program cannot draw");
 
     // The properties as the earlier setter left them.
     auto internAtom = [&](const char* atomName) {
@@ -249,6 +267,71 @@ void RootWindow::setBackground(const QImage& picture)
     xcb_flush(c);
     if (xcb_connection_has_error(c))
         throw DesktopError(lost);
+    return pixmap;
+}
+
+std::optional<std::uint32_t> RootWindow::publishedPixmap() const
+{
+    xcb_connection_t* c = m_connection;
+    for (const char* property : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"}) {
+        const xcb_atom_t atom = existingAtom(property);
+        if (atom == XCB_ATOM_NONE)
+            continue;
+        auto reply = OwnReply(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, m_screen->root, atom, XCB_ATOM_PIXMAP, 0, 1), nullptr));
+        if (!reply)
+            throw DesktopError("The connection to the X display '" + m_name + "' was lost");
+        if (reply->type == XCB_ATOM_PIXMAP && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4) {
+            xcb_pixmap_t id;
+            std::memcpy(&id, xcb_get_property_value(reply.get()), sizeof id);
+            if (id != XCB_NONE)
+                return id;
+        }
+    }
+    return std::nullopt;
+}
+
+QImage RootWindow::pixmapImage(std::uint32_t pixmap) const
+{
+    xcb_connection_t* c = m_connection;
+    // Gone, or not a picture of the root's depth: nothing to read.
+    const auto geometry = OwnReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, pixmap), nullptr));
+    if (!geometry || geometry->depth != m_screen->root_depth || geometry->width == 0 || geometry->height == 0)
+        return {};
+    const PixelLayout layout = ReadPixelLayout(c, m_screen, m_name);
+    const int width = geometry->width;
+    const int height = geometry->height;
+    const int bytesPerPixel = layout.bitsPerPixel / 8;
+    const std::size_t stride = std::size_t((width * layout.bitsPerPixel + layout.scanlinePad - 1) / layout.scanlinePad *
+                                           layout.scanlinePad / 8);
+    QImage image(width, height, QImage::Format_RGB32);
+    // Row by row, in replies of a size every server sends.
+    const int rowsPerReply = std::max(1, int((std::size_t(1) << 22) / std::max<std::size_t>(stride, 1)));
+    for (int top = 0; top < height; top += rowsPerReply) {
+        const int rows = std::min(rowsPerReply, height - top);
+        const auto reply = OwnReply(
+            xcb_get_image_reply(c,
+                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, 0, std::int16_t(top),
+                                              std::uint16_t(width), std::uint16_t(rows), ~0u),
+                                nullptr));
+        if (!reply || std::size_t(xcb_get_image_data_length(reply.get())) < stride * std::size_t(rows))
+            return {};
+        const std::uint8_t* data = xcb_get_image_data(reply.get());
+        for (int y = 0; y < rows; ++y) {
+            const std::uint8_t* in = data + stride * std::size_t(y);
+            auto* out = reinterpret_cast<QRgb*>(image.scanLine(top + y));
+            for (int x = 0; x < width; ++x, in += bytesPerPixel) {
+                std::uint32_t value = 0;
+                for (int b = 0; b < bytesPerPixel; ++b) {
+                    const int byte = layout.msbFirst ? bytesPerPixel - 1 - b : b;
+                    value |= std::uint32_t(in[byte]) << (8 * b);
+                }
+                out[x] = qRgb(ChannelOf(value, layout.masks[0]), ChannelOf(value, layout.masks[1]),
+                              ChannelOf(value, layout.masks[2]));
+            }
+        }
+    }
+    return image;
 }
 
 } // namespace morvent

@@ -45,8 +45,15 @@ public:
     // root's size, makes it the root window's background and names it in
     // _XROOTPMAP_ID and ESETROOT_PMAP_ID, so that pseudo-transparent programs find
     // it. The pixmap outlives the connection; the one an earlier setter left
-    // behind is freed when both properties named it.
-    void setBackground(const QImage& picture);
+    // behind is freed when both properties named it. Returns the new pixmap.
+    std::uint32_t setBackground(const QImage& picture);
+
+    // The pixmap a background setter (feh, hsetroot, this program) published:
+    // the one _XROOTPMAP_ID names, else ESETROOT_PMAP_ID's.
+    std::optional<std::uint32_t> publishedPixmap() const;
+    // What a pixmap of the root's depth holds; a null image when it is gone or
+    // of another depth.
+    QImage pixmapImage(std::uint32_t pixmap) const;
 
 private:
     std::string m_name;

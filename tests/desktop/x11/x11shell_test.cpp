@@ -190,5 +190,88 @@ TEST_F(X11ShellTest, RestoreShowsEveryMonitorAsItWas)
     EXPECT_EQ(test::ChangedArea(after, m_before), QRect()) << "the monitors do not show what they had";
 }
 
+struct SetterCase {
+    const char* description;
+    const char* setter; // the command that sets the root, the picture's path after it
+};
+
+void PrintTo(const SetterCase& row, std::ostream* out)
+{
+    *out << row.description;
+}
+
+class X11ShellSetter : public X11ShellTest, public ::testing::WithParamInterface<SetterCase> {};
+
+// A user of a plain window manager sets the root with feh or hsetroot and has
+// never picked a picture in this program: the calendar goes on that picture,
+// and Restore and the window's end give the root back pixel for pixel.
+TEST_P(X11ShellSetter, CalendarGoesOnTheUsersRootPictureAndRestoreGivesItBack)
+{
+    const std::string setter = GetParam().setter;
+    if (!test::HaveProgram(setter.substr(0, setter.find(' '))))
+        GTEST_SKIP() << setter << " is missing; scripts/setup-desktops.sh installs it";
+    static const test::MonitorLayout kOneScreen{
+        "one screen", 640, 400, {{"screen", QRect(0, 0, 640, 400), true, true}}};
+    m_layout = &kOneScreen;
+    m_server = std::make_unique<test::Xvfb>(m_layout->width, m_layout->height);
+    QImage picture(160, 90, QImage::Format_RGB32);
+    picture.fill(QColor(30, 110, 170));
+    QPainter(&picture).fillRect(0, 0, 80, 45, QColor(200, 160, 40));
+    const std::string path = (home.root() / "from the setter.png").string();
+    ASSERT_TRUE(picture.save(QString::fromStdString(path)));
+    const std::string display = "DISPLAY=" + m_server->display();
+    const auto [set, output] = test::RunCommand(display + " HOME=" + home.root().string() + " " + setter + " '" + path +
+                                                "' 2>&1");
+    ASSERT_EQ(set, 0) << output;
+    m_before = screenshot();
+    ASSERT_EQ(QColor(m_before.pixel(m_layout->width - 5, m_layout->height - 5)), QColor(30, 110, 170))
+        << setter << " did not set the root";
+
+    Program draw(logs(), {"-OnlyDraw"}, session());
+    ASSERT_EQ(draw.wait(60s), 0) << draw.err();
+    const QImage drawn = screenshot();
+    save(drawn, std::string(GetParam().description) + "-calendar");
+    const QRect calendar = test::ChangedArea(m_before, drawn);
+    ASSERT_FALSE(calendar.isEmpty()) << "no calendar was drawn";
+    EXPECT_GT(test::PixelsOf(drawn, kSundayRed, calendar), 20) << "no Sunday red";
+    EXPECT_LT(test::DifferingPixels(drawn, m_before), long(m_layout->width) * m_layout->height / 3)
+        << "the calendar is not on the user's picture";
+
+    IniSettingsStore store(home.settingsFile());
+    WriteSetting(store, "StartupCheck", "1");
+    Program window(logs(), {}, session());
+    const auto [found,
+                ids] = test::RunCommand(display + " timeout 30 xdotool search --sync --onlyvisible --name '^Morvent$'");
+    ASSERT_EQ(found, 0) << window.err();
+    const std::string id = ids.substr(0, ids.find('\n'));
+    const auto background = [&] {
+        const test::XClient client(m_server->display());
+        const auto pixmap = client.pixmapIn("_XROOTPMAP_ID");
+        return pixmap ? client.image(*pixmap, QRect(0, 0, m_layout->width, m_layout->height))
+                            .convertToFormat(QImage::Format_RGB32)
+                      : QImage();
+    };
+    for (int press = 0; press < 6 && background() != m_before; ++press) {
+        const auto [pressed,
+                    keyOutput] = test::RunCommand(display + " xdotool windowfocus --sync " + id + " key alt+r");
+        ASSERT_EQ(pressed, 0) << keyOutput;
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        while (background() != m_before && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(test::ChangedArea(background(), m_before), QRect()) << "Restore did not give the picture back";
+    window.terminate();
+    EXPECT_NE(window.wait(30s), std::nullopt);
+    const QImage after = screenshot();
+    save(after, std::string(GetParam().description) + "-restored");
+    EXPECT_EQ(test::ChangedArea(after, m_before), QRect()) << "the root is not what the setter had set";
+}
+
+const SetterCase kSetterCases[] = {
+    {"feh", "feh --no-fehbg --bg-scale"},
+    {"hsetroot", "hsetroot -fill"},
+};
+INSTANTIATE_TEST_SUITE_P(Table, X11ShellSetter, ::testing::ValuesIn(kSetterCases), test::CaseName{});
+
 } // namespace
 } // namespace morvent
