@@ -3,6 +3,7 @@
 #include "desktop/desktop.h"
 #include "desktop/desktopwrite.h"
 #include "desktop/recordfile.h"
+#include "desktop/sway/swaybackground.h"
 
 #include <fcntl.h>
 #include <linux/close_range.h>
@@ -127,25 +128,7 @@ bool StillRuns(const ProcessStamp& stamp, const fs::path& proc)
 
 std::vector<std::string> CommandLineOf(pid_t pid, const fs::path& proc)
 {
-    std::ifstream in(proc / std::to_string(pid) / "cmdline", std::ios::binary);
-    std::string text;
-    char buffer[4096];
-    do {
-        in.read(buffer, sizeof(buffer));
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    } while (in);
-    if (in.bad())
-        return {};
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    while (start < text.size()) {
-        const auto end = text.find('\0', start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return parts;
+    return NulSeparated(proc / std::to_string(pid) / "cmdline");
 }
 
 void StopStamped(const ProcessStamp& stamp)

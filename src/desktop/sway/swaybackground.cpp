@@ -15,31 +15,6 @@
 namespace morvent {
 namespace {
 
-std::vector<std::string> NulSeparated(const std::filesystem::path& file)
-{
-    // Read through the stream, which turns a read error into its bad state:
-    // a process that leaves while it is read (ESRCH) is simply passed over.
-    std::ifstream in(file, std::ios::binary);
-    std::string text;
-    char buffer[4096];
-    do {
-        in.read(buffer, sizeof(buffer));
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    } while (in);
-    if (in.bad())
-        return {};
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    while (start < text.size()) {
-        const auto end = text.find('\0', start);
-        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return parts;
-}
-
 // The process's start time in clock ticks (field 22 of its stat file), so the
 // newest of several swaybg processes wins while an old one is still leaving.
 unsigned long long StartTime(const std::filesystem::path& stat)
@@ -64,6 +39,31 @@ constexpr ArrangementWord<std::string_view> kModes[] = {
 };
 
 } // namespace
+
+std::vector<std::string> NulSeparated(const std::filesystem::path& file)
+{
+    // Read through the stream, which turns a read error into its bad state:
+    // a process that leaves while it is read (ESRCH) is simply passed over.
+    std::ifstream in(file, std::ios::binary);
+    std::string text;
+    char buffer[4096];
+    do {
+        in.read(buffer, sizeof(buffer));
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    } while (in);
+    if (in.bad())
+        return {};
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    while (start < text.size()) {
+        const auto end = text.find('\0', start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return parts;
+}
 
 std::optional<SavedArrangement> ArrangementOfMode(const std::string& mode)
 {

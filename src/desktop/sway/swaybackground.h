@@ -78,6 +78,10 @@ std::vector<SwayOutput> ActiveOutputs(const QJsonDocument& outputs);
 // the output alone).
 SwayBackground BackgroundOfOutput(const std::vector<SwayBackground>& backgrounds, const SwayOutput& output);
 
+// The NUL-separated strings of a file of /proc (cmdline, environ); empty when
+// it cannot be read, as when the process has left.
+std::vector<std::string> NulSeparated(const std::filesystem::path& file);
+
 // The command line of the newest swaybg that belongs to the sway listening on
 // socketPath (its environment names that socket), without the program's name;
 // empty when none runs. Only processes of this user can be read.
