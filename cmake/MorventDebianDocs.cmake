@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack on the staged tree before it is packed: the copyright and
 # changelog Debian asks for, and the manual gzipped as Debian keeps manuals.
 file(GLOB_RECURSE staged_manuals "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/man/man1/morvent.1")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by `cmake --install`: writes the refresh service with the installed
 # program's path. MORVENT_BINDIR, MORVENT_USER_UNIT_DIR and
 # MORVENT_SERVICE_TEMPLATE_FILE are set by the install code before it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # morvent_forbid_includes(FILES file... FOLDERS folder... [NO_QT])
 #
 # Keeps a layer to what it may see: the configuration fails when one of FILES

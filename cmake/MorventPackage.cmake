@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (cpack -G DEB, or scripts/make-deb.sh around it):
 # morvent_<version>_amd64.deb with the program, its menu entry, icon, manual,
 # sample wallpaper and the refresh timer's user units.

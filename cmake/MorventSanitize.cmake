@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sanitizer builds.
 #
 # MORVENT_SANITIZE: AddressSanitizer (with LeakSanitizer) and

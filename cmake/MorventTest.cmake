@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # morvent_add_test(NAME name SOURCES a.cpp ... LIBS lib... [LABELS unit|widget|x11|process] [QAPP])
 #
 # Every test runs with the offscreen Qt platform and a UTF-8 locale; the fixture

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The systemd user units that redraw the calendar after midnight.
 #
 # The service names the program by its installed path, which is only known at

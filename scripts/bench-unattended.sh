@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process benchmark of the unattended run on the emulated desktop, each
 # case against its floor, the two run in turn (A B A B ...) so that a machine
 # growing busier or quieter weighs on both alike. The floors:

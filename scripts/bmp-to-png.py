@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Converts an uncompressed 24- or 32-bit Windows bitmap to PNG (standard library only).
 Usage: bmp-to-png.py input.bmp output.png"""
 import struct

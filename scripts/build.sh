@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds into build/ (or the folder given as the first argument,
 # with further arguments passed to CMake). MORVENT_WERROR=ON in the environment
 # turns warnings into errors (OFF turns that off again; unset leaves the folder's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that enter the Debian 13 system: mounts what programs
 # in a chroot need, and takes every mount down again, also on failure.
 #

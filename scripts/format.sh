@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats every C++ source of the tree with .clang-format (clang-format 14, as
 # Debian 12 has it). With --check nothing changes: it names each file that is not
 # formatted and fails if there is one.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the help window under a real X server (Xvfb), written to the
 # folder given (default: build/screenshots).
 set -euo pipefail

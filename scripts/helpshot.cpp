@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves pictures of the help window for a look by eye: a topic, the contents
 // and the contents filtered by a search word. Run by scripts/help-screenshots.sh.
 #include "ui/helpviewer.h"

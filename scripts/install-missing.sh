@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install-missing.sh NAME PACKAGE...: installs with apt-get, as root or through
 # sudo, those of the Debian packages that are not installed yet.
 set -euo pipefail

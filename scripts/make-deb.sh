@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package morvent_<version>_amd64.deb from a build folder
 # (build/ unless given), into that folder, and checks it with lintian when it
 # is installed (scripts/setup.sh installs it). Prints the package's path last.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the sample wallpaper (resources/wallpapers/morvent-sample.png): a dusk sky
 over layered hills, 1920 by 1080. Standard library only; the output is the same
 on every run."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs the main job: the unattended drawing ("morvent -onlydraw")
 # on a fresh emulated desktop in a scratch folder. Never touches your own settings
 # or desktop. Prints the path of a PNG of what that desktop then shows.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Sets values in a Morvent settings file (INI, values in [General]) for demos and
 scripts: set-setting.py FILE KEY=VALUE..."""
 import sys

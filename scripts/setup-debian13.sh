@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a Debian 13 (trixie) system with debootstrap (minbase) from the Debian
 # mirror apt uses here, with the libraries the program and its tests need and
 # the desktop programs the real-desktop tests start. The program and the tests

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, only when missing, the desktop programs the real-desktop tests start:
 # xfdesktop, plasmashell, pcmanfm-qt, sway and GNOME Shell, each headless or under
 # Xvfb, plus the Wayland platform of Qt. Kept apart from setup.sh because it is

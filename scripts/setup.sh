@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, only when missing, every Debian 12 package that building, testing and
 # running Morvent needs.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # test-debian13.sh [BUILD_FOLDER]: runs the program and the test programs built
 # here (default build/) inside the Debian 13 system of scripts/setup-debian13.sh,
 # with chroot, against that system's own desktops (xfdesktop 4.20, sway 1.10) and

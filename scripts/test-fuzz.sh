@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each for a few
 # seconds (MORVENT_FUZZ_SECONDS, default 5) from its seed corpus in tests/fuzz.
 set -euo pipefail

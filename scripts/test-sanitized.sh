@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds every test with AddressSanitizer (and LeakSanitizer) and
 # UndefinedBehaviorSanitizer into build-asan/ and runs them; any report fails.
 # Lightly optimised: the sanitizers' checks matter here, not the speed.

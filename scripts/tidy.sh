@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy with the checks of .clang-tidy on every source of src/, two
 # at a time (MORVENT_TIDY_JOBS changes that), with the compile commands of a
 # built folder (build/ unless another is given). Any finding fails the run.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the settings window, its dialogs and editors, message boxes and
 # the font and colour dialogs, taken on a virtual X display with the real fonts,
 # once in each language the program speaks (DIR/zh_TW, DIR/ja_JP, DIR/en_US):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DREADME=<README.md> -DLAYERS=<the layers, comma separated> -P layerorder.cmake
 #
 # Fails when the README's sentence on the libraries' order names other layers,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the calendar onto a 4K wallpaper: three month blocks with every text
 // shadowed and every day boxed, the heaviest drawing a user can ask for.
 #include "render/monthblock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_floor_decode PICTURE OUT.bmp
 //     the floor of an unattended run on a screen-sized picture: Qt decodes the
 //     picture and writes it as a bitmap, and nothing else.

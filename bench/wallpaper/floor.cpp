@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_wallpaper_floor make-inputs FOLDER
 //     writes the benchmark's wallpapers: a 3840x2160 JPEG, a 1280x720 PNG and a
 //     64x64 BMP, drawn from gradients, and camera-sized JPEGs with the detail of

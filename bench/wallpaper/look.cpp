@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench_wallpaper_look PICTURE WIDTH HEIGHT
 //     how far the stretched base image, decoded at the size shown, is from the
 //     whole picture decoded and stretched smoothly by QPainter (the drawing of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/desktopchoice.h"
 #include "base/asciitext.h"
 #include "desktop/desktop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/settingseditor.h"
 
 #include "base/prompts.h"

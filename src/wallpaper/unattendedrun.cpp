@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "wallpaper/unattendedrun.h"
 
 #include "platform/erroredge.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program, run as real processes in a private home.
 #include "platform/instancelock.h"
 #include "settings/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refresh timer's runs of the built program (MORVENT_REFRESH set, as the
 // service sets it), in a private home.
 #include "platform/instancelock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/translatable.h"
 #include "platform/qttranslations.h"
 #include "support/casename.h"

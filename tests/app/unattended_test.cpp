@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "morvent -onlydraw" as a real process on an emulated desktop.
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"

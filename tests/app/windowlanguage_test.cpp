@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/erroredge.h"
 #include "platform/qtprompts.h"
 #include "platform/qttranslations.h"

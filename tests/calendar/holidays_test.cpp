@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/holidays.h"
 #include "settings/store.h"
 #include "support/casename.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/desktop.h"
 #include "desktop/desktopchoice.h"
 #include "desktop/emulated/emulateddesktop.h"

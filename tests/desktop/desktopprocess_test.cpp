@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unattended run of the built program on real desktops, checked against
 // what the same run shows on the emulated desktop.
 #include "desktop/emulated/emulateddesktop.h"

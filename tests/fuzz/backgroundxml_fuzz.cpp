@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GNOME's background XML (a picture or a timed slideshow) as any file may hold
 // it: the picture for a moment is a path or nothing, never a crash or a hang.
 #include "fuzzsupport.h"

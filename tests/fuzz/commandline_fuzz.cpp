@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the input is the arguments, separated by NUL bytes. Only the
 // first counts; it asks for help, the version, the unattended run by the word or
 // by naming an existing file that is no folder, or else the interactive run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulated desktop's own files: the input is both desktop.conf and win.ini.
 // Reading never fails; a value written is read back, or the write fails with the
 // desktop's error; the screen stays within bounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextToColor, ColorToText and the integer readers on any text, checked against
 // each other and against the standard library's own number parsing.
 #include "fuzzsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored holiday lists: each input line is one of "Holiday1" to "Holiday12"
 // (fewer lines leave the later months missing). Whatever loads must save and load
 // again unchanged, and the equinox days must keep every list well formed.

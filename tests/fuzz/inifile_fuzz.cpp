@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI codec on any bytes. A file comes back byte for byte when nothing is
 // changed; a value set is read back and every other value of the file stays as it
 // was; and any text survives being written as a value and read again.

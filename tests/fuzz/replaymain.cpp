@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over saved inputs without libFuzzer, for the builds that are
 // not made with clang: each argument is a file or a folder of files.
 #include <algorithm>

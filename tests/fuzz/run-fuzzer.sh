@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one libFuzzer target for a bounded time from its committed seed corpus.
 # New inputs go to a scratch folder, never into the committed corpus; an input
 # that fails is kept in the artifacts folder and named in the output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file as any program or person may have left it. Reading gives a
 // value or the store's error; a write either fails and leaves the file exactly as
 // it was, or is read back while every other value stays as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special-day records. Any stored value cuts into six fields in every code
 // page; records made of whole characters without the separator come back
 // unchanged from a join and a cut; a table loaded from any values saves and loads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package, built by scripts/make-deb.sh from this build folder,
 // unpacked into a scratch root and its program run there.
 #include "support/command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/folders.h"
 #include "platform/instancelock.h"
 #include "support/temphome.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program ended at each step of a drawing, by SIGKILL and by SIGTERM,
 // on the emulated desktop and on an X server: the next start always finds the
 // user's wallpaper and origins exactly as they were.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files made to hurt: pictures that lie, settings of random bytes, special days of
 // megabytes, desktops of absurd size. Each gives the program's error or its
 // default, never a crash, a hang or memory without bound.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A link planted where the program writes its calendar bitmap or a shortcut: the
 // program replaces the link with its own file and never writes what the link
 // points to, whether that exists or not.

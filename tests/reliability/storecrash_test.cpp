@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store under processes that die in the middle of a write and under
 // processes that write at the same time. The writers are separate programs
 // (morvent_storewriter) that report each write that has returned.

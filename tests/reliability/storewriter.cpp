@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes runs of values through the INI settings store for the crash tests, and
 // reports each write that has returned by printing its step on standard output.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/monthblock.h"
 #include "render/qtcanvas.h"
 #include "support/casename.h"

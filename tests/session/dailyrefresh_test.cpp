@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refresh timer's runs: one on day D, one just after midnight on D+1 and a
 // second one that day, as the timer and a resume would start them.
 #include "session/reminders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop with a dark style of its own gets the calendar on its dark picture
 // too, so that neither style's picture is replaced by the other's.
 #include "support/pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unattended drawing of a new store colours Japan's national holidays of
 // every day's own year, found where the layout puts each day in the picture.
 #include "render/blocklayout.h"

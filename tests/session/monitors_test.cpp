@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar on the monitor the user chose: on a picture spanning every
 // monitor, only that monitor's area gets it; on a desktop with a picture per
 // monitor, choosing another monitor gives the one left its own picture back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's wallpaper survives runs that end early, fail or meet a store that
 // takes no writes.
 #include "desktop/desktop.h"

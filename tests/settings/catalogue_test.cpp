@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/catalogue.h"
 #include "settings/inisettingsstore.h"
 #include "support/casename.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the settings store keeps, as it writes them, as QSettings wrote them
 // and as people write them by hand.
 #include "inistorefixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shortcuts/shortcuts.h"
 
 #include "settings/catalogue.h"

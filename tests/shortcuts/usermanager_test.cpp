@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The refresh timer in a real systemd user manager of its own, under a scratch
 // runtime folder: the timer, found missed (a midnight slept through), starts
 // the service, which runs the built program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settingstable.h"
 #include "support/casename.h"
 #include "ui/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor drop-down on the third page, chosen with real key presses: the
 // choice is stored, and the position bars and the layout picker take the
 // chosen monitor's size.

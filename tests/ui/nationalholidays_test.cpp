@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Japan's national holidays in the settings window: the check box beside the
 // equinox box, the holiday list and the holiday dialog.
 #include "support/oldstore.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily refresh check box on the third page, pressed with real events.
 #include "shortcuts/refreshtimer.h"
 #include "windowfixture.h"

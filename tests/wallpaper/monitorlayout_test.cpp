@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One picture over several monitors: where the calendar's monitor lies in it,
 // and the wallpaper laid out on each monitor as a spanning desktop shows it.
 #include "support/casename.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures as cameras and editors make them, and as damaged or hostile files
 // come: each is drawn as a desktop shows it, or refused with the reason.
 #include "wallpaper/baseimage.h"

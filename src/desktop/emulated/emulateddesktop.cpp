@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/emulated/emulateddesktop.h"
 #include "desktop/desktopwrite.h"
 #include "desktop/plainpicture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GLib's headers come before Qt's: Qt's "signals" macro would break them.
 #include <gio/gio.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/gnome/screensize.h"
 #include "desktop/gnome/displayconfig.h"
 #include "desktop/xserver/rootwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/kde/kdedesktop.h"
 #include "desktop/xserver/randr.h"
 #include "desktop/xserver/rootwindow.h"

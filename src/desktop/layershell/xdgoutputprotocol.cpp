@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The xdg-output protocol's interfaces, as wayland-scanner writes them in C:
 // the header first, so that the definitions keep their external C names.
 extern "C" {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/lxqt/pcmanfmclient.h"
 #include "desktop/xserver/rootwindow.h"
 #include "desktop/xserver/xcbreply.h"

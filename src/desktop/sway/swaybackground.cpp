@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/sway/swaybackground.h"
 #include "desktop/desktop.h"
 #include "desktop/savedarrangement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/x11/x11desktop.h"
 #include "desktop/plainpicture.h"
 #include "desktop/savedarrangement.h"

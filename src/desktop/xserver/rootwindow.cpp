@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/xserver/rootwindow.h"
 #include "desktop/desktop.h"
 #include "desktop/xserver/xcbreply.h"

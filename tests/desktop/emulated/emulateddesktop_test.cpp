@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/emulated/emulateddesktop.h"
 #include "support/casename.h"
 #include "support/temphome.h"

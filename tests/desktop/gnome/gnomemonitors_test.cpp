@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GNOME backend on several monitors of a real GNOME Shell: the calendar on
 // the monitor the user chose, the others as they were, and GNOME's arrangement
 // of the user's picture on each monitor reproduced.

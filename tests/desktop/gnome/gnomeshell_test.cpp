@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GNOME backend against a real GNOME Shell, started headless on a Wayland
 // virtual monitor by the test itself.
 #include <gio/gio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out the shell's virtual monitors, through Mutter's display configuration.
 #include <gio/gio.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plasma with several screens, from answers its scripting gives: which
 // screens become which monitors, and that only the chosen screen's desktops
 // are read, shown on and put back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program on a real Plasma desktop: the unattended run shows the
 // calendar on the user's picture, Restore in the settings window brings the
 // picture back, and without plasmashell the run fails and changes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // plasmashell itself, started under Xvfb on a private session bus.
 #include "desktop/desktop.h"
 #include "desktop/kde/kdedesktop.h"

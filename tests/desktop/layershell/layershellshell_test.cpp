@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on a real headless sway that presents itself as a plain
 // layer-shell compositor (no sway socket, no desktop name): the registry is
 // asked, the calendar is shown by a swaybg of the program's own on the chosen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The client against the real pcmanfm-qt under Xvfb on a private session bus.
 #include "desktop/desktop.h"
 #include "desktop/lxqt/pcmanfmclient.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program on pcmanfm-qt's real desktop, under Xvfb on a private
 // session bus: it draws the calendar on the user's picture, the settings
 // window's Restore button brings the picture back, and a desktop that is not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What sway hands swaybg, the command that sets a background, and the
 // monitors from sway's outputs, against small fixtures.
 #include "desktop/desktop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The IPC client against a real headless sway: the monitor, and picture
 // paths that would run commands or expand if they reached sway unquoted.
 #include "desktop/desktop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several outputs on a real headless sway, of different sizes, one left of and
 // one above the primary (the first output), one of them at scale 2, each with a
 // picture of the user's own: the unattended run draws the calendar on the

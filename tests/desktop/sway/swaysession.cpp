@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "swaysession.h"
 
 #include "desktop/sway/swaybackground.h"

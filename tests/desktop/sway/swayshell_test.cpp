@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on a real headless sway with no X server: the unattended run
 // shows the calendar through sway's own background, the settings window is a
 // native Wayland window, and its Restore button (pressed on a keyboard sway

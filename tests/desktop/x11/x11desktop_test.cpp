@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/emulated/emulateddesktop.h"
 #include "desktop/gnome/screensize.h"
 #include "desktop/x11/x11desktop.h"

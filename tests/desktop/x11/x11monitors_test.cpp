@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The root window of an Xvfb with several RandR monitors.
 #include "desktop/x11/x11desktop.h"
 #include "monitorlayout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program on an Xvfb root window with several RandR monitors, checked
 // by what the root shows.
 #include "desktop/x11/x11desktop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program on a real xfdesktop under Xvfb, checked by what the screen
 // shows.
 #include "monitorlayout.h"

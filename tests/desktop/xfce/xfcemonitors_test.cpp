@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Xfce backend's monitors against the real xfconfd and xfdesktop: what it
 // reads and writes for each monitor's backdrop.
 #include "desktop/xfce/xfcedesktop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The xfconf client against the real xfconfd on a private session bus.
 #include "desktop/desktop.h"
 #include "desktop/xfce/xfconfchannel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/xserver/randr.h"
 #include "desktop/xserver/rootwindow.h"
 #include "support/command.h"

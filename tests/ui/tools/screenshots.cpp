@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves pictures of the settings window's pages, its dialogs and the holiday and
 // special-day editors, for a person to look at. Runs on a private in-memory store and a fake
 // desktop, so it touches nothing of the user's. Usage: morvent_ui_screenshots DIR
