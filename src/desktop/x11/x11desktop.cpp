@@ -46,12 +46,16 @@ namespace {
 // get the same id.
 std::string PixmapMark(const RootWindow& root, std::uint32_t pixmap)
 {
-    const QImage image = root.pixmapImage(pixmap);
-    if (image.isNull())
+    const QSize size = root.pixmapSize(pixmap);
+    if (size.isEmpty())
         return {};
-    const auto* row = reinterpret_cast<const char*>(image.constScanLine(image.height() / 2));
-    const std::size_t hash = std::hash<std::string_view>{}(std::string_view(row, std::size_t(image.bytesPerLine())));
-    return std::to_string(pixmap) + " " + std::to_string(image.width()) + "x" + std::to_string(image.height()) + " " +
+    // One row read back, not the whole root (tens of megabytes at 4K).
+    const QImage row = root.pixmapImage(pixmap, size.height() / 2, 1);
+    if (row.isNull())
+        return {};
+    const auto* bytes = reinterpret_cast<const char*>(row.constScanLine(0));
+    const std::size_t hash = std::hash<std::string_view>{}(std::string_view(bytes, std::size_t(row.bytesPerLine())));
+    return std::to_string(pixmap) + " " + std::to_string(size.width()) + "x" + std::to_string(size.height()) + " " +
            std::to_string(hash);
 }
 

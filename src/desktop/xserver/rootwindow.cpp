@@ -292,24 +292,33 @@ std::optional<std::uint32_t> RootWindow::publishedPixmap() const
     return std::nullopt;
 }
 
-QImage RootWindow::pixmapImage(std::uint32_t pixmap) const
+QSize RootWindow::pixmapSize(std::uint32_t pixmap) const
 {
     xcb_connection_t* c = m_connection;
     // Gone, or not a picture of the root's depth: nothing to read.
     const auto geometry = OwnReply(xcb_get_geometry_reply(c, xcb_get_geometry(c, pixmap), nullptr));
     if (!geometry || geometry->depth != m_screen->root_depth || geometry->width == 0 || geometry->height == 0)
         return {};
+    return {geometry->width, geometry->height};
+}
+
+QImage RootWindow::pixmapImage(std::uint32_t pixmap, int firstRow, int rowCount) const
+{
+    xcb_connection_t* c = m_connection;
+    const QSize size = pixmapSize(pixmap);
+    if (size.isEmpty() || firstRow < 0 || firstRow >= size.height())
+        return {};
     const PixelLayout layout = ReadPixelLayout(c, m_screen, m_name);
-    const int width = geometry->width;
-    const int height = geometry->height;
+    const int width = size.width();
+    const int end = rowCount < 0 ? size.height() : std::min(size.height(), firstRow + rowCount);
     const int bytesPerPixel = layout.bitsPerPixel / 8;
     const std::size_t stride = std::size_t((width * layout.bitsPerPixel + layout.scanlinePad - 1) / layout.scanlinePad *
                                            layout.scanlinePad / 8);
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width, end - firstRow, QImage::Format_RGB32);
     // Row by row, in replies of a size every server sends.
     const int rowsPerReply = std::max(1, int((std::size_t(1) << 22) / std::max<std::size_t>(stride, 1)));
-    for (int top = 0; top < height; top += rowsPerReply) {
-        const int rows = std::min(rowsPerReply, height - top);
+    for (int top = firstRow; top < end; top += rowsPerReply) {
+        const int rows = std::min(rowsPerReply, end - top);
         const auto reply = OwnReply(
             xcb_get_image_reply(c,
                                 xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, 0, std::int16_t(top),
@@ -320,7 +329,7 @@ QImage RootWindow::pixmapImage(std::uint32_t pixmap) const
         const std::uint8_t* data = xcb_get_image_data(reply.get());
         for (int y = 0; y < rows; ++y) {
             const std::uint8_t* in = data + stride * std::size_t(y);
-            auto* out = reinterpret_cast<QRgb*>(image.scanLine(top + y));
+            auto* out = reinterpret_cast<QRgb*>(image.scanLine(top - firstRow + y));
             for (int x = 0; x < width; ++x, in += bytesPerPixel) {
                 std::uint32_t value = 0;
                 for (int b = 0; b < bytesPerPixel; ++b) {

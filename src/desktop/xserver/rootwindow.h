@@ -52,9 +52,12 @@ public:
     // The pixmap a background setter (feh, hsetroot, this program) published:
     // the one _XROOTPMAP_ID names, else ESETROOT_PMAP_ID's.
     std::optional<std::uint32_t> publishedPixmap() const;
-    // What a pixmap of the root's depth holds; a null image when it is gone or
-    // of another depth.
-    QImage pixmapImage(std::uint32_t pixmap) const;
+    // The size of a pixmap of the root's depth; empty when it is gone or of
+    // another depth.
+    QSize pixmapSize(std::uint32_t pixmap) const;
+    // What rows firstRow.. of such a pixmap hold, rowCount of them (all to the
+    // bottom when negative); a null image when there is nothing to read.
+    QImage pixmapImage(std::uint32_t pixmap, int firstRow = 0, int rowCount = -1) const;
 
 private:
     std::string m_name;
