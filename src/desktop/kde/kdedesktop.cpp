@@ -62,34 +62,29 @@ Color ParseColor(const std::string& text, Color fallback)
     return named.isValid() ? Rgb(named.red(), named.green(), named.blue()) : fallback;
 }
 
-// The default of entry in the installed wallpaper plugin's configuration
-// schema (contents/config/main.xml); empty when there is none.
-std::string PluginDefault(const std::string& plugin, const char* entry)
+// The defaults of the installed wallpaper plugin's configuration schema
+// (contents/config/main.xml), by entry; empty when there is none.
+std::map<std::string, std::string> ReadPluginDefaults(const std::string& plugin)
 {
+    std::map<std::string, std::string> defaults;
     const QString schema = QStandardPaths::locate(
         QStandardPaths::GenericDataLocation,
         QStringLiteral("plasma/wallpapers/%1/contents/config/main.xml").arg(QString::fromStdString(plugin)));
     QFile file(schema);
     if (schema.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return {};
+        return defaults;
     QXmlStreamReader xml(&file);
-    bool inEntry = false;
+    std::string entry;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("entry"))
-            inEntry = xml.attributes().value(QLatin1String("name")) == QLatin1String(entry);
-        else if (inEntry && xml.isStartElement() && xml.name() == QLatin1String("default"))
-            return xml.readElementText().trimmed().toStdString();
+            entry = xml.attributes().value(QLatin1String("name")).toString().toStdString();
+        else if (!entry.empty() && xml.isStartElement() && xml.name() == QLatin1String("default"))
+            defaults.emplace(entry, xml.readElementText().trimmed().toStdString());
         else if (xml.isEndElement() && xml.name() == QLatin1String("entry"))
-            inEntry = false;
+            entry.clear();
     }
-    return {};
-}
-
-std::string DefaultFillMode()
-{
-    const std::string schema = PluginDefault(kPlasmaImagePlugin, "FillMode");
-    return schema.empty() ? kDefaultFillMode : schema;
+    return defaults;
 }
 
 // Plasma's default wallpaper package as an Image entry; "" when not installed.
@@ -99,16 +94,28 @@ std::string DefaultPackageEntry()
     return fs::is_directory(kDefaultPackage, error) ? ImageEntryFor(kDefaultPackage) : std::string();
 }
 
-Color PluginColor(const std::string& stored, const std::string& plugin, Color fallback)
-{
-    return ParseColor(stored, ParseColor(PluginDefault(plugin, "Color"), fallback));
-}
-
 } // namespace
 
 KdeDesktop::KdeDesktop(fs::path copies, fs::path record)
     : KeptWallpaperDesktop("kde", std::move(copies), std::move(record))
 {
+}
+
+const std::string& KdeDesktop::pluginDefault(const std::string& plugin, const std::string& entry) const
+{
+    static const std::string none;
+    // Read once per plugin: a drawing asks for several entries.
+    auto known = m_pluginDefaults.find(plugin);
+    if (known == m_pluginDefaults.end())
+        known = m_pluginDefaults.emplace(plugin, ReadPluginDefaults(plugin)).first;
+    const auto value = known->second.find(entry);
+    return value == known->second.end() ? none : value->second;
+}
+
+std::string KdeDesktop::defaultFillMode() const
+{
+    const std::string& schema = pluginDefault(kPlasmaImagePlugin, "FillMode");
+    return schema.empty() ? kDefaultFillMode : schema;
 }
 
 KdeDesktop::Screens KdeDesktop::screens() const
@@ -199,7 +206,7 @@ KeptWallpaperDesktop::Live KdeDesktop::readLive() const
     // An Image never set shows Plasma's own default wallpaper package.
     if (w.plugin == kPlasmaImagePlugin && w.image.empty())
         live.picture = DefaultPackageEntry();
-    live.arrangement = w.fillMode.empty() ? DefaultFillMode() : w.fillMode;
+    live.arrangement = w.fillMode.empty() ? defaultFillMode() : w.fillMode;
     if (live.arrangement == "6" && main.geometry) {
         const QSize size = QImageReader(QString::fromStdString(currentPicture(ImageEntryPath(w.image)))).size();
         if (size.width() > main.geometry->width() || size.height() > main.geometry->height())
@@ -228,7 +235,7 @@ void KdeDesktop::writeLive(const Live& live)
     // mode are shown without an entry.
     if (Extra(live, "image").empty() && wanted.image == DefaultPackageEntry())
         wanted.image.clear();
-    if (Extra(live, "fillMode").empty() && wanted.fillMode == DefaultFillMode())
+    if (Extra(live, "fillMode").empty() && wanted.fillMode == defaultFillMode())
         wanted.fillMode.clear();
     // Each desktop gets its own settings back when the main one is put back as
     // it was read; anything else goes to every desktop alike.
@@ -249,7 +256,7 @@ void KdeDesktop::writeLive(const Live& live)
             only->insert(d->id);
     }
     evaluate(WriteDesktopsScript(wanted, each, only,
-                                 {"", "", DefaultFillMode(), PluginDefault(kPlasmaImagePlugin, "Color")}));
+                                 {"", "", defaultFillMode(), pluginDefault(kPlasmaImagePlugin, "Color")}));
 }
 
 KeptWallpaperDesktop::Live KdeDesktop::showing(const std::string& picture, const Live& user) const
@@ -316,8 +323,8 @@ Color KdeDesktop::backgroundColor() const
     const Screens s = screens();
     const PlasmaDesktop& main = *chosenDesktops(s.desktops).front();
     if (main.wallpaper.plugin == kSolidPlugin)
-        return PluginColor(main.solidColor, kSolidPlugin, kDefaultSolidColor);
-    return PluginColor(main.wallpaper.color, kPlasmaImagePlugin, kDefaultImageColor);
+        return ParseColor(main.solidColor, ParseColor(pluginDefault(kSolidPlugin, "Color"), kDefaultSolidColor));
+    return ParseColor(main.wallpaper.color, ParseColor(pluginDefault(kPlasmaImagePlugin, "Color"), kDefaultImageColor));
 }
 
 Rect KdeDesktop::desktopRect() const

@@ -5,6 +5,8 @@
 #include "desktop/kde/plasmashell.h"
 #include "desktop/keptwallpaperdesktop.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace morvent {
@@ -61,7 +63,12 @@ private:
     // The chosen screen's desktops, main first; DesktopError when there is none.
     std::vector<const PlasmaDesktop*> chosenDesktops(const std::vector<PlasmaDesktop>& desktops) const;
 
+    // An entry's default in the installed wallpaper plugin's schema; "" when none.
+    const std::string& pluginDefault(const std::string& plugin, const std::string& entry) const;
+    std::string defaultFillMode() const;
+
     PlasmaShell m_shell;
+    mutable std::map<std::string, std::map<std::string, std::string>> m_pluginDefaults;
     // The chosen monitor's name while there are several; "" for all desktops.
 };
 

@@ -137,6 +137,20 @@ protected:
                                      .first == 0;
     }
 
+    // Plasma's desktops once the main one holds the user's wallpaper again
+    // (after 30 s, as they are).
+    static std::vector<PlasmaDesktop> desktopsOnceRestored(const test::PlasmaSession& plasma, const PlasmaWallpaper& user)
+    {
+        std::vector<PlasmaDesktop> desktops;
+        for (int tries = 0; tries < 120; ++tries) {
+            desktops = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
+            if (!desktops.empty() && desktops[0].wallpaper == user)
+                break;
+            std::this_thread::sleep_for(250ms);
+        }
+        return desktops;
+    }
+
     // Waits until what the screen shows is right.
     bool screenShows(const test::XClient& client, const std::function<bool(const QImage&)>& right, QImage* shot)
     {
@@ -208,13 +222,7 @@ TEST_F(KdeProcessTest, CalendarOnTheUsersPictureAndRestoreBringsItBack)
     ASSERT_TRUE(press(plasma.display(), "--name '^Morvent$'", "alt+r")) << window.err();
     // Plasma holds the user's own settings again, then the window goes so
     // that the whole screen can be seen.
-    std::vector<PlasmaDesktop> after;
-    for (int tries = 0; tries < 120; ++tries) {
-        after = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
-        if (!after.empty() && after[0].wallpaper == user)
-            break;
-        std::this_thread::sleep_for(250ms);
-    }
+    const std::vector<PlasmaDesktop> after = desktopsOnceRestored(plasma, user);
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after[0].wallpaper, user);
     window.terminate();
@@ -250,13 +258,7 @@ TEST_F(KdeProcessTest, RestoreLeavesNoEntryTheUserNeverHad)
 
     Program window(logs(), {}, plasmaSession(plasma.display()));
     ASSERT_TRUE(press(plasma.display(), "--name '^Morvent$'", "alt+r")) << window.err();
-    std::vector<PlasmaDesktop> after;
-    for (int tries = 0; tries < 120; ++tries) {
-        after = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
-        if (!after.empty() && after[0].wallpaper.image == user.image)
-            break;
-        std::this_thread::sleep_for(250ms);
-    }
+    const std::vector<PlasmaDesktop> after = desktopsOnceRestored(plasma, user);
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after[0].wallpaper, user);
     window.terminate();

@@ -130,6 +130,43 @@ protected:
         EXPECT_GT(test::PixelsOf(drawn, kSundayRed, calendar), 20) << "no Sunday red";
     }
 
+    // The picture the root's published pixmap holds; null when there is none.
+    QImage publishedBackground() const
+    {
+        const test::XClient client(m_server->display());
+        const auto pixmap = client.pixmapIn("_XROOTPMAP_ID");
+        return pixmap ? client.image(*pixmap, QRect(0, 0, m_layout->width, m_layout->height))
+                            .convertToFormat(QImage::Format_RGB32)
+                      : QImage();
+    }
+
+    // Opens the settings window, presses its Restore until the published
+    // picture is the one from before the calendar, and closes the window.
+    void restoreInWindow()
+    {
+        IniSettingsStore store(home.settingsFile());
+        WriteSetting(store, "StartupCheck", "1");
+        Program window(logs(), {}, session());
+        const std::string display = "DISPLAY=" + m_server->display();
+        const auto [found, ids] = test::RunCommand(
+            display + " timeout 30 xdotool search --sync --onlyvisible --name '^Morvent$'");
+        ASSERT_EQ(found, 0) << window.err();
+        const std::string id = ids.substr(0, ids.find('\n'));
+        // A window just mapped may not take keys yet: pressing again does no harm.
+        for (int press = 0; press < 6 && publishedBackground() != m_before; ++press) {
+            const auto [pressed,
+                        output] = test::RunCommand(display + " xdotool windowfocus --sync " + id + " key alt+r");
+            ASSERT_EQ(pressed, 0) << output;
+            const auto end = std::chrono::steady_clock::now() + 5s;
+            while (publishedBackground() != m_before && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_EQ(test::ChangedArea(publishedBackground(), m_before), QRect())
+            << "Restore did not give the picture back: " << window.err();
+        window.terminate();
+        EXPECT_NE(window.wait(30s), std::nullopt);
+    }
+
     const MonitorLayout* m_layout = nullptr;
     std::unique_ptr<test::Xvfb> m_server;
     QImage m_before;
@@ -158,34 +195,7 @@ TEST_F(X11ShellTest, RestoreShowsEveryMonitorAsItWas)
     start(test::TwoMonitors(), "LEFT");
     drawAndCheck(1, "two-monitors-calendar");
 
-    IniSettingsStore store(home.settingsFile());
-    WriteSetting(store, "StartupCheck", "1");
-    Program window(logs(), {}, session());
-    const std::string display = "DISPLAY=" + m_server->display();
-    const auto [found,
-                ids] = test::RunCommand(display + " timeout 30 xdotool search --sync --onlyvisible --name '^Morvent$'");
-    ASSERT_EQ(found, 0) << window.err();
-    const std::string id = ids.substr(0, ids.find('\n'));
-    // The settings window covers part of the screen; the root's own picture does not.
-    const auto background = [&] {
-        const test::XClient client(m_server->display());
-        const auto pixmap = client.pixmapIn("_XROOTPMAP_ID");
-        if (!pixmap)
-            return QImage();
-        return client.image(*pixmap, QRect(0, 0, m_layout->width, m_layout->height))
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    // A window just mapped may not take keys yet: pressing again does no harm.
-    for (int press = 0; press < 6 && background() != m_before; ++press) {
-        const auto [pressed, output] = test::RunCommand(display + " xdotool windowfocus --sync " + id + " key alt+r");
-        ASSERT_EQ(pressed, 0) << output;
-        const auto end = std::chrono::steady_clock::now() + 5s;
-        while (background() != m_before && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(100ms);
-    }
-    EXPECT_EQ(test::ChangedArea(background(), m_before), QRect()) << window.err();
-    window.terminate();
-    EXPECT_NE(window.wait(30s), std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(restoreInWindow());
     const QImage after = screenshot();
     save(after, "two-monitors-restored");
     EXPECT_EQ(test::ChangedArea(after, m_before), QRect()) << "the monitors do not show what they had";
@@ -238,31 +248,7 @@ TEST_P(X11ShellSetter, CalendarGoesOnTheUsersRootPictureAndRestoreGivesItBack)
     EXPECT_LT(test::DifferingPixels(drawn, m_before), long(m_layout->width) * m_layout->height / 3)
         << "the calendar is not on the user's picture";
 
-    IniSettingsStore store(home.settingsFile());
-    WriteSetting(store, "StartupCheck", "1");
-    Program window(logs(), {}, session());
-    const auto [found,
-                ids] = test::RunCommand(display + " timeout 30 xdotool search --sync --onlyvisible --name '^Morvent$'");
-    ASSERT_EQ(found, 0) << window.err();
-    const std::string id = ids.substr(0, ids.find('\n'));
-    const auto background = [&] {
-        const test::XClient client(m_server->display());
-        const auto pixmap = client.pixmapIn("_XROOTPMAP_ID");
-        return pixmap ? client.image(*pixmap, QRect(0, 0, m_layout->width, m_layout->height))
-                            .convertToFormat(QImage::Format_RGB32)
-                      : QImage();
-    };
-    for (int press = 0; press < 6 && background() != m_before; ++press) {
-        const auto [pressed,
-                    keyOutput] = test::RunCommand(display + " xdotool windowfocus --sync " + id + " key alt+r");
-        ASSERT_EQ(pressed, 0) << keyOutput;
-        const auto end = std::chrono::steady_clock::now() + 5s;
-        while (background() != m_before && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(100ms);
-    }
-    EXPECT_EQ(test::ChangedArea(background(), m_before), QRect()) << "Restore did not give the picture back";
-    window.terminate();
-    EXPECT_NE(window.wait(30s), std::nullopt);
+    ASSERT_NO_FATAL_FAILURE(restoreInWindow());
     const QImage after = screenshot();
     save(after, std::string(GetParam().description) + "-restored");
     EXPECT_EQ(test::ChangedArea(after, m_before), QRect()) << "the root is not what the setter had set";
