@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack on the staged tree before it is packed: the copyright and
-# changelog Debian asks for, and the manual gzipped as Debian keeps manuals.
+# changelog Debian asks for, the manual gzipped as Debian keeps manuals, and
+# the compiler's notes left out of the stripped program as dh_strip leaves them.
 file(GLOB_RECURSE staged_manuals "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/man/man1/morvent.1")
 if(NOT staged_manuals)
   message(FATAL_ERROR "No manual staged under ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
@@ -16,6 +17,11 @@ foreach(manual IN LISTS staged_manuals)
   execute_process(COMMAND gzip -9nf "${docs}/changelog" "${manual}" RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "gzip failed on ${docs}/changelog and ${manual}")
+  endif()
+  execute_process(COMMAND objcopy --remove-section=.comment --remove-section=.note "${usr}/bin/morvent"
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "objcopy failed on ${usr}/bin/morvent")
   endif()
   file(CHMOD "${docs}/copyright" "${docs}/changelog.gz" "${manual}.gz"
        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

@@ -586,6 +586,14 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
         <source>ＯＫ</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Morvent 是自由軟體：您可以依自由軟體基金會發布的 GNU 通用公共授權條款第 3 版，或（由您選擇）任何更新的版本，再發布或修改它。本軟體不提供任何擔保。</source>
+        <translation>Morvent is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with no warranty.</translation>
+    </message>
+    <message>
+        <source>GNU 通用公共授權條款</source>
+        <translation>GNU General Public License</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAddHolidayForm</name>

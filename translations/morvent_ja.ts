@@ -586,6 +586,14 @@ Morvent を起動し直してください。</translation>
         <source>ＯＫ</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Morvent 是自由軟體：您可以依自由軟體基金會發布的 GNU 通用公共授權條款第 3 版，或（由您選擇）任何更新的版本，再發布或修改它。本軟體不提供任何擔保。</source>
+        <translation>Morvent はフリーソフトウェアです。フリーソフトウェア財団が公表した GNU 一般公衆利用許諾書のバージョン 3、またはそれ以降のバージョン（いずれかを選択）の条件の下で、再頒布や改変ができます。このプログラムは無保証です。</translation>
+    </message>
+    <message>
+        <source>GNU 通用公共授權條款</source>
+        <translation>GNU 一般公衆利用許諾書</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAddHolidayForm</name>

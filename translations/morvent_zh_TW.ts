@@ -586,6 +586,14 @@
         <source>ＯＫ</source>
         <translation>ＯＫ</translation>
     </message>
+    <message>
+        <source>Morvent 是自由軟體：您可以依自由軟體基金會發布的 GNU 通用公共授權條款第 3 版，或（由您選擇）任何更新的版本，再發布或修改它。本軟體不提供任何擔保。</source>
+        <translation>Morvent 是自由軟體：您可以依自由軟體基金會發布的 GNU 通用公共授權條款第 3 版，或（由您選擇）任何更新的版本，再發布或修改它。本軟體不提供任何擔保。</translation>
+    </message>
+    <message>
+        <source>GNU 通用公共授權條款</source>
+        <translation>GNU 通用公共授權條款</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAddHolidayForm</name>

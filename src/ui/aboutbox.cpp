@@ -5,6 +5,7 @@
 #include "ui/appicon.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,6 +14,18 @@
 #include <QVBoxLayout>
 
 namespace morvent {
+
+namespace {
+
+// The licence's text: Debian's own copy where there is one, else the FSF's page.
+QUrl LicenceUrl()
+{
+    const QString local = QStringLiteral("/usr/share/common-licenses/GPL-3");
+    return QFileInfo::exists(local) ? QUrl::fromLocalFile(local)
+                                    : QUrl(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html"));
+}
+
+} // namespace
 
 TLinkLabel::TLinkLabel(const QString& text, QUrl url, QWidget* parent) : QLabel(text, parent), m_url(std::move(url))
 {
@@ -68,12 +81,23 @@ TAboutBox::TAboutBox(QWidget* parent, UrlOpener openUrl) : QDialog(parent), m_op
     Comments->setWordWrap(true);
     Comments->setMinimumWidth(unit * 18);
 
+    Licence = new QLabel(tr("Morvent 是自由軟體：您可以依自由軟體基金會發布的 GNU 通用公共授權條款第 3 版，"
+                            "或（由您選擇）任何更新的版本，再發布或修改它。本軟體不提供任何擔保。"),
+                         panel);
+    Licence->setWordWrap(true);
+    Licence->setMinimumWidth(unit * 18);
+    LicenceLabel = new TLinkLabel(tr("GNU 通用公共授權條款"), LicenceUrl(), panel);
+    LicenceLabel->setObjectName(QStringLiteral("LicenceLabel"));
+    connect(LicenceLabel, &TLinkLabel::clicked, this, [this](const QUrl& url) { m_openUrl(url); });
+
     const QString mail = QString::fromUtf8(kMailAddress);
     const QString web = QString::fromUtf8(kWebAddress);
     MailLabel = new TLinkLabel(mail, QUrl(QStringLiteral("mailto:") + mail), panel);
     MailLabel->setObjectName(QStringLiteral("MailLabel"));
     WebLabel = new TLinkLabel(web, QUrl(web), panel);
     WebLabel->setObjectName(QStringLiteral("WebLabel"));
+    MailLabel->setVisible(!mail.isEmpty());
+    WebLabel->setVisible(!web.isEmpty());
     connect(MailLabel, &TLinkLabel::clicked, this, [this](const QUrl& url) { m_openUrl(url); });
     connect(WebLabel, &TLinkLabel::clicked, this, [this](const QUrl& url) { m_openUrl(url); });
 
@@ -85,8 +109,10 @@ TAboutBox::TAboutBox(QWidget* parent, UrlOpener openUrl) : QDialog(parent), m_op
     grid->addWidget(Version, 1, 1);
     grid->addWidget(Copyright, 2, 1);
     grid->addWidget(Comments, 3, 0, 1, 2);
-    grid->addWidget(MailLabel, 4, 0, 1, 2);
-    grid->addWidget(WebLabel, 5, 0, 1, 2);
+    grid->addWidget(Licence, 4, 0, 1, 2);
+    grid->addWidget(LicenceLabel, 5, 0, 1, 2);
+    grid->addWidget(MailLabel, 6, 0, 1, 2);
+    grid->addWidget(WebLabel, 7, 0, 1, 2);
     grid->setColumnStretch(1, 1);
 
     OKButton = new QPushButton(tr("ＯＫ"), this);

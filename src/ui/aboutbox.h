@@ -46,6 +46,9 @@ public:
     QLabel* Version;
     QLabel* Copyright;
     QLabel* Comments;
+    QLabel* Licence;
+    TLinkLabel* LicenceLabel;
+    // Shown only when the build names a contact address or a web site.
     TLinkLabel* MailLabel;
     TLinkLabel* WebLabel;
     QPushButton* OKButton;

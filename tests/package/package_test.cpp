@@ -29,8 +29,17 @@ TEST(DebianPackage, BuildsPassesLintianUnpacksAndItsProgramDraws)
         last.pop_back();
     const fs::path package = last.substr(last.rfind('\n') + 1); // npos + 1: the only line
     EXPECT_EQ(package.filename(), "morvent_" MORVENT_VERSION "_amd64.deb");
-    if (!test::HaveProgram("lintian"))
+    if (!test::HaveProgram("lintian")) {
         std::printf("lintian is not installed (scripts/setup.sh installs it); not checked\n");
+    } else {
+        // Pedantic and informational tags too: nothing but the missing contact
+        // address of a build that was given none (make-deb.sh says so).
+        const auto [linted, tags] = RunCommand("lintian --pedantic -I --suppress-tags "
+                                               "malformed-contact,syntax-error-in-debian-changelog " +
+                                               ShellQuoted(package.string()) + " 2>&1 | grep -v 'root privileges'");
+        EXPECT_EQ(tags, "") << "lintian --pedantic -I";
+        (void)linted;
+    }
 
     const auto [fields, control] = RunCommand("dpkg-deb -f " + ShellQuoted(package.string()) + " Depends");
     ASSERT_EQ(fields, 0) << control;

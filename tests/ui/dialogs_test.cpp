@@ -232,15 +232,22 @@ TEST(AboutBoxTest, ShowsTheProgramAndOpensItsAddresses)
     EXPECT_TRUE(box.Version->text().contains(QLatin1String(kVersionDate)));
     EXPECT_TRUE(box.Copyright->text().contains(QString::number(kFirstYear)));
     EXPECT_TRUE(box.Comments->text().contains(QStringLiteral("-OnlyDraw")));
-    EXPECT_EQ(box.MailLabel->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    EXPECT_TRUE(box.MailLabel->font().underline());
-    EXPECT_EQ(box.WebLabel->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(box.LicenceLabel->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_TRUE(box.LicenceLabel->font().underline());
+    EXPECT_EQ(box.LicenceLabel->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(box.Licence->text().contains(QStringLiteral("GNU")));
+    EXPECT_TRUE(box.Licence->text().contains(QStringLiteral("3")));
 
-    QTest::mouseClick(box.MailLabel, Qt::LeftButton);
-    QTest::mouseClick(box.WebLabel, Qt::LeftButton);
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], QUrl(QStringLiteral("mailto:") + QString::fromUtf8(kMailAddress)));
-    EXPECT_EQ(opened[1], QUrl(QString::fromUtf8(kWebAddress)));
+    QTest::mouseClick(box.LicenceLabel, Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0] == QUrl::fromLocalFile(QStringLiteral("/usr/share/common-licenses/GPL-3")) ||
+                opened[0] == QUrl(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")))
+        << opened[0].toString().toStdString();
+    // No placeholder addresses: a contact or site only where the build names one.
+    EXPECT_EQ(box.MailLabel->isVisibleTo(&box), std::string_view(kMailAddress).size() > 0);
+    EXPECT_EQ(box.WebLabel->isVisibleTo(&box), std::string_view(kWebAddress).size() > 0);
+    for (const QLabel* label : box.findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains(QStringLiteral("example."))) << label->text().toStdString();
 
     EXPECT_EQ(box.OKButton->text(), QStringLiteral("ＯＫ"));
     QTest::keyClick(&box, Qt::Key_Return);

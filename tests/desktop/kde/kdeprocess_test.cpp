@@ -139,7 +139,8 @@ protected:
 
     // Plasma's desktops once the main one holds the user's wallpaper again
     // (after 30 s, as they are).
-    static std::vector<PlasmaDesktop> desktopsOnceRestored(const test::PlasmaSession& plasma, const PlasmaWallpaper& user)
+    static std::vector<PlasmaDesktop> desktopsOnceRestored(const test::PlasmaSession& plasma,
+                                                           const PlasmaWallpaper& user)
     {
         std::vector<PlasmaDesktop> desktops;
         for (int tries = 0; tries < 120; ++tries) {

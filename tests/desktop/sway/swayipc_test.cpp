@@ -78,7 +78,7 @@ TEST_F(RealSway, PathsReachSwaybgAsTheyAre)
     for (const char* name : names) {
         const std::string path = (folder / name).string();
         ASSERT_TRUE(picture.save(QString::fromStdString(path), "PNG")) << name;
-        chown(path.c_str(), sway->user().uid, sway->user().gid);
+        ASSERT_EQ(chown(path.c_str(), sway->user().uid, sway->user().gid), 0) << name;
         EXPECT_NO_THROW(sway->ipc().runCommand(BackgroundCommand({"*", path, "fit", "#102030"}))) << name;
         const std::vector<SwayBackground> expected{{"*", path, "fit", "#102030"}};
         EXPECT_TRUE(test::SwaySession::WaitFor([&] {

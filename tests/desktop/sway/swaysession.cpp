@@ -8,8 +8,10 @@
 
 #include <QJsonArray>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/prctl.h>
@@ -147,9 +149,14 @@ void SwaySession::giveHome() const
 {
     if (m_user.uid == geteuid())
         return;
+    const auto give = [this](const fs::path& path) {
+        if (lchown(path.c_str(), m_user.uid, m_user.gid) != 0)
+            throw std::runtime_error("cannot give " + path.string() +
+                                     " to the session's user: " + std::strerror(errno));
+    };
     for (const auto& entry : fs::recursive_directory_iterator(m_home))
-        lchown(entry.path().c_str(), m_user.uid, m_user.gid);
-    lchown(m_home.c_str(), m_user.uid, m_user.gid);
+        give(entry.path());
+    give(m_home);
 }
 
 SwaySession::~SwaySession()
