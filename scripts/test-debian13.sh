@@ -4,7 +4,9 @@
 # here (default build/) inside the Debian 13 system of scripts/setup-debian13.sh,
 # with chroot, against that system's own desktops (xfdesktop 4.20, sway 1.10) and
 # Qt 6.8 (Qt 6 keeps binary compatibility upward). The tree is mounted at the
-# same path inside, so the tests find what they were built with.
+# same path inside, so the tests find what they were built with. Then the
+# Debian package built there (scripts/make-deb.sh) is installed with apt and
+# draws.
 #
 # MORVENT_DEBIAN13_TESTS and MORVENT_DEBIAN13_SKIPPED, ctest regular
 # expressions, choose other tests.
@@ -45,6 +47,27 @@ status=0
 # run-tests.sh): each test gets up to two more starts.
 chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
   ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -R "$tests" -E "$skipped" --repeat until-pass:3 || status=$?
+# The package built here, installed with apt as a user would and drawing
+# unattended on the emulated desktop, then purged so the kept system stays as
+# it was made. Its dependencies are all in the system already.
+deb=$(ls -t "$build"/morvent_*_amd64.deb 2>/dev/null | head -n 1)
+if [ -z "$deb" ]; then
+  echo "test-debian13: no package in $build (scripts/make-deb.sh builds it); its install is not tried" >&2
+  status=1
+elif ! chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
+     DEBIAN_FRONTEND=noninteractive sh -ec '
+       apt-get install -y "$1" >/tmp/apt.log 2>&1 || { cat /tmp/apt.log; exit 1; }
+       mkdir -p /tmp/user && cd /tmp/user
+       env -i PATH=/usr/bin:/bin HOME=/tmp/user LANG=C.UTF-8 XDG_RUNTIME_DIR=/tmp/user \
+         MORVENT_DESKTOP=emulated /usr/bin/morvent -OnlyDraw
+       test -s /tmp/user/.local/state/morvent/desktop/shown.bmp
+       apt-get purge -y morvent >/tmp/apt.log 2>&1 || { cat /tmp/apt.log; exit 1; }
+     ' sh "$deb" >&2; then
+  echo "test-debian13: the package did not install, draw and purge" >&2
+  status=1
+else
+  echo "test-debian13: the package installed with apt, drew unattended and was purged" >&2
+fi
 chroot_unmount
 trap - EXIT
 echo "test-debian13: system ready in $((made - start)) s, tests in $((SECONDS - made)) s" >&2
