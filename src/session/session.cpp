@@ -69,6 +69,7 @@ bool MorventSession::FormCreate()
         if (ReadText(store(), SettingKey::NationalHolidays, "") != kJapanHolidaysCode)
             AddEquinoxDays(holidays, clock().now().date.year, ReadSettingFlag(store(), SettingKey::AutoCalcEquinox));
         LoadSpecialDays(store(), specialDays);
+        eventSources = LoadEventSources(store());
         LoadWindowSettings();
     });
     if (!created)

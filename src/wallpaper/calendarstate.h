@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calendar/eventsources.h"
 #include "calendar/holidays.h"
 #include "calendar/specialdays.h"
 #include "settings/calendarsettings.h"
@@ -9,6 +10,7 @@
 #include <QImage>
 
 #include <string>
+#include <vector>
 
 namespace morvent {
 
@@ -21,6 +23,8 @@ struct TCalendarState {
     TCalendarSettings settings;
     THolidayTable holidays;
     TSpecialDayTable specialDays{};
+    // The user's own calendars, in the order their colours are tried.
+    std::vector<TEventSource> eventSources;
     TWallpaperState wallpaper;
     QImage workingBitmap;
     // The same drawing on the desktop's dark wallpaper; null when it has none.
