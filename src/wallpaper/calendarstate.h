@@ -9,6 +9,7 @@
 
 #include <QImage>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct TCalendarState {
     TSpecialDayTable specialDays{};
     // The user's own calendars, in the order their colours are tried.
     std::vector<TEventSource> eventSources;
+    // Their events over the months of the last drawing.
+    std::vector<TSourceEvents> events;
+    // The problems with them already shown in this run.
+    std::set<std::string> eventProblemsShown;
     TWallpaperState wallpaper;
     QImage workingBitmap;
     // The same drawing on the desktop's dark wallpaper; null when it has none.
