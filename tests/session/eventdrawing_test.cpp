@@ -73,7 +73,8 @@ protected:
         missing = home.root() / "calendars" / "gone.ics";
         SaveEventSources(store, {{EventSourceKind::Ics, kGreen, true, folder.string()},
                                  {EventSourceKind::Ics, kAqua, false, file.string()},
-                                 {EventSourceKind::Ics, kGreen, true, missing.string()}});
+                                 {EventSourceKind::Ics, kGreen, true, missing.string()},
+                                 {EventSourceKind::Eds, kGreen, true, "system-calendar"}});
     }
 
     // The days of the last drawing that show the colour.
@@ -132,11 +133,13 @@ TEST_F(EventDrawingTest, EventDaysShowTheirSourcesColoursAndBadSourcesAreNamedOn
     EXPECT_EQ(coloured(today, kGreen),
               (std::set<Date>{{2026, 1, 5}, {2026, 1, 12}, {2026, 1, 19}, {2026, 2, 3}, {2026, 2, 11}}));
     EXPECT_EQ(coloured(today, kAqua), (std::set<Date>{{2026, 3, 4}}));
-    EXPECT_THAT(problemTexts(), ElementsAre(HasSubstr((folder / "notes.ics").string()), HasSubstr(missing.string())));
+    // An Evolution calendar in the list is named too; the others still draw.
+    EXPECT_THAT(problemTexts(), ElementsAre(HasSubstr((folder / "notes.ics").string()), HasSubstr(missing.string()),
+                                            HasSubstr("system-calendar")));
 
     // Drawing again says nothing new.
     ASSERT_TRUE(session().DrawButtonClick(false));
-    EXPECT_EQ(problemTexts().size(), 2u);
+    EXPECT_EQ(problemTexts().size(), 3u);
     EXPECT_EQ(coloured(today, kAqua), (std::set<Date>{{2026, 3, 4}}));
 }
 
