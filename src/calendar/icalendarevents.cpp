@@ -127,6 +127,19 @@ icaltimetype WithZoneOf(icaltimetype t, const icaltimetype& like, icalproperty* 
     return t;
 }
 
+template <std::size_t N>
+bool NoneOf(const short (&parts)[N])
+{
+    return parts[0] == ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+bool WithoutByParts(const icalrecurrencetype& rule)
+{
+    return NoneOf(rule.by_second) && NoneOf(rule.by_minute) && NoneOf(rule.by_hour) && NoneOf(rule.by_day) &&
+           NoneOf(rule.by_month_day) && NoneOf(rule.by_year_day) && NoneOf(rule.by_week_no) && NoneOf(rule.by_month) &&
+           NoneOf(rule.by_set_pos);
+}
+
 std::string Summary(icalcomponent* event)
 {
     const char* summary = icalcomponent_get_summary(event);
@@ -272,11 +285,13 @@ private:
     {
         if (rule.freq == ICAL_NO_RECURRENCE)
             return;
-        // Without a count, instances come at fixed steps for these frequencies:
-        // the rule may start at the last step before the window, so a rule
-        // repeating every second since 1970 costs what a month of it does.
+        // Instances come at fixed steps for these frequencies (and, with a
+        // count, only without BY parts, which would leave steps out): the
+        // rule may start at the last step before the window, the count
+        // lowered by the steps passed, so a rule repeating every second since
+        // 1970 costs what a month of it does.
         std::int64_t step = 0;
-        if (rule.count == 0 && rule.interval > 0) {
+        if (rule.interval > 0 && (rule.count == 0 || WithoutByParts(rule))) {
             switch (rule.freq) {
             case ICAL_SECONDLY_RECURRENCE:
                 step = 1;
@@ -299,18 +314,26 @@ private:
             step *= rule.interval;
             const std::int64_t target = m_windowStart - std::max<std::int64_t>(length, 0) - 86400;
             const std::int64_t from = m_clock.seconds(start);
-            if (step > 0 && target > from)
-                Advance(start, (target - from) / step * step);
+            if (step > 0 && target > from) {
+                std::int64_t steps = (target - from) / step;
+                if (rule.count > 0)
+                    steps = std::min<std::int64_t>(steps, rule.count - 1);
+                Advance(start, steps * step);
+                if (rule.count > 0)
+                    rule.count -= static_cast<int>(steps);
+            }
         }
         IteratorPtr iterator(icalrecur_iterator_new(rule, start));
         if (!iterator)
             return;
         std::optional<Date> lastDay;
         int onLastDay = 0;
+        std::int64_t sinceStart = 0;
         for (int n = 0; n < MaxInstancesPerRule; ++n) {
             const icaltimetype next = icalrecur_iterator_next(iterator.get());
             if (icaltime_is_null_time(next))
                 break;
+            ++sinceStart;
             icaltimetype at = next;
             at.zone = start.zone;
             const std::int64_t seconds = m_clock.seconds(at);
@@ -327,10 +350,17 @@ private:
             const std::int64_t restOfDay = 86400 - (local.hour * 3600 + local.minute * 60 + local.second);
             const std::int64_t skipped = (restOfDay - 1) / step;
             if (onLastDay >= 2 && skipped > 1) {
+                if (rule.count > 0) {
+                    const std::int64_t passed = sinceStart - 1 + skipped;
+                    if (passed >= rule.count)
+                        break;
+                    rule.count -= static_cast<int>(passed);
+                }
                 Advance(at, skipped * step);
                 iterator.reset(icalrecur_iterator_new(rule, at));
                 if (!iterator)
                     return;
+                sinceStart = 0;
             }
         }
     }

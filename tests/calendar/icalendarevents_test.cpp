@@ -182,6 +182,17 @@ std::vector<ExpansionCase> ExpansionCases()
             days.emplace(DayNumber(d), "Tick");
         cases.push_back({"six-hourly since 1970", every, {2026, 2, 1}, {2026, 2, 28}, days});
     }
+    // A count far beyond the window reaches it; a count that ends before it does not.
+    cases.push_back({"every second counted two billion times",
+                     Calendar("BEGIN:VEVENT\r\nUID:c1\r\nSUMMARY:Tick\r\nDTSTART:19700101T000000Z\r\n"
+                              "RRULE:FREQ=SECONDLY;COUNT=2000000000\r\nEND:VEVENT\r\n"),
+                     dec1,
+                     {2026, 12, 3},
+                     Expected({{2026, 12, 1}, {2026, 12, 2}, {2026, 12, 3}}, "Tick")});
+    cases.push_back({"daily count ending on its last day",
+                     Calendar("BEGIN:VEVENT\r\nUID:c2\r\nSUMMARY:Course\r\nDTSTART:20000101T100000Z\r\n"
+                              "RRULE:FREQ=DAILY;COUNT=9832\r\nEND:VEVENT\r\n"),
+                     dec1, dec31, Expected({{2026, 12, 1}}, "Course")});
     cases.push_back({"outside the window", birthday, {2026, 11, 1}, {2026, 11, 30}, {}});
     return cases;
 }
