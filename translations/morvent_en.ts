@@ -245,6 +245,32 @@ Please free some disk space and try again.</translation>
         <source>No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the settings window cannot be shown. &quot;morvent -OnlyDraw&quot; draws the calendar without it.</source>
         <translation>No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the settings window cannot be shown. &quot;morvent -OnlyDraw&quot; draws the calendar without it.</translation>
     </message>
+    <message>
+        <source>今日 %1 的行程：
+%2</source>
+        <translation>Today, %1:
+%2</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」不存在或無法讀取，月曆照樣繪製，但不含它的行程。</source>
+        <translation>The calendar &quot;%1&quot; is missing or cannot be read. The calendar is drawn without its events.</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」不是 iCalendar 檔案，月曆照樣繪製，但不含它的行程。</source>
+        <translation>The calendar &quot;%1&quot; is not an iCalendar file. The calendar is drawn without its events.</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」不完整（檔案在中途被截斷），月曆照樣繪製，但不含它的行程。</source>
+        <translation>The calendar &quot;%1&quot; is cut off before its end. The calendar is drawn without its events.</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」太大（超過 10 MB 或 100,000 個行程），月曆照樣繪製，但不含它的行程。</source>
+        <translation>The calendar &quot;%1&quot; is too large (over 10 MB or 100,000 events). The calendar is drawn without its events.</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</source>
+        <translation>The calendar &quot;%1&quot; belongs to Evolution Data Server, which this version cannot read. The calendar is drawn without its events.</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -245,6 +245,32 @@ Morvent を起動し直してください。</translation>
         <source>No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the settings window cannot be shown. &quot;morvent -OnlyDraw&quot; draws the calendar without it.</source>
         <translation>使えるディスプレイがないため（DISPLAY も WAYLAND_DISPLAY も設定されていません）、設定ウィンドウを表示できません。「morvent -OnlyDraw」なら設定ウィンドウなしでカレンダーを描きます。</translation>
     </message>
+    <message>
+        <source>今日 %1 的行程：
+%2</source>
+        <translation>今日 %1 の予定：
+%2</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」不存在或無法讀取，月曆照樣繪製，但不含它的行程。</source>
+        <translation>カレンダー「%1」が見つからないか読み込めません。カレンダーはその予定なしで描画されます。</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」不是 iCalendar 檔案，月曆照樣繪製，但不含它的行程。</source>
+        <translation>カレンダー「%1」は iCalendar ファイルではありません。カレンダーはその予定なしで描画されます。</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」不完整（檔案在中途被截斷），月曆照樣繪製，但不含它的行程。</source>
+        <translation>カレンダー「%1」は途中で切れています。カレンダーはその予定なしで描画されます。</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」太大（超過 10 MB 或 100,000 個行程），月曆照樣繪製，但不含它的行程。</source>
+        <translation>カレンダー「%1」が大きすぎます（10 MB または 100,000 件の予定を超えています）。カレンダーはその予定なしで描画されます。</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</source>
+        <translation>カレンダー「%1」は Evolution Data Server のものですが、このバージョンでは読み込めません。カレンダーはその予定なしで描画されます。</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

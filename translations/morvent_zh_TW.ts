@@ -245,6 +245,32 @@
         <source>No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the settings window cannot be shown. &quot;morvent -OnlyDraw&quot; draws the calendar without it.</source>
         <translation>沒有可用的顯示器（DISPLAY 和 WAYLAND_DISPLAY 都沒有設定），所以不能顯示設定視窗。「morvent -OnlyDraw」不用設定視窗就能描畫月曆。</translation>
     </message>
+    <message>
+        <source>今日 %1 的行程：
+%2</source>
+        <translation>今日 %1 的行程：
+%2</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」不存在或無法讀取，月曆照樣繪製，但不含它的行程。</source>
+        <translation>行事曆「%1」不存在或無法讀取，月曆照樣繪製，但不含它的行程。</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」不是 iCalendar 檔案，月曆照樣繪製，但不含它的行程。</source>
+        <translation>行事曆「%1」不是 iCalendar 檔案，月曆照樣繪製，但不含它的行程。</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」不完整（檔案在中途被截斷），月曆照樣繪製，但不含它的行程。</source>
+        <translation>行事曆「%1」不完整（檔案在中途被截斷），月曆照樣繪製，但不含它的行程。</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」太大（超過 10 MB 或 100,000 個行程），月曆照樣繪製，但不含它的行程。</source>
+        <translation>行事曆「%1」太大（超過 10 MB 或 100,000 個行程），月曆照樣繪製，但不含它的行程。</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</source>
+        <translation>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -36,6 +36,9 @@ struct MessageRequest {
     // What stands for %1, %2, ... in text. Kept apart, so that the text is
     // translated whole where it is shown and the values keep their place.
     std::vector<std::string> arguments;
+    // The text is shown as it is, never read as markup: for texts that hold
+    // what the user or a file wrote.
+    bool plainText = false;
 };
 
 // error in the standard error box, translated where shown.

@@ -48,6 +48,8 @@ Answer QtPrompts::showMessage(const MessageRequest& request)
 {
     QMessageBox box(ToQtIcon(request.icon), TranslatedMessage(request.caption),
                     TranslatedMessage(request.text, request.arguments), QMessageBox::NoButton, owner());
+    if (request.plainText)
+        box.setTextFormat(Qt::PlainText);
     switch (request.buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);

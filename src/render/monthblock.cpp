@@ -283,6 +283,12 @@ Color DayTextColor(const Date& date, const std::optional<Date>& today, const TBl
     // A block spanning two years takes each day's national holidays from its own year.
     const bool holiday = IsHolidayDate(context.Holidays, date) || NationalHolidayName(s, date);
     Color color = holiday ? s.HolidayColor : WeekdayTextColor(DayOfWeek(date), s);
+    // An event is the user's own mark on the day: it wins over the holiday
+    // colour; a special day, typed in by hand for that date, wins over it.
+    if (context.Events) {
+        if (const auto event = EventDayColor(*context.Events, date))
+            color = *event;
+    }
     if (const auto special = SpecialDayColor(context.SpecialDays, date.month, date.day, ChoiceColors(s)))
         color = *special;
     if (today && *today == date && s.TodayDrawMethod == TodayColored)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calendar/eventsources.h"
 #include "calendar/holidays.h"
 #include "calendar/specialdays.h"
 #include "calendar/styles.h"
@@ -36,6 +37,8 @@ struct TBlockContext {
     const TSpecialDayTable& SpecialDays;
     // The calendar's monitor, left and top 0.
     Rect MonitorRect;
+    // The events of the user's own calendars; none when null.
+    const std::vector<TSourceEvents>* Events = nullptr;
 };
 
 // Draws one block of the calendar: writes the block's settings to the sink, lays it
@@ -54,7 +57,11 @@ void DrawShadowedText(Canvas& canvas, const TCalendarSettings& settings, std::st
 // listed Sunday; or the day between two days that follow each other in the list.
 bool IsHolidayDate(const THolidayTable& holidays, const Date& date);
 
-// The colour of a day number; today is given for the current block only.
+// The colour of a day number; today is given for the current block only. The
+// rules in order, each later one winning over the ones before: the weekday's
+// colour, or the holiday colour on a holiday; the colour of the first of the
+// user's calendars with an event that day; a special day's colour; the today
+// colour when today is drawn in colour.
 Color DayTextColor(const Date& date, const std::optional<Date>& today, const TBlockContext& context);
 
 // The colour of a weekday, 0 Sunday to 6 Saturday, for labels and the header.

@@ -34,17 +34,23 @@ std::string ReadFirstLine(const fs::path& path)
 
 } // namespace
 
-int ShowSpecialDayReminders(const TSpecialDayTable& table, Prompts& prompts, const Clock& clock)
+int ShowSpecialDayReminders(const TSpecialDayTable& table, Prompts& prompts, const Clock& clock,
+                            const std::vector<TSourceEvents>& events)
 {
     const Date today = clock.now().date;
     int shown = 0;
-    for (const std::string& comment : SpecialDayReminderComments(table, today)) {
-        MessageRequest request{QT_TRANSLATE_NOOP("Messages", "今日は何の日？"), kReminderText,
-                               MessageIcon::Information};
-        request.arguments = {clock.shortDate(today), comment};
+    const auto show = [&](const char* text, const std::string& what) {
+        MessageRequest request{QT_TRANSLATE_NOOP("Messages", "今日は何の日？"), text, MessageIcon::Information};
+        request.arguments = {clock.shortDate(today), what};
+        // Comments and summaries are the user's or a file's text, not markup.
+        request.plainText = true;
         prompts.showMessage(request);
         ++shown;
-    }
+    };
+    for (const std::string& comment : SpecialDayReminderComments(table, today))
+        show(kReminderText, comment);
+    for (const TEventReminder& event : EventReminders(events, today))
+        show(kEventReminderText, event.startTime ? *event.startTime + " " + event.summary : event.summary);
     return shown;
 }
 
@@ -54,12 +60,12 @@ fs::path RemindersShownFile()
 }
 
 void ShowSpecialDayReminders(const TSpecialDayTable& table, Prompts& prompts, const Clock& clock,
-                             const fs::path& shownFile, ReminderRepeat repeat)
+                             const fs::path& shownFile, ReminderRepeat repeat, const std::vector<TSourceEvents>& events)
 {
     const std::string today = DayText(clock.now().date);
     if (repeat == ReminderRepeat::OncePerDay && ReadFirstLine(shownFile) == today)
         return;
-    if (ShowSpecialDayReminders(table, prompts, clock) == 0)
+    if (ShowSpecialDayReminders(table, prompts, clock, events) == 0)
         return;
     // Remembering is a courtesy: a folder that takes no file means the boxes
     // come again at the next run, not a failed run.

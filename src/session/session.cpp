@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -69,6 +70,7 @@ bool MorventSession::FormCreate()
         if (ReadText(store(), SettingKey::NationalHolidays, "") != kJapanHolidaysCode)
             AddEquinoxDays(holidays, clock().now().date.year, ReadSettingFlag(store(), SettingKey::AutoCalcEquinox));
         LoadSpecialDays(store(), specialDays);
+        eventSources = LoadEventSources(store());
         LoadWindowSettings();
     });
     if (!created)
@@ -260,8 +262,19 @@ bool MorventSession::RunUnattended()
     if (!std::getenv(kRefreshVariable) && ReadSettingFlag(store(), SettingKey::RefreshDaily))
         Guard([this] { shortcuts.refreshTimer.ImportSession(); });
     return morvent::RunUnattended(drawingServices(), *this, fileArgument, [this] {
-        ShowSpecialDayReminders(specialDays, prompts(), clock(), RemindersShownFile(), ReminderRepeat::OncePerDay);
+        ShowSpecialDayReminders(specialDays, prompts(), clock(), RemindersShownFile(), ReminderRepeat::OncePerDay,
+                                TodaysEvents());
     });
+}
+
+std::vector<TSourceEvents> MorventSession::TodaysEvents()
+{
+    const Date today = clock().now().date;
+    std::vector<TEventSource> reminding;
+    std::copy_if(eventSources.begin(), eventSources.end(), std::back_inserter(reminding),
+                 [](const TEventSource& source) { return source.reminders; });
+    const DrawingServices services = drawingServices();
+    return ReadEventSourcesShowingProblems(reminding, today, today, services.toLocal, prompts(), eventProblemsShown);
 }
 
 void MorventSession::FormShow()
@@ -337,7 +350,8 @@ void MorventSession::FormClose(int page)
         Guard([this] { helpCall(HelpCommand::Quit, 0); });
     if (!m_ending)
         Guard([this] {
-            ShowSpecialDayReminders(specialDays, prompts(), clock(), RemindersShownFile(), ReminderRepeat::Always);
+            ShowSpecialDayReminders(specialDays, prompts(), clock(), RemindersShownFile(), ReminderRepeat::Always,
+                                    TodaysEvents());
         });
     Guard([this] { RestoreWallpaperSetting(RestoreForm::Closing); });
     Guard([&] { WriteSetting(store(), SettingKey::LastModifiedPage, std::to_string(page)); });

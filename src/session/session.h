@@ -163,6 +163,8 @@ public:
 private:
     void requestQuit();
     DrawingServices drawingServices();
+    // What the user's calendars with reminders on hold for today.
+    std::vector<TSourceEvents> TodaysEvents();
 
     SessionServices m_services;
     bool m_ending = false;

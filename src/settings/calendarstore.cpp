@@ -17,6 +17,11 @@ std::string SpecialKey(int slot)
     return "Special" + std::to_string(slot);
 }
 
+std::string EventSourceKey(int slot)
+{
+    return "EventSource" + std::to_string(slot + 1);
+}
+
 void ShowDamagedStore(SettingsStore& store, Prompts& prompts, const std::function<void()>& reinitialise,
                       const std::function<void()>& requestQuit)
 {
@@ -95,6 +100,29 @@ void SaveSpecialDays(SettingsStore& store, const TSpecialDayTable& table)
     // Values of records deleted since the last save end the table as empty texts.
     for (int slot = count; slot < MaxSpecialDays; ++slot)
         WriteSetting(store, SpecialKey(slot), "");
+}
+
+std::vector<TEventSource> LoadEventSources(const SettingsStore& store)
+{
+    std::vector<TEventSource> sources;
+    for (int slot = 0; slot < MaxEventSources; ++slot) {
+        if (auto source = CutEventSource(ReadText(store, EventSourceKey(slot), "")))
+            sources.push_back(std::move(*source));
+    }
+    return sources;
+}
+
+void SaveEventSources(SettingsStore& store, const std::vector<TEventSource>& sources)
+{
+    for (int slot = 0; slot < MaxEventSources; ++slot) {
+        const auto index = static_cast<std::size_t>(slot);
+        // An old store without the keys stays without them while the list is empty.
+        const bool present = store.value(EventSourceKey(slot)).has_value();
+        if (index < sources.size())
+            WriteSetting(store, EventSourceKey(slot), JoinEventSource(sources[index]));
+        else if (present)
+            WriteSetting(store, EventSourceKey(slot), "");
+    }
 }
 
 } // namespace morvent

@@ -78,10 +78,34 @@ std::optional<QImage> MonitorArea(QImage& bitmap, const TWallpaperState& wallpap
     return QImage(corner, std::max(width, 0), std::max(height, 0), bitmap.bytesPerLine(), bitmap.format());
 }
 
+// The events of the user's own calendars over the months of the blocks and
+// the months beside them, which a block may show days of.
+std::vector<TSourceEvents> ReadEventsOfBlocks(const DrawingServices& services, TCalendarState& state,
+                                              const std::vector<TMonthBlockRequest>& blocks)
+{
+    if (state.eventSources.empty() || blocks.empty())
+        return {};
+    Date first = LastDate;
+    Date last = FirstDate;
+    for (const TMonthBlockRequest& block : blocks) {
+        const Date& d = block.BlockDate;
+        const Date before = d.month == 1 ? Date{d.year - 1, 12, 1} : Date{d.year, d.month - 1, 1};
+        const Date after = d.month == 12 ? Date{d.year + 1, 1, 31}
+                                         : Date{d.year, d.month + 1, DaysInMonth(d.year, d.month + 1)};
+        first = std::min(first, std::max(before, FirstDate));
+        last = std::max(last, std::min(after, LastDate));
+    }
+    return ReadEventSourcesShowingProblems(state.eventSources, first, last, services.toLocal, services.prompts,
+                                           state.eventProblemsShown);
+}
+
 void DrawBlocks(const DrawingServices& services, TCalendarState& state, StoreSink& sink)
 {
     const DateTime now = services.clock.now();
-    const TBlockContext context{state.settings, state.holidays, state.specialDays, state.wallpaper.calendarMonitorRect};
+    const std::vector<TMonthBlockRequest> blocks = MonthBlocksForStyle(CalendarStyleItem(state.settings), now.date);
+    state.events = ReadEventsOfBlocks(services, state, blocks);
+    const TBlockContext context{state.settings, state.holidays, state.specialDays, state.wallpaper.calendarMonitorRect,
+                                &state.events};
     for (QImage* bitmap : {&state.workingBitmap, &state.darkBitmap}) {
         if (bitmap->isNull())
             continue;
@@ -89,7 +113,7 @@ void DrawBlocks(const DrawingServices& services, TCalendarState& state, StoreSin
         TBlockPlacement placement;
         QtCanvas canvas(area ? *area : *bitmap);
         canvas.setBrush(std::nullopt);
-        for (const auto& block : MonthBlocksForStyle(CalendarStyleItem(state.settings), now.date))
+        for (const auto& block : blocks)
             DrawMonthBlock(canvas, context, placement, sink, block);
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "wallpaper/calendarstate.h"
+#include "wallpaper/eventsourcereader.h"
 #include "wallpaper/wallpaperrecord.h"
 
 #include <filesystem>
@@ -28,6 +29,8 @@ struct DrawingServices {
     // The program has been asked to end (a logout): work not begun is skipped,
     // and what was changed is put back.
     std::function<bool()> stopRequested{};
+    // The local clock's zone for the times of the user's own calendars.
+    ToLocalTime toLocal = SystemLocalTime;
 };
 
 // How the user's wallpaper is written back: after an unattended run, or when the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calendar/eventsources.h"
 #include "calendar/holidays.h"
 #include "calendar/specialdays.h"
 #include "settings/calendarsettings.h"
@@ -8,7 +9,9 @@
 
 #include <QImage>
 
+#include <set>
 #include <string>
+#include <vector>
 
 namespace morvent {
 
@@ -21,6 +24,12 @@ struct TCalendarState {
     TCalendarSettings settings;
     THolidayTable holidays;
     TSpecialDayTable specialDays{};
+    // The user's own calendars, in the order their colours are tried.
+    std::vector<TEventSource> eventSources;
+    // Their events over the months of the last drawing.
+    std::vector<TSourceEvents> events;
+    // The problems with them already shown in this run.
+    std::set<std::string> eventProblemsShown;
     TWallpaperState wallpaper;
     QImage workingBitmap;
     // The same drawing on the desktop's dark wallpaper; null when it has none.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -63,6 +64,26 @@ TEST(QtPrompts, MessageBoxOwnedByTheWindow)
 
     WhenBoxShows([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
     EXPECT_EQ(prompts.showMessage({"確認", "?", MessageIcon::Question, MessageButtons::YesNo}), Answer::Yes);
+}
+
+TEST(QtPrompts, PlainTextIsNeverReadAsMarkup)
+{
+    QtPrompts prompts;
+    Qt::TextFormat format = Qt::AutoText;
+    QString shown;
+    WhenBoxShows([&](QMessageBox* box) {
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            format = label->textFormat();
+            shown = label->text();
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    MessageRequest request{"今日は何の日？", "%1", MessageIcon::Information};
+    request.arguments = {"10:00 <b>Party</b> &amp; <img src=x>"};
+    request.plainText = true;
+    prompts.showMessage(request);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, QStringLiteral("10:00 <b>Party</b> &amp; <img src=x>"));
 }
 
 TEST(QtPrompts, ChosenDefaultButtonIsWhatEnterPresses)

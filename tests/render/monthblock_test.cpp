@@ -4,6 +4,8 @@
 #include "render/labels.h"
 #include "support/casename.h"
 
+#include <vector>
+
 namespace morvent::test {
 namespace {
 
@@ -102,8 +104,10 @@ class DayColors : public BlockTest {
 protected:
     Color color(const Date& date, std::optional<Date> today = std::nullopt)
     {
-        return DayTextColor(date, today, TBlockContext{settings, holidays, specialDays, Desktop});
+        return DayTextColor(date, today, TBlockContext{settings, holidays, specialDays, Desktop, &events});
     }
+
+    std::vector<TSourceEvents> events;
 };
 
 TEST_F(DayColors, WeekdayHolidaySpecialDayAndToday)
@@ -123,6 +127,26 @@ TEST_F(DayColors, WeekdayHolidaySpecialDayAndToday)
 
     settings.TodayDrawMethod = 4; // a mark, not a colour
     EXPECT_EQ(color({2026, 5, 5}, Date{2026, 5, 5}), 0xABCDEFu);
+}
+
+TEST_F(DayColors, EventsWinOverHolidaysAndYieldToSpecialDaysAndToday)
+{
+    const std::uint16_t may[] = {3, 4, 5};
+    holidays.assign(5, may);
+    specialDays[0] = {"Kite day", "5/5", "1", "$00ABCDEF", "", "0"};
+    settings.TodayDrawMethod = 1;
+    constexpr Color first = 0x112233;
+    constexpr Color second = 0x445566;
+    events = {{first, false, {{{2026, 5, 4}, {2026, 5, 6}, "Trip", std::nullopt}}},
+              {second, false, {{{2026, 5, 6}, {2026, 5, 8}, "Fair", std::nullopt}}}};
+
+    EXPECT_EQ(color({2026, 5, 3}), Holiday);
+    EXPECT_EQ(color({2026, 5, 4}), first) << "an event day that is a holiday";
+    EXPECT_EQ(color({2026, 5, 5}), 0xABCDEFu) << "an event day that is a special day";
+    EXPECT_EQ(color({2026, 5, 6}), first) << "two sources: the first in the list";
+    EXPECT_EQ(color({2026, 5, 8}), second);
+    EXPECT_EQ(color({2026, 5, 8}, Date{2026, 5, 8}), Today);
+    EXPECT_EQ(color({2026, 5, 9}), Saturday);
 }
 
 TEST_F(DayColors, NationalHolidaysOfEachDaysOwnYearBesideTheLists)

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -300,6 +302,87 @@ TEST_F(SpecialDayStoreTest, LoadingStopsAtTheFirstEmptyValueAndAfter30)
     store.removeValue("Special4");
     LoadSpecialDays(store, table);
     EXPECT_EQ(SpecialDayCount(table), 4);
+}
+
+struct EventSourceValueCase {
+    const char* description;
+    const char* value;
+    std::optional<TEventSource> source;
+};
+
+void PrintTo(const EventSourceValueCase& row, std::ostream* out)
+{
+    *out << row.description;
+}
+
+class EventSourceValueTest : public ::testing::TestWithParam<EventSourceValueCase> {};
+
+TEST_P(EventSourceValueTest, ReadsTheStoredValue)
+{
+    EXPECT_EQ(CutEventSource(GetParam().value), GetParam().source);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EventSources, EventSourceValueTest,
+    ::testing::Values(EventSourceValueCase{"file with commas in its path", "ics,clRed,1,/home/u/a,b,c.ics",
+                                           TEventSource{EventSourceKind::Ics, 0x0000FF, true, "/home/u/a,b,c.ics"}},
+                      EventSourceValueCase{"hexadecimal colour and a folder", "ics,$00336699,0,/home/u/cal/",
+                                           TEventSource{EventSourceKind::Ics, 0x336699, false, "/home/u/cal/"}},
+                      EventSourceValueCase{"Evolution calendar", "eds,clLime,1,system-calendar",
+                                           TEventSource{EventSourceKind::Eds, 0x00FF00, true, "system-calendar"}},
+                      EventSourceValueCase{"unknown kind", "caldav,clRed,1,https://x", std::nullopt},
+                      EventSourceValueCase{"colour that is none", "ics,notacolour,1,/a.ics", std::nullopt},
+                      EventSourceValueCase{"reminder flag that is none", "ics,clRed,yes,/a.ics", std::nullopt},
+                      EventSourceValueCase{"no location", "ics,clRed,1,", std::nullopt},
+                      EventSourceValueCase{"too few fields", "ics,clRed", std::nullopt},
+                      EventSourceValueCase{"empty", "", std::nullopt}),
+    test::CaseName{});
+
+TEST(EventSourceStoreTest, ListRoundTripsAndSurvivesTheOtherSettingsBeingSaved)
+{
+    test::TempHome home;
+    const std::filesystem::path file = home.root() / "Ostrelin" / "Morvent.conf";
+    test::ScriptedPrompts prompts;
+    const std::vector<TEventSource> sources{
+        {EventSourceKind::Ics, 0x0000FF, true, "/home/u/Thunderbird, export.ics"},
+        {EventSourceKind::Ics, 0x12AB34, false, "/home/u/.calendars/work"},
+        {EventSourceKind::Eds, 0x00FF00, true, "1a2b3c-uid"},
+    };
+    {
+        IniSettingsStore store(file);
+        InitialiseSettings(store, prompts);
+        SaveEventSources(store, sources);
+    }
+    {
+        // The window saving its own settings and tables leaves the list alone.
+        IniSettingsStore store(file);
+        InitialiseSettings(store, prompts);
+        WriteSetting(store, "PositionX", "12");
+        TSpecialDayTable special{};
+        SaveSpecialDays(store, special);
+        THolidayTable holidays;
+        SaveHolidays(store, holidays);
+    }
+    IniSettingsStore store(file);
+    EXPECT_EQ(LoadEventSources(store), sources);
+    EXPECT_EQ(ReadSetting(store, "EventSource1"), "ics,clRed,1,/home/u/Thunderbird, export.ics");
+
+    // Fewer sources leave the later slots empty, and a damaged value loses only itself.
+    SaveEventSources(store, {sources[2]});
+    WriteSetting(store, "EventSource3", "ics,clBlue,1,/later.ics");
+    WriteSetting(store, "EventSource2", "garbage");
+    EXPECT_EQ(LoadEventSources(store),
+              (std::vector<TEventSource>{sources[2], {EventSourceKind::Ics, 0xFF0000, true, "/later.ics"}}));
+}
+
+TEST(EventSourceStoreTest, AnEmptyListAddsNoKeysToAStore)
+{
+    test::MemoryStore store;
+    test::ScriptedPrompts prompts;
+    InitialiseSettings(store, prompts);
+    SaveEventSources(store, {});
+    EXPECT_FALSE(store.value("EventSource1"));
+    EXPECT_THAT(LoadEventSources(store), IsEmpty());
 }
 
 } // namespace

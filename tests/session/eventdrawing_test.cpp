@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's own calendars drawn by the session: an iCalendar folder and file
+// read from disk, each day found where the layout puts it in the picture, and
+// today's events reminded.
+#include "render/blocklayout.h"
+#include "render/qtcanvas.h"
+#include "settings/calendarstore.h"
+#include "settings/store.h"
+#include "settings/windowsettings.h"
+#include "support/sessionfixture.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace morvent {
+
+void PrintTo(const Date& d, std::ostream* os)
+{
+    *os << d.year << "-" << d.month << "-" << d.day;
+}
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr Color kGreen = Rgb(10, 200, 90);
+constexpr Color kAqua = Rgb(0, 255, 255);
+
+std::string Calendar(const std::string& body)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n" + body + "END:VCALENDAR\r\n";
+}
+std::string AllDay(const std::string& uid, const std::string& date, const std::string& summary)
+{
+    return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nSUMMARY:" + summary + "\r\nDTSTART;VALUE=DATE:" + date +
+           "\r\nEND:VEVENT\r\n";
+}
+
+class EventDrawingTest : public test::SessionFixture {
+protected:
+    EventDrawingTest()
+    {
+        desktop.rect = {0, 0, 1024, 768};
+        desktop.background = Rgb(0, 0, 0);
+        firstRun();
+        // Three months across, the one of today in the middle.
+        WriteSetting(store, "CalendarStyle", "11");
+
+        folder = home.root() / "calendars" / "personal";
+        std::filesystem::create_directories(folder);
+        // A vdir: one event a file, as vdirsyncer keeps it; a file of notes
+        // that is no calendar beside them.
+        test::WriteFileText(folder / "a.ics", Calendar(AllDay("a", "20260211", "Party")));
+        test::WriteFileText(folder / "b.ics",
+                            Calendar("BEGIN:VEVENT\r\nUID:b\r\nSUMMARY:Dentist <b>&amp;</b>\r\n"
+                                     "DTSTART:20260203T100000\r\nDTEND:20260203T110000\r\nEND:VEVENT\r\n"));
+        test::WriteFileText(folder / "c.ics",
+                            Calendar("BEGIN:VEVENT\r\nUID:c\r\nSUMMARY:Yoga\r\nDTSTART;VALUE=DATE:20260105\r\n"
+                                     "RRULE:FREQ=WEEKLY;COUNT=3\r\nEND:VEVENT\r\n"));
+        test::WriteFileText(folder / "notes.ics", "shopping: milk, bread\n");
+        file = home.root() / "calendars" / "work, exported.ics";
+        test::WriteFileText(file, Calendar(AllDay("w1", "20260203", "Review") + AllDay("w2", "20260304", "Trip")));
+        missing = home.root() / "calendars" / "gone.ics";
+        SaveEventSources(store, {{EventSourceKind::Ics, kGreen, true, folder.string()},
+                                 {EventSourceKind::Ics, kAqua, false, file.string()},
+                                 {EventSourceKind::Ics, kGreen, true, missing.string()},
+                                 {EventSourceKind::Eds, kGreen, true, "system-calendar"}});
+    }
+
+    // The days of the last drawing that show the colour.
+    std::set<Date> coloured(const Date& today, Color color)
+    {
+        const MorventSession& s = session();
+        const QImage& picture = s.workingBitmap;
+        if (const QString out = qEnvironmentVariable("MORVENT_SCREENSHOT_DIR"); !out.isEmpty())
+            picture.save(QDir(out).filePath(QStringLiteral("events-%1-%2.png").arg(today.month).arg(today.day)));
+        const QColor wanted(RedOf(color), GreenOf(color), BlueOf(color));
+        QImage probe(picture.size(), QImage::Format_RGB32);
+        QtCanvas canvas(probe);
+        TBlockPlacement placement;
+        std::set<Date> days;
+        for (const auto& block : MonthBlocksForStyle(CalendarStyleItem(s.settings), today)) {
+            const BlockLayout layout = LayoutMonthBlock(canvas, s.settings, block, placement,
+                                                        s.wallpaper.calendarMonitorRect);
+            placement = layout.Placement;
+            canvas.selectFont(FontsForBlock(s.settings).Day);
+            for (const DayPlace& place : layout.Days) {
+                const TextSize size = canvas.textExtent(place.Text);
+                const QRect cell = QRect(place.X, place.Y, size.width, size.height).intersected(picture.rect());
+                bool found = false;
+                for (int y = cell.top(); y <= cell.bottom() && !found; ++y)
+                    for (int x = cell.left(); x <= cell.right() && !found; ++x)
+                        found = picture.pixelColor(x, y) == wanted;
+                if (found)
+                    days.insert(place.Day);
+            }
+        }
+        return days;
+    }
+
+    std::vector<std::string> problemTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& shown : prompts.shown)
+            if (shown.request.icon == MessageIcon::Warning)
+                texts.push_back(WithArguments(shown.request.text, shown.request.arguments));
+        return texts;
+    }
+
+    std::filesystem::path folder;
+    std::filesystem::path file;
+    std::filesystem::path missing;
+};
+
+TEST_F(EventDrawingTest, EventDaysShowTheirSourcesColoursAndBadSourcesAreNamedOnce)
+{
+    const Date today{2026, 2, 15};
+    clock.set({today, 9, 0, 0});
+    ASSERT_TRUE(create());
+    ASSERT_TRUE(session().DrawButtonClick(false));
+    // The holiday of 11 February shows the event colour; the first source in
+    // the list colours the 3rd, which both have.
+    EXPECT_EQ(coloured(today, kGreen),
+              (std::set<Date>{{2026, 1, 5}, {2026, 1, 12}, {2026, 1, 19}, {2026, 2, 3}, {2026, 2, 11}}));
+    EXPECT_EQ(coloured(today, kAqua), (std::set<Date>{{2026, 3, 4}}));
+    // An Evolution calendar in the list is named too; the others still draw.
+    EXPECT_THAT(problemTexts(), ElementsAre(HasSubstr((folder / "notes.ics").string()), HasSubstr(missing.string()),
+                                            HasSubstr("system-calendar")));
+
+    // Drawing again says nothing new.
+    ASSERT_TRUE(session().DrawButtonClick(false));
+    EXPECT_EQ(problemTexts().size(), 3u);
+    EXPECT_EQ(coloured(today, kAqua), (std::set<Date>{{2026, 3, 4}}));
+}
+
+TEST_F(EventDrawingTest, TodaysEventsAreRemindedOnceADayAsPlainText)
+{
+    clock.set({{2026, 2, 3}, 8, 0, 0});
+    ASSERT_TRUE(create(true));
+    std::vector<const test::ScriptedPrompts::Shown*> reminders;
+    for (const auto& shown : prompts.shown)
+        if (shown.request.icon == MessageIcon::Information)
+            reminders.push_back(&shown);
+    // The work file has reminders off; the folder's timed event shows its start.
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_EQ(WithArguments(reminders[0]->request.text, reminders[0]->request.arguments),
+              "今日 2026/02/03 的行程：\n10:00 Dentist <b>&amp;</b>");
+    EXPECT_TRUE(reminders[0]->request.plainText);
+
+    prompts.shown.clear();
+    ASSERT_TRUE(create(true));
+    for (const auto& shown : prompts.shown)
+        EXPECT_NE(shown.request.icon, MessageIcon::Information) << shown.request.text;
+}
+
+} // namespace
+} // namespace morvent
