@@ -7,6 +7,7 @@
 #include "settings/calendarstore.h"
 #include "settings/store.h"
 #include "settings/windowsettings.h"
+#include "support/drawndays.h"
 #include "support/sessionfixture.h"
 
 #include <QDir>
@@ -84,28 +85,7 @@ protected:
         const QImage& picture = s.workingBitmap;
         if (const QString out = qEnvironmentVariable("MORVENT_SCREENSHOT_DIR"); !out.isEmpty())
             picture.save(QDir(out).filePath(QStringLiteral("events-%1-%2.png").arg(today.month).arg(today.day)));
-        const QColor wanted(RedOf(color), GreenOf(color), BlueOf(color));
-        QImage probe(picture.size(), QImage::Format_RGB32);
-        QtCanvas canvas(probe);
-        TBlockPlacement placement;
-        std::set<Date> days;
-        for (const auto& block : MonthBlocksForStyle(CalendarStyleItem(s.settings), today)) {
-            const BlockLayout layout = LayoutMonthBlock(canvas, s.settings, block, placement,
-                                                        s.wallpaper.calendarMonitorRect);
-            placement = layout.Placement;
-            canvas.selectFont(FontsForBlock(s.settings).Day);
-            for (const DayPlace& place : layout.Days) {
-                const TextSize size = canvas.textExtent(place.Text);
-                const QRect cell = QRect(place.X, place.Y, size.width, size.height).intersected(picture.rect());
-                bool found = false;
-                for (int y = cell.top(); y <= cell.bottom() && !found; ++y)
-                    for (int x = cell.left(); x <= cell.right() && !found; ++x)
-                        found = picture.pixelColor(x, y) == wanted;
-                if (found)
-                    days.insert(place.Day);
-            }
-        }
-        return days;
+        return test::DaysShowing(s, today, color);
     }
 
     std::vector<std::string> problemTexts() const

@@ -5,6 +5,7 @@
 #include "render/qtcanvas.h"
 #include "settings/store.h"
 #include "settings/windowsettings.h"
+#include "support/drawndays.h"
 #include "support/sessionfixture.h"
 
 #include <QDir>
@@ -56,31 +57,9 @@ protected:
         if (const QString folder = qEnvironmentVariable("MORVENT_SCREENSHOT_DIR"); !folder.isEmpty())
             picture.save(QDir(folder).filePath(
                 QStringLiteral("holidays-%1-%2-%3.png").arg(today.year).arg(today.month).arg(today.day)));
-        const QColor holiday(255, 0, 255);
         EXPECT_EQ(s.settings.HolidayColor, Rgb(255, 0, 255));
 
-        QImage probe(picture.size(), QImage::Format_RGB32);
-        QtCanvas canvas(probe);
-        TBlockPlacement placement;
-        std::set<Date> coloured;
-        for (const auto& block : MonthBlocksForStyle(CalendarStyleItem(s.settings), today)) {
-            const BlockLayout layout = LayoutMonthBlock(canvas, s.settings, block, placement,
-                                                        s.wallpaper.calendarMonitorRect);
-            placement = layout.Placement;
-            canvas.selectFont(FontsForBlock(s.settings).Day);
-            for (const DayPlace& place : layout.Days) {
-                const TextSize size = canvas.textExtent(place.Text);
-                const QRect cell = QRect(place.X, place.Y, size.width, size.height).intersected(picture.rect());
-                bool found = false;
-                for (int y = cell.top(); y <= cell.bottom() && !found; ++y) {
-                    for (int x = cell.left(); x <= cell.right() && !found; ++x)
-                        found = picture.pixelColor(x, y) == holiday;
-                }
-                if (found)
-                    coloured.insert(place.Day);
-            }
-        }
-        return coloured;
+        return test::DaysShowing(s, today, Rgb(255, 0, 255));
     }
 
     static std::set<Date> Expected(int year, int firstMonth, int lastMonth)
