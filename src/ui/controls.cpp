@@ -5,19 +5,87 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <string>
 
-#include <algorithm>
-
 namespace morvent {
 
+namespace {
+
+// The style's focus frame just inside a control's border.
+void PaintFocusFrame(QWidget& widget, int inset)
+{
+    QPainter painter(&widget);
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget);
+    option.rect = widget.rect().adjusted(inset, inset, -inset, -inset);
+    option.backgroundColor = widget.palette().color(QPalette::Window);
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
+}
+
+} // namespace
+
 TClickLabel::TClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void TClickLabel::setKeyboardChoosable()
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TClickLabel::keyPressEvent(QKeyEvent* event)
+{
+    const bool choose = focusPolicy() != Qt::NoFocus && !event->isAutoRepeat() &&
+                        (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                         event->key() == Qt::Key_Enter || event->key() == Qt::Key_Select);
+    if (!choose) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    emit clicked();
+}
+
+void TClickLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        PaintFocusFrame(*this, frameWidth());
+}
+
+TFocusScrollBar::TFocusScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TFocusScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    // A scroll bar's controls are inverted for the wheel, which turns the left and
+    // right arrows round on a horizontal bar; they move the way they point.
+    const bool left = event->key() == Qt::Key_Left, right = event->key() == Qt::Key_Right;
+    if (orientation() != Qt::Horizontal || !(left || right)) {
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const bool towardsMaximum = right != isRightToLeft();
+    triggerAction(towardsMaximum ? SliderSingleStepAdd : SliderSingleStepSub);
+}
+
+void TFocusScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (hasFocus())
+        PaintFocusFrame(*this, 0);
+}
 
 void TClickLabel::mousePressEvent(QMouseEvent* event)
 {

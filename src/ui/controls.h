@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStringList>
 
 #include <vector>
@@ -15,12 +16,16 @@ namespace morvent {
 
 struct NamedHoliday;
 
-// A label or panel that answers a left click on its own area.
+// A label or panel that answers a left click on its own area, and, once made
+// choosable by keyboard, Space or Enter while it has the focus.
 class TClickLabel : public QLabel {
     Q_OBJECT
 
 public:
     explicit TClickLabel(const QString& text = {}, QWidget* parent = nullptr);
+
+    // Takes the focus by Tab and click, shows it, and answers Space and Enter.
+    void setKeyboardChoosable();
 
 signals:
     void clicked();
@@ -28,9 +33,24 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;
+};
+
+// A scroll bar that takes the focus by Tab and click and shows it, so that the
+// arrow and page keys move it.
+class TFocusScrollBar : public QScrollBar {
+    Q_OBJECT
+
+public:
+    explicit TFocusScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A list box as small as its minimum size unless the layout gives it more room.

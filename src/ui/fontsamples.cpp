@@ -43,6 +43,7 @@ TFontSamples::TFontSamples(MorventSession& session, const TPageBuilder& build, Q
                                                                    {FontDayPanel, FontPart::Day},
                                                                    {FontDayofWeekPanel, FontPart::Weekday}}};
     for (const auto& [panel, part] : panels) {
+        panel->setKeyboardChoosable();
         const FontPart clicked = part; // clang before 16 cannot capture a structured binding
         connect(panel, &TClickLabel::clicked, this, [this, clicked] { FontPanelClick(clicked); });
     }

@@ -3,6 +3,7 @@
 
 #include "platform/keycodes.h"
 #include "ui/appicon.h"
+#include "ui/controls.h"
 #include "ui/daylistcontrols.h"
 #include "ui/mainpage.h"
 #include "ui/mousebutton.h"
@@ -161,6 +162,9 @@ bool TMorventForm::eventFilter(QObject* watched, QEvent* event)
         // The key goes first to the focused control and then up its parents; act once.
         QWidget* focus = focusWidget();
         if (widget != (focus ? focus : this))
+            break;
+        // A focused preview or sample takes Enter as its own choice.
+        if (widget->focusPolicy() != Qt::NoFocus && qobject_cast<TClickLabel*>(widget))
             break;
         if (key->isAutoRepeat())
             return true;
