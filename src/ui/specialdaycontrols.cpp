@@ -156,7 +156,8 @@ void TSpecialdayControls::CreateControls(QDialog& dialog, NameListHooks hooks)
     MonthEdit->setToolTip(tr("登錄的月"));
     MonthLabel = new QLabel(tr("月"), parent);
     DayEdit = new QSpinBox(parent);
-    DayEdit->setRange(1, 31);
+    // Two digits, so that a day that cannot be is typed whole and refused with a word.
+    DayEdit->setRange(1, 99);
     DayEdit->setValue(1);
     DayEdit->setToolTip(tr("登錄的日"));
     DayLabel = new QLabel(tr("日"), parent);

@@ -287,8 +287,8 @@ void TSpecialdayForm::DayEditChange()
 {
     if (m_loading || IsYearlyDate(MonthEdit->value(), DayEdit->value()))
         return;
+    // The day stays as typed for the user to correct; a refused date is not stored.
     m_prompts.showMessage(WarningMessage(tr("その日付は存在しません！")));
-    DayEdit->setValue(1);
 }
 
 void TSpecialdayForm::ColorRadioGroupClick()
