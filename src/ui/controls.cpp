@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
@@ -136,18 +137,38 @@ void TRadioGroup::setItemIndex(int index)
     m_items.at(std::size_t(std::min(index, count() - 1)))->setChecked(true);
 }
 
+QListWidgetItem* NewNationalHolidayItem(const NamedHoliday& holiday)
+{
+    // The names are Japanese as the law writes them; shown in the window's language.
+    const QString name = QCoreApplication::translate("NationalHolidays", std::string(holiday.name).c_str());
+    auto* item = new QListWidgetItem(QString::number(holiday.day) + QLatin1Char(' ') + name);
+    QFont font = item->font();
+    font.setItalic(true);
+    item->setFont(font);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setToolTip(QCoreApplication::translate("TListBox", "日本的國定假日：%1（不能刪除）").arg(name));
+    return item;
+}
+
 void AddNationalHolidayItems(QListWidget& list, const std::vector<NamedHoliday>& holidays)
 {
-    for (const NamedHoliday& holiday : holidays) {
-        // The names are Japanese as the law writes them; shown in the window's language.
-        const QString name = QCoreApplication::translate("NationalHolidays", std::string(holiday.name).c_str());
-        auto* item = new QListWidgetItem(QString::number(holiday.day) + QLatin1Char(' ') + name, &list);
+    for (const NamedHoliday& holiday : holidays)
+        list.addItem(NewNationalHolidayItem(holiday));
+}
+
+int WidthForLongestLine(const QListWidget& list)
+{
+    int widest = 0;
+    for (int row = 0; row < list.count(); ++row) {
+        const QListWidgetItem* item = list.item(row);
         QFont font = item->font();
-        font.setItalic(true);
-        item->setFont(font);
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setToolTip(QCoreApplication::translate("TListBox", "日本的國定假日：%1（不能刪除）").arg(name));
+        font = font.resolve(list.font());
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(item->text()));
     }
+    // The item's own margins are a few pixels each side in every style.
+    const int itemMargins = 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 4;
+    const int scrollBar = list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    return widest + itemMargins + scrollBar + 2 * list.frameWidth();
 }
 
 TShapedBox::TShapedBox(QWidget* parent) : QWidget(parent)

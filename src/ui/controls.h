@@ -99,9 +99,15 @@ private:
     std::vector<QRadioButton*> m_items;
 };
 
-// Adds a month's national holidays to a list after the user's own days: each as
-// "day name" in italics, not selectable (there is nothing to delete), its name in
-// the hover text.
+// A national holiday's line of a list: "day name" in italics, not selectable
+// (there is nothing to delete), its name in the hover text.
+QListWidgetItem* NewNationalHolidayItem(const NamedHoliday& holiday);
+
+// Adds a month's national holidays to a list, one line each.
 void AddNationalHolidayItems(QListWidget& list, const std::vector<NamedHoliday>& holidays);
+
+// The width a list needs to show its longest line whole, with its frame and a
+// vertical scroll bar.
+int WidthForLongestLine(const QListWidget& list);
 
 } // namespace morvent
