@@ -10,14 +10,17 @@
 #include "ui/dialoglayout.h"
 
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace morvent {
@@ -110,6 +113,10 @@ THolidayForm::THolidayForm(MorventSession& session, QWidget* parent)
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
     connect(HelpButton, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
+    // F1 here and in the boxes this dialog opens shows the holidays' help.
+    for (QWidget* dialog : std::initializer_list<QWidget*>{this, m_addForm, m_delForm})
+        connect(new QShortcut(QKeySequence::HelpContents, dialog), &QShortcut::activated, this,
+                [this] { HelpButtonClick(); });
 }
 
 bool THolidayForm::Execute()

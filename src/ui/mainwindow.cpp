@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -108,6 +109,9 @@ void TMorventForm::ConnectHandlers()
     connect(DefaultReturnButton, &QPushButton::clicked, this, [this] { m_session.DefaultReturnButtonClick(); });
     connect(HelpButton, &QPushButton::clicked, this, [this] { m_session.HelpButtonClick(Notebook->currentIndex()); });
     connect(QuitButton, &QPushButton::clicked, this, &TMorventForm::QuitButtonClick);
+    // F1 asks for the help of the page in front, as the help button does.
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { m_session.HelpButtonClick(Notebook->currentIndex()); });
 }
 
 void TMorventForm::SetTabOrder()

@@ -2,6 +2,9 @@
 // The settings window used with the keyboard alone.
 #include "ui/controls.h"
 #include "ui/fontsamples.h"
+#include "ui/helpviewer.h"
+#include "ui/holidayform.h"
+#include "ui/specialdayform.h"
 #include "windowfixture.h"
 
 #include <QPushButton>
@@ -18,6 +21,7 @@
 namespace morvent {
 namespace {
 
+using test::WhenModalShows;
 using test::WindowTest;
 
 // Presses Tab until the widget has the focus, as a keyboard user reaches it.
@@ -160,6 +164,70 @@ TEST_F(WindowTest, ArrowKeysMoveBetweenTheLayoutPreviewsAndSpaceOrEnterChoosesOn
     const QImage unfocused = main.LineDrawBottom->grab().toImage();
     ASSERT_NO_FATAL_FAILURE(TabTo(form, main.LineDrawBottom));
     EXPECT_NE(main.LineDrawBottom->grab().toImage(), unfocused) << "the focus is seen";
+}
+
+// F1 in the window and in its dialogs opens the help topic of what is in front;
+// the help closes with Escape or its close button.
+TEST_F(WindowTest, F1OpensTheTopicInFrontAndEscapeClosesTheHelp)
+{
+    auto& form = window();
+    HelpViewer help;
+    session().helpCall = [&help](HelpCommand command, int number) { help.call(command, number); };
+    const auto pressF1 = [](QWidget& window) {
+        // A window closed a moment ago may still hand the activation back; wait it out.
+        for (int tries = 0; tries < 50 && QApplication::activeWindow() != &window; ++tries) {
+            window.activateWindow();
+            QTest::qWait(10);
+        }
+        EXPECT_EQ(QApplication::activeWindow(), &window);
+        QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_F1);
+    };
+    const auto closeByEscape = [&help] {
+        ASSERT_TRUE(help.isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&help));
+        QTest::keyClick(help.focusWidget() ? help.focusWidget() : &help, Qt::Key_Escape);
+        EXPECT_FALSE(help.isVisible());
+    };
+
+    for (int page = 0; page < form.Notebook->count(); ++page) {
+        form.Notebook->setCurrentIndex(page);
+        pressF1(form);
+        EXPECT_EQ(help.currentContext(), 10 + page) << "page " << page;
+        closeByEscape();
+    }
+
+    // The close button of a topic.
+    pressF1(form);
+    auto* close = help.findChild<QPushButton*>(QStringLiteral("HelpCloseButton"));
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(help.isVisible());
+
+    // The holiday dialog and the box it opens to add a day, the special-day dialog.
+    auto& lists = *form.OptionsPage->DayLists;
+    std::vector<int> topics;
+    lists.HolidayForm->setModalRunner([&](QDialog& dialog) {
+        dialog.show();
+        pressF1(dialog);
+        topics.push_back(help.currentContext());
+        help.close();
+        if (&dialog == lists.HolidayForm)
+            lists.HolidayForm->AddButton->click();
+        dialog.reject();
+    });
+    form.Notebook->setCurrentWidget(form.OptionsPage);
+    lists.HolidayButton->click();
+    EXPECT_EQ(topics, (std::vector<int>{16, 16}));
+
+    WhenModalShows<TSpecialdayForm>([&](TSpecialdayForm* dialog) {
+        pressF1(*dialog);
+        topics.push_back(help.currentContext());
+        help.close();
+        dialog->reject();
+    });
+    lists.SpecialButton->click();
+    EXPECT_EQ(topics, (std::vector<int>{16, 16, 14}));
 }
 
 } // namespace
