@@ -98,10 +98,6 @@ We hope you enjoy it. The Morvent team</translation>
 Continue?</translation>
     </message>
     <message>
-        <source>已登錄到Startup！</source>
-        <translation>Morvent now runs at startup.</translation>
-    </message>
-    <message>
         <source>登錄到桌面</source>
         <translation>Add to Desktop</translation>
     </message>
@@ -244,6 +240,26 @@ Please free some disk space and try again.</translation>
     <message>
         <source>No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the settings window cannot be shown. &quot;morvent -OnlyDraw&quot; draws the calendar without it.</source>
         <translation>No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the settings window cannot be shown. &quot;morvent -OnlyDraw&quot; draws the calendar without it.</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時重新描繪。</source>
+        <translation>Morvent is now at Startup!
+The calendar is redrawn at logon.</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時、過了午夜後及從休眠恢復後重新描繪。</source>
+        <translation>Morvent is now at Startup!
+The calendar is redrawn at logon, after midnight and after a resume.</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時重新描繪。
+沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪。</source>
+        <translation>Morvent is now at Startup!
+The calendar is redrawn at logon.
+No systemd user manager is running, so it is not redrawn after midnight or after a resume.</translation>
     </message>
 </context>
 <context>
@@ -1294,10 +1310,6 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
         <translation>Refresh at midnight</translation>
     </message>
     <message>
-        <source>過了午夜及從休眠恢復後重新描繪月曆</source>
-        <translation>Draw the calendar again after midnight and after waking from sleep</translation>
-    </message>
-    <message>
         <source>版本訊息      (&amp;A)</source>
         <translation>&amp;About</translation>
     </message>
@@ -1336,6 +1348,14 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     <message>
         <source>%1（未連接，現在畫在主螢幕上）</source>
         <translation>%1 (not connected, drawn on the primary screen now)</translation>
+    </message>
+    <message>
+        <source>登錄到Startup後，月曆會在登入時、過了午夜後及從休眠恢復後重新描繪</source>
+        <translation>Once Morvent is at Startup, the calendar is redrawn at logon, after midnight and after a resume</translation>
+    </message>
+    <message>
+        <source>登錄到Startup後，月曆會在登入時重新描繪。沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪</source>
+        <translation>Once Morvent is at Startup, the calendar is redrawn at logon. No systemd user manager is running, so it is not redrawn after midnight or after a resume</translation>
     </message>
 </context>
 <context>

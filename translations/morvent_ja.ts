@@ -98,10 +98,6 @@ Morvent を起動し直してください。</translation>
 よろしいですか？</translation>
     </message>
     <message>
-        <source>已登錄到Startup！</source>
-        <translation>スタートアップに登録しました。</translation>
-    </message>
-    <message>
         <source>登錄到桌面</source>
         <translation>デスクトップに登録</translation>
     </message>
@@ -244,6 +240,26 @@ Morvent を起動し直してください。</translation>
     <message>
         <source>No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the settings window cannot be shown. &quot;morvent -OnlyDraw&quot; draws the calendar without it.</source>
         <translation>使えるディスプレイがないため（DISPLAY も WAYLAND_DISPLAY も設定されていません）、設定ウィンドウを表示できません。「morvent -OnlyDraw」なら設定ウィンドウなしでカレンダーを描きます。</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時重新描繪。</source>
+        <translation>スタートアップに登録しました！
+カレンダーはログオン時に描き直されます。</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時、過了午夜後及從休眠恢復後重新描繪。</source>
+        <translation>スタートアップに登録しました！
+カレンダーはログオン時、午前0時を過ぎた後、休止状態からの復帰後に描き直されます。</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時重新描繪。
+沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪。</source>
+        <translation>スタートアップに登録しました！
+カレンダーはログオン時に描き直されます。
+systemd のユーザーマネージャーが動いていないため、午前0時を過ぎた後と休止状態からの復帰後には描き直されません。</translation>
     </message>
 </context>
 <context>
@@ -1295,10 +1311,6 @@ Morvent を起動し直してください。</translation>
         <translation>毎日深夜0時に更新</translation>
     </message>
     <message>
-        <source>過了午夜及從休眠恢復後重新描繪月曆</source>
-        <translation>深夜0時を過ぎたときとスリープから復帰したときにカレンダーを描き直します</translation>
-    </message>
-    <message>
         <source>版本訊息      (&amp;A)</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
@@ -1337,6 +1349,14 @@ Morvent を起動し直してください。</translation>
     <message>
         <source>%1（未連接，現在畫在主螢幕上）</source>
         <translation>%1（未接続、現在はメイン画面に描画）</translation>
+    </message>
+    <message>
+        <source>登錄到Startup後，月曆會在登入時、過了午夜後及從休眠恢復後重新描繪</source>
+        <translation>スタートアップに登録すると、カレンダーはログオン時、午前0時を過ぎた後、休止状態からの復帰後に描き直されます</translation>
+    </message>
+    <message>
+        <source>登錄到Startup後，月曆會在登入時重新描繪。沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪</source>
+        <translation>スタートアップに登録すると、カレンダーはログオン時に描き直されます。systemd のユーザーマネージャーが動いていないため、午前0時を過ぎた後と休止状態からの復帰後には描き直されません</translation>
     </message>
 </context>
 <context>

@@ -98,10 +98,6 @@
 好嗎？</translation>
     </message>
     <message>
-        <source>已登錄到Startup！</source>
-        <translation>已登錄到Startup！</translation>
-    </message>
-    <message>
         <source>登錄到桌面</source>
         <translation>登錄到桌面</translation>
     </message>
@@ -244,6 +240,26 @@
     <message>
         <source>No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set), so the settings window cannot be shown. &quot;morvent -OnlyDraw&quot; draws the calendar without it.</source>
         <translation>沒有可用的顯示器（DISPLAY 和 WAYLAND_DISPLAY 都沒有設定），所以不能顯示設定視窗。「morvent -OnlyDraw」不用設定視窗就能描畫月曆。</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時重新描繪。</source>
+        <translation>已登錄到Startup！
+月曆會在登入時重新描繪。</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時、過了午夜後及從休眠恢復後重新描繪。</source>
+        <translation>已登錄到Startup！
+月曆會在登入時、過了午夜後及從休眠恢復後重新描繪。</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時重新描繪。
+沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪。</source>
+        <translation>已登錄到Startup！
+月曆會在登入時重新描繪。
+沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪。</translation>
     </message>
 </context>
 <context>
@@ -1295,10 +1311,6 @@
         <translation>每天午夜更新</translation>
     </message>
     <message>
-        <source>過了午夜及從休眠恢復後重新描繪月曆</source>
-        <translation>過了午夜及從休眠恢復後重新描繪月曆</translation>
-    </message>
-    <message>
         <source>版本訊息      (&amp;A)</source>
         <translation>版本訊息      (&amp;A)</translation>
     </message>
@@ -1337,6 +1349,14 @@
     <message>
         <source>%1（未連接，現在畫在主螢幕上）</source>
         <translation>%1（未連接，現在畫在主螢幕上）</translation>
+    </message>
+    <message>
+        <source>登錄到Startup後，月曆會在登入時、過了午夜後及從休眠恢復後重新描繪</source>
+        <translation>登錄到Startup後，月曆會在登入時、過了午夜後及從休眠恢復後重新描繪</translation>
+    </message>
+    <message>
+        <source>登錄到Startup後，月曆會在登入時重新描繪。沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪</source>
+        <translation>登錄到Startup後，月曆會在登入時重新描繪。沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪</translation>
     </message>
 </context>
 <context>
