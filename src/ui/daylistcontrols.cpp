@@ -44,6 +44,11 @@ TDayListControls::TDayListControls(MorventSession& session, const TPageBuilder& 
         list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         list->viewport()->installEventFilter(this);
     }
+    // Each list is named by the button above it and described by its hint.
+    SpecialDayListBox->setAccessibleName(SpecialButton->text());
+    HolidayListBox->setAccessibleName(HolidayButton->text());
+    for (QListWidget* list : {SpecialDayListBox, HolidayListBox})
+        list->setAccessibleDescription(list->toolTip());
     SpecialDayListBox->setMinimumWidth(build.Scaled(129));
     m_holidayListWidth = build.Scaled(73);
     HolidayListBox->setMinimumWidth(m_holidayListWidth);

@@ -36,6 +36,9 @@ TFontSamples::TFontSamples(MorventSession& session, const TPageBuilder& build, Q
         sample->setFixedHeight(std::max(build.Scaled(41), FontButton->sizeHint().height()));
     }
     FontDayofWeekPanel->raise();
+    // The samples are read out by what they show, not by their sample text.
+    for (TClickLabel* sample : {FontTestPanel, FontYearMonthPanel, FontDayPanel, FontDayofWeekPanel})
+        sample->setAccessibleName(sample->toolTip());
     CreateLayout(build);
 
     connect(FontButton, &QPushButton::clicked, this, &TFontSamples::FontButtonClick);

@@ -110,6 +110,11 @@ TMainPage::TMainPage(MorventSession& session, const TPageBuilder& build) : m_ses
     }
     for (QLabel* label : {CharStepLabel, CharStep2Label})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The captions name their controls for a screen reader.
+    PosXLabel->setBuddy(PosXScrollBar);
+    PosYLabel->setBuddy(PosYScrollBar);
+    CharStepLabel->setBuddy(CharStepSpin);
+    CharStep2Label->setBuddy(CharStep2Spin);
 
     SameFontCheckBox = build.Named(new QCheckBox(tr("全部是同樣字形"), this), "SameFontCheckBox",
                                    tr("全部使用同一字形"));
@@ -183,6 +188,8 @@ void TMainPage::CreateLayoutPicker(const TPageBuilder& build)
     m_previews[BottomRowLayout] = LineDrawBottom;
     m_previews[SevenColumnLayout] = LineDrawCenter;
     for (TClickLabel* preview : m_previews) {
+        // A screen reader reads what the preview stands for, not its digits.
+        preview->setAccessibleName(preview->toolTip());
         preview->setKeyboardChoosable();
         preview->installEventFilter(this);
     }
