@@ -98,10 +98,6 @@ We hope you enjoy it. The Morvent team</translation>
 Continue?</translation>
     </message>
     <message>
-        <source>已登錄到Startup！</source>
-        <translation>Morvent now runs at startup.</translation>
-    </message>
-    <message>
         <source>登錄到桌面</source>
         <translation>Add to Desktop</translation>
     </message>
@@ -270,6 +266,26 @@ Please free some disk space and try again.</translation>
     <message>
         <source>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</source>
         <translation>The calendar &quot;%1&quot; belongs to Evolution Data Server, which this version cannot read. The calendar is drawn without its events.</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時重新描繪。</source>
+        <translation>Morvent is now at Startup!
+The calendar is redrawn at logon.</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時、過了午夜後及從休眠恢復後重新描繪。</source>
+        <translation>Morvent is now at Startup!
+The calendar is redrawn at logon, after midnight and after a resume.</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時重新描繪。
+沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪。</source>
+        <translation>Morvent is now at Startup!
+The calendar is redrawn at logon.
+No systemd user manager is running, so it is not redrawn after midnight or after a resume.</translation>
     </message>
 </context>
 <context>
@@ -1328,10 +1344,6 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
         <translation>Refresh at midnight</translation>
     </message>
     <message>
-        <source>過了午夜及從休眠恢復後重新描繪月曆</source>
-        <translation>Draw the calendar again after midnight and after waking from sleep</translation>
-    </message>
-    <message>
         <source>版本訊息      (&amp;A)</source>
         <translation>&amp;About</translation>
     </message>
@@ -1370,6 +1382,14 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     <message>
         <source>%1（未連接，現在畫在主螢幕上）</source>
         <translation>%1 (not connected, drawn on the primary screen now)</translation>
+    </message>
+    <message>
+        <source>登錄到Startup後，月曆會在登入時、過了午夜後及從休眠恢復後重新描繪</source>
+        <translation>Once Morvent is at Startup, the calendar is redrawn at logon, after midnight and after a resume</translation>
+    </message>
+    <message>
+        <source>登錄到Startup後，月曆會在登入時重新描繪。沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪</source>
+        <translation>Once Morvent is at Startup, the calendar is redrawn at logon. No systemd user manager is running, so it is not redrawn after midnight or after a resume</translation>
     </message>
 </context>
 <context>

@@ -98,10 +98,6 @@ Morvent を起動し直してください。</translation>
 よろしいですか？</translation>
     </message>
     <message>
-        <source>已登錄到Startup！</source>
-        <translation>スタートアップに登録しました。</translation>
-    </message>
-    <message>
         <source>登錄到桌面</source>
         <translation>デスクトップに登録</translation>
     </message>
@@ -270,6 +266,26 @@ Morvent を起動し直してください。</translation>
     <message>
         <source>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</source>
         <translation>カレンダー「%1」は Evolution Data Server のものですが、このバージョンでは読み込めません。カレンダーはその予定なしで描画されます。</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時重新描繪。</source>
+        <translation>スタートアップに登録しました！
+カレンダーはログオン時に描き直されます。</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時、過了午夜後及從休眠恢復後重新描繪。</source>
+        <translation>スタートアップに登録しました！
+カレンダーはログオン時、午前0時を過ぎた後、休止状態からの復帰後に描き直されます。</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時重新描繪。
+沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪。</source>
+        <translation>スタートアップに登録しました！
+カレンダーはログオン時に描き直されます。
+systemd のユーザーマネージャーが動いていないため、午前0時を過ぎた後と休止状態からの復帰後には描き直されません。</translation>
     </message>
 </context>
 <context>
@@ -1329,10 +1345,6 @@ Morvent を起動し直してください。</translation>
         <translation>毎日深夜0時に更新</translation>
     </message>
     <message>
-        <source>過了午夜及從休眠恢復後重新描繪月曆</source>
-        <translation>深夜0時を過ぎたときとスリープから復帰したときにカレンダーを描き直します</translation>
-    </message>
-    <message>
         <source>版本訊息      (&amp;A)</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
@@ -1371,6 +1383,14 @@ Morvent を起動し直してください。</translation>
     <message>
         <source>%1（未連接，現在畫在主螢幕上）</source>
         <translation>%1（未接続、現在はメイン画面に描画）</translation>
+    </message>
+    <message>
+        <source>登錄到Startup後，月曆會在登入時、過了午夜後及從休眠恢復後重新描繪</source>
+        <translation>スタートアップに登録すると、カレンダーはログオン時、午前0時を過ぎた後、休止状態からの復帰後に描き直されます</translation>
+    </message>
+    <message>
+        <source>登錄到Startup後，月曆會在登入時重新描繪。沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪</source>
+        <translation>スタートアップに登録すると、カレンダーはログオン時に描き直されます。systemd のユーザーマネージャーが動いていないため、午前0時を過ぎた後と休止状態からの復帰後には描き直されません</translation>
     </message>
 </context>
 <context>

@@ -98,10 +98,6 @@
 好嗎？</translation>
     </message>
     <message>
-        <source>已登錄到Startup！</source>
-        <translation>已登錄到Startup！</translation>
-    </message>
-    <message>
         <source>登錄到桌面</source>
         <translation>登錄到桌面</translation>
     </message>
@@ -270,6 +266,26 @@
     <message>
         <source>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</source>
         <translation>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時重新描繪。</source>
+        <translation>已登錄到Startup！
+月曆會在登入時重新描繪。</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時、過了午夜後及從休眠恢復後重新描繪。</source>
+        <translation>已登錄到Startup！
+月曆會在登入時、過了午夜後及從休眠恢復後重新描繪。</translation>
+    </message>
+    <message>
+        <source>已登錄到Startup！
+月曆會在登入時重新描繪。
+沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪。</source>
+        <translation>已登錄到Startup！
+月曆會在登入時重新描繪。
+沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪。</translation>
     </message>
 </context>
 <context>
@@ -1329,10 +1345,6 @@
         <translation>每天午夜更新</translation>
     </message>
     <message>
-        <source>過了午夜及從休眠恢復後重新描繪月曆</source>
-        <translation>過了午夜及從休眠恢復後重新描繪月曆</translation>
-    </message>
-    <message>
         <source>版本訊息      (&amp;A)</source>
         <translation>版本訊息      (&amp;A)</translation>
     </message>
@@ -1371,6 +1383,14 @@
     <message>
         <source>%1（未連接，現在畫在主螢幕上）</source>
         <translation>%1（未連接，現在畫在主螢幕上）</translation>
+    </message>
+    <message>
+        <source>登錄到Startup後，月曆會在登入時、過了午夜後及從休眠恢復後重新描繪</source>
+        <translation>登錄到Startup後，月曆會在登入時、過了午夜後及從休眠恢復後重新描繪</translation>
+    </message>
+    <message>
+        <source>登錄到Startup後，月曆會在登入時重新描繪。沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪</source>
+        <translation>登錄到Startup後，月曆會在登入時重新描繪。沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,9 @@ int RunApplication(int argc, char** argv)
     case StartupOptions::Action::ShowVersion:
         std::printf("morvent %s\n", kVersion);
         return 0;
+    case StartupOptions::Action::Refuse:
+        std::fputs(options.Message.c_str(), stderr);
+        return options.ExitStatus;
     case StartupOptions::Action::Run:
         break;
     }

@@ -2,9 +2,14 @@
 #include "app/commandline.h"
 #include "desktop/backends.h"
 
+#include <QImageReader>
+#include <QString>
+
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 namespace morvent {
 namespace {
@@ -18,11 +23,28 @@ std::string LowerAscii(std::string text)
     return text;
 }
 
-bool IsExistingFile(const std::string& path)
+StartupOptions Refused(int status, std::string message)
+{
+    StartupOptions options;
+    options.action = StartupOptions::Action::Refuse;
+    options.ExitStatus = status;
+    options.Message = std::move(message);
+    return options;
+}
+
+// Why the path names no picture to draw on, or nothing when it does.
+std::optional<std::string> NoPictureReason(const std::string& path)
 {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+    if (path.empty() || !std::filesystem::exists(status))
+        return "morvent: " + path + ": no such file\n";
+    if (std::filesystem::is_directory(status))
+        return "morvent: " + path + ": is a folder, not a picture\n";
+    QImageReader reader(QString::fromStdString(path));
+    if (!reader.canRead())
+        return "morvent: " + path + ": not a picture Morvent can read (" + reader.errorString().toStdString() + ")\n";
+    return std::nullopt;
 }
 
 } // namespace
@@ -41,26 +63,31 @@ StartupOptions ParseCommandLine(const std::vector<std::string>& arguments)
         options.action = StartupOptions::Action::ShowVersion;
         return options;
     }
-    if (!first.empty() && IsExistingFile(first)) {
+    const std::string lower = LowerAscii(first);
+    if (lower == "-onlydraw" || lower == "--onlydraw") {
         options.OnlyDrawMode = true;
-        // Stored as typed, a relative name would later mean a file in another folder.
-        std::error_code error;
-        const auto absolute = std::filesystem::absolute(first, error);
-        options.FileArgument = error ? first : absolute.lexically_normal().string();
+        return options;
     }
-    if (LowerAscii(first) == "-onlydraw")
-        options.OnlyDrawMode = true;
+    if (first.starts_with('-'))
+        return Refused(2, "morvent: unknown option \"" + first + "\"\n" + UsageText());
+    if (const auto reason = NoPictureReason(first))
+        return Refused(1, *reason);
+    options.OnlyDrawMode = true;
+    // Stored as typed, a relative name would later mean a file in another folder.
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(first, error);
+    options.FileArgument = error ? first : absolute.lexically_normal().string();
     return options;
 }
 
 std::string UsageText()
 {
-    std::string usage = "Usage: morvent [-OnlyDraw | PICTURE]\n"
+    std::string usage = "Usage: morvent [-OnlyDraw | PICTURE | --help | --version]\n"
                         "Draws a calendar onto the desktop wallpaper.\n"
                         "\n"
                         "  (nothing)     open the settings window\n"
                         "  -OnlyDraw     draw today's calendar onto the wallpaper, show today's\n"
-                        "                reminders and end (any letter case)\n"
+                        "                reminders and end (any letter case; --OnlyDraw too)\n"
                         "  PICTURE       the same, drawn onto the picture file PICTURE instead of\n"
                         "                the wallpaper\n"
                         "  --help        show this text and end\n"
@@ -68,6 +95,9 @@ std::string UsageText()
                         "\n"
                         "Only the first argument counts: \"-OnlyDraw PICTURE\" draws onto the\n"
                         "wallpaper and ignores PICTURE. Only one copy of Morvent runs at a time.\n"
+                        "\n"
+                        "Exit status: 0 when done, 1 on an error (such as a PICTURE that does not\n"
+                        "exist or is no picture), 2 for an unknown option.\n"
                         "\n"
                         "Environment:\n"
                         "  MORVENT_DESKTOP      the desktop to draw on, detected when unset:\n";

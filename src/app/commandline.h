@@ -9,8 +9,11 @@ namespace morvent {
 
 // What the command line asks for.
 struct StartupOptions {
-    enum class Action { Run, ShowHelp, ShowVersion };
+    // Refuse: end at once with Message on standard error and ExitStatus.
+    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
     Action action = Action::Run;
+    int ExitStatus = 0;
+    std::string Message;
     // The unattended run: draw, apply, remind and end.
     bool OnlyDrawMode = false;
     // A picture to draw on instead of the user's wallpaper (unattended run).
@@ -18,8 +21,10 @@ struct StartupOptions {
 };
 
 // Only the first argument counts: "--help" or "--version" exactly; "-onlydraw"
-// in any letter case; or the path of an existing file (a folder does not
-// count). Anything else, or nothing, is the interactive run.
+// or "--onlydraw" in any letter case; or the path of a picture. Nothing is the
+// interactive run. Any other option (a first argument starting with "-") is
+// refused with the usage and status 2, a path that is no picture with a
+// message and status 1.
 StartupOptions ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of "morvent --help".

@@ -287,8 +287,10 @@ void MorventSession::FormShow()
         if (!startup.empty() && fs::exists(startup, ec))
             return;
         if (ShowCheckDialog(CheckDialogMode::YesNo, "StartupCheck", QT_TRANSLATE_NOOP("Messages", "確認"),
-                            QT_TRANSLATE_NOOP("Messages", "Morvent好像沒有登錄在Startup上，要登錄嗎？")))
+                            QT_TRANSLATE_NOOP("Messages", "Morvent好像沒有登錄在Startup上，要登錄嗎？"))) {
             shortcuts.CreateStartupShortcut();
+            shortcuts.ConfirmStartup();
+        }
     });
 }
 

@@ -99,8 +99,22 @@ void Shortcuts::StartUpButtonClick()
         ShowError(m_prompts, e);
         return;
     }
+    ConfirmStartup();
+}
+
+void Shortcuts::ConfirmStartup()
+{
+    // The timer redraws after midnight and a resume only where a user manager runs it.
+    const char* text = QT_TRANSLATE_NOOP("Messages", "已登錄到Startup！\n月曆會在登入時重新描繪。");
+    if (ReadSettingFlag(m_store, SettingKey::RefreshDaily))
+        text = RefreshTimer::ManagerRunning()
+                   ? QT_TRANSLATE_NOOP("Messages",
+                                       "已登錄到Startup！\n月曆會在登入時、過了午夜後及從休眠恢復後重新描繪。")
+                   : QT_TRANSLATE_NOOP("Messages", "已登錄到Startup！\n月曆會在登入時重新描繪。\n"
+                                                   "沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後"
+                                                   "不會重新描繪。");
     m_prompts.showMessage(
-        {caption, QT_TRANSLATE_NOOP("Messages", "已登錄到Startup！"), MessageIcon::Information, MessageButtons::Ok});
+        {QT_TRANSLATE_NOOP("Messages", "登錄到Startup"), text, MessageIcon::Information, MessageButtons::Ok});
 }
 
 void Shortcuts::DesktopButtonClick()

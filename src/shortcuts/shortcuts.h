@@ -31,6 +31,8 @@ public:
     void RefreshDailyClick(bool on);
     // Ask, write, confirm; a failure is shown in the error box instead.
     void StartUpButtonClick();
+    // Says that Morvent is at Startup and when the calendar will be redrawn.
+    void ConfirmStartup();
     void DesktopButtonClick();
 
     // Where the Startup shortcut is looked for: the autostart folder joined with

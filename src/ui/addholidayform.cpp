@@ -31,7 +31,10 @@ TAddHolidayForm::TAddHolidayForm(Prompts& prompts, QWidget* parent)
     MonthText->setReadOnly(true);
     MonthUnitLabel = new QLabel(tr("月"), this);
     DaySpinEdit = new QSpinBox(this);
-    DaySpinEdit->setRange(0, 31);
+    // Two digits take any day typed, so that one that cannot be is refused with a
+    // word instead of losing its last digit; no day yet shows as an empty field.
+    DaySpinEdit->setRange(0, 99);
+    DaySpinEdit->setSpecialValueText(QStringLiteral(" "));
     DaySpinEdit->setValue(0);
     DayUnitLabel = new QLabel(tr("日"), this);
     OKButton = new QPushButton(tr("ＯＫ"), this);
@@ -65,13 +68,16 @@ void TAddHolidayForm::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         FormShow();
         DaySpinEdit->setFocus();
+        DaySpinEdit->selectAll();
     }
     QDialog::showEvent(event);
 }
 
 void TAddHolidayForm::FormShow()
 {
+    // A fresh day each time, so that Enter cannot add the last one again.
     Day = 0;
+    DaySpinEdit->setValue(0);
 }
 
 void TAddHolidayForm::OKButtonClick()
@@ -82,10 +88,11 @@ void TAddHolidayForm::OKButtonClick()
         done(Accepted);
         return;
     }
+    // The box stays open with the day as typed, for the user to correct it.
     Day = 0;
     m_prompts.beep();
     m_prompts.showMessage(Message(QStringLiteral("Morvent"), tr("この日付は無効です！")));
-    done(Rejected);
+    DaySpinEdit->setFocus();
 }
 
 void TAddHolidayForm::CancelButtonClick()

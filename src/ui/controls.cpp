@@ -5,19 +5,88 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <string>
 
-#include <algorithm>
-
 namespace morvent {
 
+namespace {
+
+// The style's focus frame just inside a control's border.
+void PaintFocusFrame(QWidget& widget, int inset)
+{
+    QPainter painter(&widget);
+    QStyleOptionFocusRect option;
+    option.initFrom(&widget);
+    option.rect = widget.rect().adjusted(inset, inset, -inset, -inset);
+    option.backgroundColor = widget.palette().color(QPalette::Window);
+    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &widget);
+}
+
+} // namespace
+
 TClickLabel::TClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void TClickLabel::setKeyboardChoosable()
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TClickLabel::keyPressEvent(QKeyEvent* event)
+{
+    const bool choose = focusPolicy() != Qt::NoFocus && !event->isAutoRepeat() &&
+                        (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                         event->key() == Qt::Key_Enter || event->key() == Qt::Key_Select);
+    if (!choose) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    emit clicked();
+}
+
+void TClickLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        PaintFocusFrame(*this, frameWidth());
+}
+
+TFocusScrollBar::TFocusScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TFocusScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    // A scroll bar's controls are inverted for the wheel, which turns the left and
+    // right arrows round on a horizontal bar; they move the way they point.
+    const bool left = event->key() == Qt::Key_Left, right = event->key() == Qt::Key_Right;
+    if (orientation() != Qt::Horizontal || !(left || right)) {
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const bool towardsMaximum = right != isRightToLeft();
+    triggerAction(towardsMaximum ? SliderSingleStepAdd : SliderSingleStepSub);
+}
+
+void TFocusScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    if (hasFocus())
+        PaintFocusFrame(*this, 0);
+}
 
 void TClickLabel::mousePressEvent(QMouseEvent* event)
 {
@@ -68,18 +137,38 @@ void TRadioGroup::setItemIndex(int index)
     m_items.at(std::size_t(std::min(index, count() - 1)))->setChecked(true);
 }
 
+QListWidgetItem* NewNationalHolidayItem(const NamedHoliday& holiday)
+{
+    // The names are Japanese as the law writes them; shown in the window's language.
+    const QString name = QCoreApplication::translate("NationalHolidays", std::string(holiday.name).c_str());
+    auto* item = new QListWidgetItem(QString::number(holiday.day) + QLatin1Char(' ') + name);
+    QFont font = item->font();
+    font.setItalic(true);
+    item->setFont(font);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setToolTip(QCoreApplication::translate("TListBox", "日本的國定假日：%1（不能刪除）").arg(name));
+    return item;
+}
+
 void AddNationalHolidayItems(QListWidget& list, const std::vector<NamedHoliday>& holidays)
 {
-    for (const NamedHoliday& holiday : holidays) {
-        // The names are Japanese as the law writes them; shown in the window's language.
-        const QString name = QCoreApplication::translate("NationalHolidays", std::string(holiday.name).c_str());
-        auto* item = new QListWidgetItem(QString::number(holiday.day) + QLatin1Char(' ') + name, &list);
+    for (const NamedHoliday& holiday : holidays)
+        list.addItem(NewNationalHolidayItem(holiday));
+}
+
+int WidthForLongestLine(const QListWidget& list)
+{
+    int widest = 0;
+    for (int row = 0; row < list.count(); ++row) {
+        const QListWidgetItem* item = list.item(row);
         QFont font = item->font();
-        font.setItalic(true);
-        item->setFont(font);
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setToolTip(QCoreApplication::translate("TListBox", "日本的國定假日：%1（不能刪除）").arg(name));
+        font = font.resolve(list.font());
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(item->text()));
     }
+    // The item's own margins are a few pixels each side in every style.
+    const int itemMargins = 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 4;
+    const int scrollBar = list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    return widest + itemMargins + scrollBar + 2 * list.frameWidth();
 }
 
 TShapedBox::TShapedBox(QWidget* parent) : QWidget(parent)

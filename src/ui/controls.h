@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStringList>
 
 #include <vector>
@@ -15,12 +16,16 @@ namespace morvent {
 
 struct NamedHoliday;
 
-// A label or panel that answers a left click on its own area.
+// A label or panel that answers a left click on its own area, and, once made
+// choosable by keyboard, Space or Enter while it has the focus.
 class TClickLabel : public QLabel {
     Q_OBJECT
 
 public:
     explicit TClickLabel(const QString& text = {}, QWidget* parent = nullptr);
+
+    // Takes the focus by Tab and click, shows it, and answers Space and Enter.
+    void setKeyboardChoosable();
 
 signals:
     void clicked();
@@ -28,9 +33,24 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;
+};
+
+// A scroll bar that takes the focus by Tab and click and shows it, so that the
+// arrow and page keys move it.
+class TFocusScrollBar : public QScrollBar {
+    Q_OBJECT
+
+public:
+    explicit TFocusScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A list box as small as its minimum size unless the layout gives it more room.
@@ -79,9 +99,15 @@ private:
     std::vector<QRadioButton*> m_items;
 };
 
-// Adds a month's national holidays to a list after the user's own days: each as
-// "day name" in italics, not selectable (there is nothing to delete), its name in
-// the hover text.
+// A national holiday's line of a list: "day name" in italics, not selectable
+// (there is nothing to delete), its name in the hover text.
+QListWidgetItem* NewNationalHolidayItem(const NamedHoliday& holiday);
+
+// Adds a month's national holidays to a list, one line each.
 void AddNationalHolidayItems(QListWidget& list, const std::vector<NamedHoliday>& holidays);
+
+// The width a list needs to show its longest line whole, with its frame and a
+// vertical scroll bar.
+int WidthForLongestLine(const QListWidget& list);
 
 } // namespace morvent

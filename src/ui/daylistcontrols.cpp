@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/daylistcontrols.h"
 
+#include "calendar/nationalholidays.h"
 #include "platform/qtconvert.h"
 #include "ui/controls.h"
 #include "ui/holidayform.h"
@@ -9,9 +10,14 @@
 #include "ui/specialdayform.h"
 
 #include <QListWidget>
+#include <QListWidgetItem>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace morvent {
 namespace {
@@ -38,8 +44,14 @@ TDayListControls::TDayListControls(MorventSession& session, const TPageBuilder& 
         list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         list->viewport()->installEventFilter(this);
     }
+    // Each list is named by the button above it and described by its hint.
+    SpecialDayListBox->setAccessibleName(SpecialButton->text());
+    HolidayListBox->setAccessibleName(HolidayButton->text());
+    for (QListWidget* list : {SpecialDayListBox, HolidayListBox})
+        list->setAccessibleDescription(list->toolTip());
     SpecialDayListBox->setMinimumWidth(build.Scaled(129));
-    HolidayListBox->setMinimumWidth(build.Scaled(73));
+    m_holidayListWidth = build.Scaled(73);
+    HolidayListBox->setMinimumWidth(m_holidayListWidth);
 
     ConnectHolidayEditor(window);
     ConnectSpecialDayEditor(window);
@@ -82,9 +94,22 @@ void TDayListControls::ConnectHolidayEditor(QWidget& window)
 void TDayListControls::FillHolidayList()
 {
     HolidayListBox->clear();
+    // The user's own days and the national holidays in one run by date, the user's
+    // day first where both fall on one day.
+    std::vector<int> own;
     for (const std::string& line : m_session.HolidayListLines())
-        HolidayListBox->addItem(ToQString(line));
-    AddNationalHolidayItems(*HolidayListBox, m_session.NationalHolidayLines());
+        own.push_back(std::stoi(line));
+    std::stable_sort(own.begin(), own.end());
+    const std::vector<NamedHoliday> national = m_session.NationalHolidayLines();
+    auto next = national.begin();
+    for (const int day : own) {
+        for (; next != national.end() && next->day < day; ++next)
+            HolidayListBox->addItem(NewNationalHolidayItem(*next));
+        HolidayListBox->addItem(QString::number(day));
+    }
+    for (; next != national.end(); ++next)
+        HolidayListBox->addItem(NewNationalHolidayItem(*next));
+    HolidayListBox->setMinimumWidth(std::max(m_holidayListWidth, WidthForLongestLine(*HolidayListBox)));
 }
 
 void TDayListControls::HolidayButtonClick()

@@ -49,6 +49,8 @@ private:
     void ConnectSpecialDayEditor(QWidget& window);
 
     MorventSession& m_session;
+    // The holiday list's narrowest width; it grows with its longest line.
+    int m_holidayListWidth = 0;
 };
 
 } // namespace morvent

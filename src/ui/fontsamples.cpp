@@ -36,6 +36,9 @@ TFontSamples::TFontSamples(MorventSession& session, const TPageBuilder& build, Q
         sample->setFixedHeight(std::max(build.Scaled(41), FontButton->sizeHint().height()));
     }
     FontDayofWeekPanel->raise();
+    // The samples are read out by what they show, not by their sample text.
+    for (TClickLabel* sample : {FontTestPanel, FontYearMonthPanel, FontDayPanel, FontDayofWeekPanel})
+        sample->setAccessibleName(sample->toolTip());
     CreateLayout(build);
 
     connect(FontButton, &QPushButton::clicked, this, &TFontSamples::FontButtonClick);
@@ -43,6 +46,7 @@ TFontSamples::TFontSamples(MorventSession& session, const TPageBuilder& build, Q
                                                                    {FontDayPanel, FontPart::Day},
                                                                    {FontDayofWeekPanel, FontPart::Weekday}}};
     for (const auto& [panel, part] : panels) {
+        panel->setKeyboardChoosable();
         const FontPart clicked = part; // clang before 16 cannot capture a structured binding
         connect(panel, &TClickLabel::clicked, this, [this, clicked] { FontPanelClick(clicked); });
     }

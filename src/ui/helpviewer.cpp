@@ -5,10 +5,12 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -73,6 +75,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     contentsButtons->addStretch(1);
     auto* showButton = new QPushButton(tr("顯示（&D）"), m_contentsPage);
     auto* closeButton = new QPushButton(tr("關閉"), m_contentsPage);
+    closeButton->setObjectName(QStringLiteral("ContentsCloseButton"));
     contentsButtons->addWidget(showButton);
     contentsButtons->addWidget(closeButton);
     contentsLayout->addLayout(contentsButtons);
@@ -91,9 +94,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     auto* topicButtons = new QHBoxLayout;
     auto* contentsButton = new QPushButton(tr("目錄（&C）"), m_topicPage);
     auto* backButton = new QPushButton(tr("上一頁（&B）"), m_topicPage);
+    auto* topicCloseButton = new QPushButton(tr("關閉"), m_topicPage);
+    topicCloseButton->setObjectName(QStringLiteral("HelpCloseButton"));
     topicButtons->addWidget(contentsButton);
     topicButtons->addWidget(backButton);
     topicButtons->addStretch(1);
+    topicButtons->addWidget(topicCloseButton);
     topicLayout->addLayout(topicButtons);
     m_view = new QTextBrowser(m_topicPage);
     m_view->setOpenExternalLinks(true);
@@ -111,6 +117,11 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(m_list, &QListWidget::itemActivated, this, &HelpViewer::openItem);
     connect(showButton, &QPushButton::clicked, this, [this] { openItem(m_list->currentItem()); });
     connect(closeButton, &QPushButton::clicked, this, &HelpViewer::quit);
+    connect(topicCloseButton, &QPushButton::clicked, this, &HelpViewer::quit);
+    // Escape closes the help wherever its focus is, as it closes a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &HelpViewer::quit);
     connect(contentsButton, &QPushButton::clicked, this, &HelpViewer::showContents);
     connect(backButton, &QPushButton::clicked, m_view, &QTextBrowser::backward);
     connect(m_view, &QTextBrowser::backwardAvailable, backButton, &QPushButton::setEnabled);

@@ -10,14 +10,17 @@
 #include "ui/dialoglayout.h"
 
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace morvent {
@@ -64,6 +67,9 @@ THolidayForm::THolidayForm(MorventSession& session, QWidget* parent)
     MonthComboBox->setToolTip(tr("選擇要設為假日的日期"));
 
     HolidayText = new QLineEdit(this);
+    // The captions name their fields for a screen reader.
+    MonthCaptionLabel->setBuddy(MonthComboBox);
+    HolidaysCaptionLabel->setBuddy(HolidayText);
     HolidayText->setReadOnly(true);
     HolidayText->setMaxLength(1024);
     HolidayText->setToolTip(tr("這個月內被設定的假日"));
@@ -110,6 +116,10 @@ THolidayForm::THolidayForm(MorventSession& session, QWidget* parent)
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
     connect(HelpButton, &QPushButton::clicked, this, [this] { HelpButtonClick(); });
+    // F1 here and in the boxes this dialog opens shows the holidays' help.
+    for (QWidget* dialog : std::initializer_list<QWidget*>{this, m_addForm, m_delForm})
+        connect(new QShortcut(QKeySequence::HelpContents, dialog), &QShortcut::activated, this,
+                [this] { HelpButtonClick(); });
 }
 
 bool THolidayForm::Execute()
@@ -248,6 +258,9 @@ void THolidayForm::ArrangeNationalHolidays()
         NationalHolidayListBox = new TListBox(this);
         NationalHolidayListBox->setUniformItemSizes(true);
         NationalHolidayListBox->setToolTip(tr("依照當年法律的國定假日"));
+        NationalHolidayListBox->setAccessibleDescription(NationalHolidayListBox->toolTip());
+        // A list view takes no name from a buddy.
+        NationalHolidayListBox->setAccessibleName(NationalHolidaysCaptionLabel->text());
         NationalHolidayListBox->installEventFilter(m_enterKey);
         m_nationalLayout = m_layout;
         m_nationalLayout.add(NationalHolidaysCaptionLabel, {8, 104, 0, 0});

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -83,12 +84,12 @@ TMainPage::TMainPage(MorventSession& session, const TPageBuilder& build) : m_ses
     PosXLabel = build.Named(new QLabel(this), "PosXLabel");
     PosXValueLabel = build.Named(new QLabel(QStringLiteral("0"), this), "PosXValueLabel");
     PosXValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PosXScrollBar = build.Named(new QScrollBar(Qt::Horizontal, this), "PosXScrollBar",
+    PosXScrollBar = build.Named(new TFocusScrollBar(Qt::Horizontal, this), "PosXScrollBar",
                                 tr("這最大值是依畫面的大小而不同"));
     PosYLabel = build.Named(new QLabel(this), "PosYLabel");
     PosYValueLabel = build.Named(new QLabel(QStringLiteral("0"), this), "PosYValueLabel");
     PosYValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PosYScrollBar = build.Named(new QScrollBar(Qt::Horizontal, this), "PosYScrollBar",
+    PosYScrollBar = build.Named(new TFocusScrollBar(Qt::Horizontal, this), "PosYScrollBar",
                                 tr("這最大值是依畫面的大小而不同"));
     for (QScrollBar* bar : {PosXScrollBar, PosYScrollBar}) {
         bar->setMinimumWidth(build.Scaled(145));
@@ -109,6 +110,11 @@ TMainPage::TMainPage(MorventSession& session, const TPageBuilder& build) : m_ses
     }
     for (QLabel* label : {CharStepLabel, CharStep2Label})
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The captions name their controls for a screen reader.
+    PosXLabel->setBuddy(PosXScrollBar);
+    PosYLabel->setBuddy(PosYScrollBar);
+    CharStepLabel->setBuddy(CharStepSpin);
+    CharStep2Label->setBuddy(CharStep2Spin);
 
     SameFontCheckBox = build.Named(new QCheckBox(tr("全部是同樣字形"), this), "SameFontCheckBox",
                                    tr("全部使用同一字形"));
@@ -181,6 +187,12 @@ void TMainPage::CreateLayoutPicker(const TPageBuilder& build)
     m_previews[RightColumnLayout] = LineDrawRight;
     m_previews[BottomRowLayout] = LineDrawBottom;
     m_previews[SevenColumnLayout] = LineDrawCenter;
+    for (TClickLabel* preview : m_previews) {
+        // A screen reader reads what the preview stands for, not its digits.
+        preview->setAccessibleName(preview->toolTip());
+        preview->setKeyboardChoosable();
+        preview->installEventFilter(this);
+    }
 
     CalendarStyleComboBox = build.Named(build.NewList(CalendarStyleItems(), 16, LineDrawGroupBox),
                                         "CalendarStyleComboBox", tr("月曆的表示方法"));
@@ -228,10 +240,65 @@ void TMainPage::ConnectHandlers()
     connect(SameFontCheckBox, &QCheckBox::toggled, this, &TMainPage::SameFontCheckBoxClick);
 }
 
+bool TMainPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto from = std::find(m_previews.begin(), m_previews.end(), watched);
+    if (from == m_previews.end())
+        return QWidget::eventFilter(watched, event);
+    // The arrow keys move between the previews as they lie on the page.
+    struct Neighbours {
+        int left, right, up, down;
+    };
+    static constexpr std::array<Neighbours, 5> neighbours{{
+        /* top */ {LeftColumnLayout, RightColumnLayout, TopRowLayout, SevenColumnLayout},
+        /* left */ {LeftColumnLayout, SevenColumnLayout, TopRowLayout, BottomRowLayout},
+        /* right */ {SevenColumnLayout, RightColumnLayout, TopRowLayout, BottomRowLayout},
+        /* bottom */ {LeftColumnLayout, RightColumnLayout, SevenColumnLayout, BottomRowLayout},
+        /* seven columns */ {LeftColumnLayout, RightColumnLayout, TopRowLayout, BottomRowLayout},
+    }};
+    const Neighbours& next = neighbours[std::size_t(from - m_previews.begin())];
+    int to = -1;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left:
+        to = next.left;
+        break;
+    case Qt::Key_Right:
+        to = next.right;
+        break;
+    case Qt::Key_Up:
+        to = next.up;
+        break;
+    case Qt::Key_Down:
+        to = next.down;
+        break;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+    m_previews[std::size_t(to)]->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 std::vector<QWidget*> TMainPage::tabOrder() const
 {
-    return {CalendarStyleComboBox, YearDrawStyleComboBox, MondayStartCheckBox, PosXScrollBar,          PosYScrollBar,
-            CharStepSpin,          CharStep2Spin,         SameFontCheckBox,    FontSamples->FontButton};
+    return {LineDrawTop,
+            LineDrawLeft,
+            LineDrawCenter,
+            LineDrawRight,
+            LineDrawBottom,
+            CalendarStyleComboBox,
+            YearDrawStyleComboBox,
+            MondayStartCheckBox,
+            PosXScrollBar,
+            PosYScrollBar,
+            CharStepSpin,
+            CharStep2Spin,
+            SameFontCheckBox,
+            FontSamples->FontYearMonthPanel,
+            FontSamples->FontDayPanel,
+            FontSamples->FontDayofWeekPanel,
+            FontSamples->FontButton};
 }
 
 void TMainPage::ShowState()

@@ -74,6 +74,10 @@ public:
     void UpdateLayoutPicker(int layout);
     void CalendarStyleComboBoxChange();
 
+protected:
+    // The arrow keys move the focus between the layout previews.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // An edit here changed what is enabled on other pages.
     void enabledStatesChanged();

@@ -3,6 +3,7 @@
 
 #include "platform/keycodes.h"
 #include "ui/appicon.h"
+#include "ui/controls.h"
 #include "ui/daylistcontrols.h"
 #include "ui/mainpage.h"
 #include "ui/mousebutton.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -107,6 +109,9 @@ void TMorventForm::ConnectHandlers()
     connect(DefaultReturnButton, &QPushButton::clicked, this, [this] { m_session.DefaultReturnButtonClick(); });
     connect(HelpButton, &QPushButton::clicked, this, [this] { m_session.HelpButtonClick(Notebook->currentIndex()); });
     connect(QuitButton, &QPushButton::clicked, this, &TMorventForm::QuitButtonClick);
+    // F1 asks for the help of the page in front, as the help button does.
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, [this] { m_session.HelpButtonClick(Notebook->currentIndex()); });
 }
 
 void TMorventForm::SetTabOrder()
@@ -161,6 +166,9 @@ bool TMorventForm::eventFilter(QObject* watched, QEvent* event)
         // The key goes first to the focused control and then up its parents; act once.
         QWidget* focus = focusWidget();
         if (widget != (focus ? focus : this))
+            break;
+        // A focused preview or sample takes Enter as its own choice.
+        if (widget->focusPolicy() != Qt::NoFocus && qobject_cast<TClickLabel*>(widget))
             break;
         if (key->isAutoRepeat())
             return true;

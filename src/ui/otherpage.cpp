@@ -3,6 +3,7 @@
 
 #include "settings/settingstable.h"
 #include "settings/store.h"
+#include "shortcuts/refreshtimer.h"
 #include "ui/aboutbox.h"
 #include "ui/controls.h"
 #include "ui/controlsetters.h"
@@ -55,7 +56,10 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
     NationalHolidaysCheckBox = build.Named(new QCheckBox(tr("顯示日本的國定假日"), this), "NationalHolidaysCheckBox",
                                            tr("打鉤後依照當年的法律將日本的國定假日（含補假）畫成假日顏色"));
     RefreshCheckBox = build.Named(new QCheckBox(tr("每天午夜更新"), this), "RefreshCheckBox",
-                                  tr("過了午夜及從休眠恢復後重新描繪月曆"));
+                                  RefreshTimer::ManagerRunning()
+                                      ? tr("登錄到Startup後，月曆會在登入時、過了午夜後及從休眠恢復後重新描繪")
+                                      : tr("登錄到Startup後，月曆會在登入時重新描繪。沒有執行中的systemd使用者管理程式"
+                                           "，所以過了午夜後及從休眠恢復後不會重新描繪"));
     AboutButton = build.Named(new QPushButton(tr("版本訊息      (&A)"), this), "AboutButton",
                               tr("顯示有關此軟體的概要"));
     AboutButton->setMinimumSize(build.Scaled(145), build.Scaled(33));

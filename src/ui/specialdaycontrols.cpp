@@ -156,7 +156,8 @@ void TSpecialdayControls::CreateControls(QDialog& dialog, NameListHooks hooks)
     MonthEdit->setToolTip(tr("登錄的月"));
     MonthLabel = new QLabel(tr("月"), parent);
     DayEdit = new QSpinBox(parent);
-    DayEdit->setRange(1, 31);
+    // Two digits, so that a day that cannot be is typed whole and refused with a word.
+    DayEdit->setRange(1, 99);
     DayEdit->setValue(1);
     DayEdit->setToolTip(tr("登錄的日"));
     DayLabel = new QLabel(tr("日"), parent);
@@ -177,6 +178,11 @@ void TSpecialdayControls::CreateControls(QDialog& dialog, NameListHooks hooks)
     CommentCaptionLabel = new QLabel(tr("附註"), parent);
     CommentEdit = new QLineEdit(parent);
     CommentEdit->setToolTip(tr("對話方塊的附註"));
+    // The captions name their fields for a screen reader.
+    NameCaptionLabel->setBuddy(SpecialComboBox);
+    MonthLabel->setBuddy(MonthEdit);
+    DayLabel->setBuddy(DayEdit);
+    CommentCaptionLabel->setBuddy(CommentEdit);
     DialogCheckBox = new QCheckBox(tr("在特別日當日顯示對話方塊"), parent);
     DialogCheckBox->setToolTip(tr("打鉤後在特別日附註的內容會以對話方塊顯示出來"));
     DialogTestButton = button(tr("試驗顯示"), tr("試驗顯示特別日對話方塊"));

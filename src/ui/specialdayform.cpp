@@ -12,9 +12,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 
 namespace morvent {
@@ -56,6 +58,10 @@ TSpecialdayForm::TSpecialdayForm(TSpecialDayTable& table, Prompts& prompts, cons
     connectHandlers();
     AddSpecialdayForm = new TAddSpecialdayForm(this);
     setEditorsEnabled(false);
+    // F1 here and in the name box shows the special days' help.
+    for (QWidget* dialog : std::initializer_list<QWidget*>{this, AddSpecialdayForm})
+        connect(new QShortcut(QKeySequence::HelpContents, dialog), &QShortcut::activated, this,
+                [this] { HelpButtonClick(); });
 }
 
 TSpecialdayForm::~TSpecialdayForm() = default;
@@ -287,8 +293,8 @@ void TSpecialdayForm::DayEditChange()
 {
     if (m_loading || IsYearlyDate(MonthEdit->value(), DayEdit->value()))
         return;
+    // The day stays as typed for the user to correct; a refused date is not stored.
     m_prompts.showMessage(WarningMessage(tr("その日付は存在しません！")));
-    DayEdit->setValue(1);
 }
 
 void TSpecialdayForm::ColorRadioGroupClick()

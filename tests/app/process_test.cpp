@@ -56,6 +56,20 @@ TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay)
     EXPECT_FALSE(fs::exists(home.settingsFile()));
 }
 
+TEST_F(ProgramTest, AnUnknownOptionOrAMissingPictureEndsWithAWordAndTouchesNothing)
+{
+    Program option(logs(), {"--OnlyDarw"}, kHeadless);
+    EXPECT_EQ(option.wait(), 2);
+    EXPECT_NE(option.err().find("unknown option \"--OnlyDarw\""), std::string::npos) << option.err();
+    EXPECT_NE(option.err().find("Usage: morvent"), std::string::npos) << option.err();
+    EXPECT_EQ(option.out(), "");
+
+    Program missing(logs(), {"no-such-picture.jpg"}, kHeadless);
+    EXPECT_EQ(missing.wait(), 1);
+    EXPECT_NE(missing.err().find("no-such-picture.jpg: no such file"), std::string::npos) << missing.err();
+    EXPECT_FALSE(fs::exists(home.settingsFile()));
+}
+
 TEST_F(ProgramTest, UnattendedFirstRunWithoutDisplay)
 {
     Program program(logs(), {"-OnlyDraw"}, test::InLocale(kHeadless, "zh_TW.UTF-8"));

@@ -6,14 +6,17 @@
 #include "settings/store.h"
 #include "support/runtimedir.h"
 #include "ui/aboutbox.h"
+#include "ui/daylistcontrols.h"
 #include "ui/helpviewer.h"
 #include "ui/otherpage.h"
 #include "ui/windowfixture.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -92,6 +95,17 @@ TEST_F(WindowLanguageTest, WindowCaptionsAndTheAboutBoxPressedOpen)
     });
     test::PressButton(&form, form.OtherPage->AboutButton, test::Press::Mouse);
     EXPECT_EQ(title, wanted.aboutTitle);
+}
+
+TEST_F(WindowLanguageTest, TheHolidayListShowsItsLongestLineWhole)
+{
+    clock.set({{2024, 11, 15}, 9, 30, 0});
+    TMorventForm& form = window();
+    form.Notebook->setCurrentWidget(form.OptionsPage);
+    QTest::qWait(0);
+    const QListWidget* list = form.OptionsPage->DayLists->HolidayListBox;
+    ASSERT_GE(list->count(), 2);
+    test::ExpectLinesWhole(list);
 }
 
 TEST_F(WindowLanguageTest, TheHelpOpensThePagesOfTheLanguage)

@@ -83,7 +83,14 @@ TEST_P(FormShowTest, OffersTheStartupShortcut)
     session.FormShow();
 
     if (c.asked) {
-        ASSERT_EQ(prompts.shown.size(), 1u);
+        // Yes confirms as the Startup button does.
+        ASSERT_EQ(prompts.shown.size(), c.written ? 2u : 1u);
+        if (c.written) {
+            EXPECT_EQ(prompts.shown[1].request.caption, "登錄到Startup");
+            EXPECT_EQ(prompts.shown[1].request.icon, MessageIcon::Information);
+            EXPECT_EQ(prompts.shown[1].request.text.rfind("已登錄到Startup！\n月曆會在登入時", 0), 0u)
+                << prompts.shown[1].request.text;
+        }
         EXPECT_EQ(prompts.shown[0].kind, "check");
         EXPECT_TRUE(prompts.shown[0].yesNo);
         EXPECT_EQ(prompts.shown[0].request.caption, "確認");
@@ -104,12 +111,13 @@ TEST_P(FormShowTest, OffersTheStartupShortcut)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormShowTest,
-    ::testing::Values(ShowCase{"missing_yes_writes_silently", false, nullptr, false, {true, false}, true, true, "0"},
-                      ShowCase{"missing_no_writes_nothing", false, nullptr, false, {false, false}, true, false, "0"},
-                      ShowCase{"never_again_is_remembered", false, nullptr, false, {false, true}, true, false, "1"},
-                      ShowCase{"never_again_stored_asks_nothing", false, "1", false, {true, false}, false, false, "1"},
-                      ShowCase{"shortcut_there_asks_nothing", true, nullptr, false, {true, false}, false, false, "0"},
-                      ShowCase{"prompts_off_ask_nothing", false, nullptr, true, {true, false}, false, false, "0"}),
+    ::testing::Values(
+        ShowCase{"missing_yes_writes_and_confirms", false, nullptr, false, {true, false}, true, true, "0"},
+        ShowCase{"missing_no_writes_nothing", false, nullptr, false, {false, false}, true, false, "0"},
+        ShowCase{"never_again_is_remembered", false, nullptr, false, {false, true}, true, false, "1"},
+        ShowCase{"never_again_stored_asks_nothing", false, "1", false, {true, false}, false, false, "1"},
+        ShowCase{"shortcut_there_asks_nothing", true, nullptr, false, {true, false}, false, false, "0"},
+        ShowCase{"prompts_off_ask_nothing", false, nullptr, true, {true, false}, false, false, "0"}),
     test::CaseName{});
 
 TEST_F(LifecycleTest, PromptLooksForTheStoredFileName)

@@ -156,6 +156,38 @@ TEST_F(RefreshTimerTest, CheckBoxStoresTheChoiceAndSwitchesTheTimer)
     EXPECT_TRUE(prompts.errors().empty());
 }
 
+TEST_F(RefreshTimerTest, StartupConfirmationSaysWhenTheCalendarIsRedrawn)
+{
+    struct Case {
+        const char* description;
+        bool refresh;
+        bool manager;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"refresh with a user manager", true, true,
+         "已登錄到Startup！\n月曆會在登入時、過了午夜後及從休眠恢復後重新描繪。"},
+        {"refresh without a user manager: only the logon", true, false,
+         "已登錄到Startup！\n月曆會在登入時重新描繪。\n"
+         "沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪。"},
+        {"no refresh", false, true, "已登錄到Startup！\n月曆會在登入時重新描繪。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        // A closed socket leaves its file behind.
+        fs::remove(home.runtimeDir() / "systemd" / "private");
+        std::optional<ManagerSocket> manager;
+        if (c.manager)
+            manager.emplace(home.runtimeDir());
+        WriteSetting(store, "RefreshDaily", c.refresh ? "1" : "0");
+        prompts.shown.clear();
+        shortcuts.StartUpButtonClick();
+        ASSERT_EQ(prompts.texts().size(), 2u);
+        EXPECT_EQ(prompts.texts()[1], c.text);
+        EXPECT_EQ(prompts.shown[1].request.icon, MessageIcon::Information);
+    }
+}
+
 TEST_F(RefreshTimerTest, AFolderThatTakesNoLinkIsShownAndTheSettingKept)
 {
     fs::create_directories(units());

@@ -70,7 +70,9 @@ TEST_F(ShortcutsTest, StartupAsksWritesTheOnlyDrawEntryAndConfirms)
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
     const auto& done = prompts.shown[1].request;
     EXPECT_EQ(done.caption, "登錄到Startup");
-    EXPECT_EQ(done.text, "已登錄到Startup！");
+    EXPECT_EQ(done.text, "已登錄到Startup！\n月曆會在登入時重新描繪。\n沒有執行中的systemd使用者管理程式，所以過了午夜"
+                         "後及從休眠恢復後不會重新描繪。")
+        << "the refresh is on by default; no user manager runs here";
     EXPECT_EQ(done.icon, MessageIcon::Information);
     EXPECT_EQ(done.buttons, MessageButtons::Ok);
 
@@ -108,7 +110,9 @@ TEST_F(ShortcutsTest, DesktopThenStartupKeepEachTheirOwnArguments)
 
     EXPECT_EQ(prompts.texts(),
               (std::vector<std::string>{"作這軟體的捷徑到桌面上。\n好嗎？", "在桌面已做好捷徑！",
-                                        "將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？", "已登錄到Startup！"}));
+                                        "將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？",
+                                        "已登錄到Startup！\n月曆會在登入時重新描繪。\n沒有執行中的systemd使用者管理程式"
+                                        "，所以過了午夜後及從休眠恢復後不會重新描繪。"}));
     EXPECT_EQ(prompts.shown[0].request.caption, "登錄到桌面");
     EXPECT_EQ(prompts.shown[0].request.buttons, MessageButtons::YesNo);
     EXPECT_EQ(prompts.shown[1].request.caption, "登錄到桌面");

@@ -4,8 +4,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTest>
@@ -96,6 +98,18 @@ inline QStringList Lines(const QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         lines << list->item(i)->text();
     return lines;
+}
+
+// Every line of a list box fits its visible area beside a vertical scroll bar.
+inline void ExpectLinesWhole(const QListWidget* list)
+{
+    const int room = list->viewport()->width() -
+                     (list->verticalScrollBar()->isVisible() ? 0 : list->verticalScrollBar()->sizeHint().width());
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        const int width = QFontMetrics(item->font().resolve(list->font())).horizontalAdvance(item->text());
+        EXPECT_LE(width, room) << item->text().toStdString();
+    }
 }
 
 } // namespace morvent::test

@@ -19,6 +19,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -43,22 +44,26 @@ struct DateCase {
 
 class AddHolidayDateTest : public ::testing::TestWithParam<DateCase> {};
 
-TEST_P(AddHolidayDateTest, EnterAcceptsOnlyADayOfALeapYear)
+TEST_P(AddHolidayDateTest, EnterAcceptsOnlyADayOfALeapYearAndKeepsARefusedOneAsTyped)
 {
     const DateCase& c = GetParam();
     ScriptedPrompts prompts;
     TAddHolidayForm add(prompts);
     add.Month = static_cast<std::uint16_t>(c.month);
     add.show();
-    add.DaySpinEdit->setValue(c.day);
+    const QString typed = QString::number(c.day);
+    QTest::keyClicks(add.DaySpinEdit, typed);
+    ASSERT_EQ(add.DaySpinEdit->text(), typed) << "every digit typed is taken";
     PressKey(add.DaySpinEdit, Qt::Key_Return);
 
-    EXPECT_FALSE(add.isVisible()) << "closed either way";
     if (c.accepted) {
+        EXPECT_FALSE(add.isVisible());
         EXPECT_EQ(add.Day, c.day);
         EXPECT_EQ(prompts.beeps, 0);
         EXPECT_TRUE(prompts.shown.empty());
     } else {
+        EXPECT_TRUE(add.isVisible()) << "open for the user to correct the day";
+        EXPECT_EQ(add.DaySpinEdit->text(), typed);
         EXPECT_EQ(add.Day, 0);
         EXPECT_EQ(prompts.beeps, 1);
         ASSERT_EQ(prompts.shown.size(), 1u);
@@ -71,27 +76,33 @@ INSTANTIATE_TEST_SUITE_P(Dates, AddHolidayDateTest,
                                            DateCase{"April31", 4, 31, false}, DateCase{"June31", 6, 31, false},
                                            DateCase{"September31", 9, 31, false}, DateCase{"November31", 11, 31, false},
                                            DateCase{"DayZero", 1, 0, false}, DateCase{"December31", 12, 31, true},
-                                           DateCase{"January1", 1, 1, true}),
+                                           DateCase{"January1", 1, 1, true}, DateCase{"January32", 1, 32, false},
+                                           DateCase{"March99", 3, 99, false}),
                          test::CaseName{});
 
-TEST(AddHolidayForm, EscapeAddsNothingAndTheDayIsKeptForTheNextShowing)
+TEST(AddHolidayForm, ARefusedDayIsCorrectedInPlaceAndEachShowingStartsEmpty)
 {
     ScriptedPrompts prompts;
     TAddHolidayForm add(prompts);
     add.Month = 5;
     add.show();
     EXPECT_EQ(add.focusWidget(), add.DaySpinEdit);
-    add.DaySpinEdit->setValue(5);
-    add.OKButton->click();
-    ASSERT_EQ(add.Day, 5);
+    EXPECT_EQ(add.DaySpinEdit->text().trimmed(), QString()) << "no day yet";
+    QTest::keyClicks(add.DaySpinEdit, QStringLiteral("32"));
+    PressKey(add.DaySpinEdit, Qt::Key_Return);
+    ASSERT_TRUE(add.isVisible());
+    QTest::keyClick(add.DaySpinEdit, Qt::Key_Backspace);
+    PressKey(add.DaySpinEdit, Qt::Key_Return);
+    EXPECT_FALSE(add.isVisible());
+    ASSERT_EQ(add.Day, 3) << "the corrected day";
 
     add.show();
     EXPECT_EQ(add.Day, 0) << "reset when shown";
-    EXPECT_EQ(add.DaySpinEdit->value(), 5) << "the spin edit keeps its value";
+    EXPECT_EQ(add.DaySpinEdit->text().trimmed(), QString()) << "Enter cannot add the last day again";
     PressKey(add.DaySpinEdit, Qt::Key_Escape);
     EXPECT_FALSE(add.isVisible());
     EXPECT_EQ(add.Day, 0);
-    EXPECT_EQ(prompts.beeps, 0);
+    EXPECT_EQ(prompts.beeps, 1);
 }
 
 // Each dialog as the program makes it.

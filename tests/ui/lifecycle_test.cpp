@@ -43,7 +43,11 @@ TEST_F(LifecycleWindowTest, FirstShowingOffersTheStartupShortcut)
     shown();
     EXPECT_EQ(checks(), std::vector<std::string>{"Morvent好像沒有登錄在Startup上，要登錄嗎？"});
     EXPECT_TRUE(fs::exists(startupFile()));
-    EXPECT_EQ(prompts.shown.size(), 1u); // written silently
+    // Confirmed as the Startup button confirms: the first run ticks the refresh, and
+    // the tests run without a systemd user manager.
+    ASSERT_EQ(prompts.texts().size(), 2u);
+    EXPECT_EQ(prompts.texts()[1], "已登錄到Startup！\n月曆會在登入時重新描繪。\n沒有執行中的systemd使用者管理程式，所以"
+                                  "過了午夜後及從休眠恢復後不會重新描繪。");
 }
 
 TEST_F(LifecycleWindowTest, ExistingShortcutIsNotOfferedAgain)
@@ -126,7 +130,9 @@ TEST_F(LifecycleWindowTest, ShortcutButtonsAskAndWrite)
     form.OtherPage->StartUpButton->click();
     form.OtherPage->DesktopButton->click();
     EXPECT_EQ(prompts.texts(),
-              (std::vector<std::string>{"將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？", "已登錄到Startup！",
+              (std::vector<std::string>{"將Morvent附加「-OnlyDraw」登錄到Startup上。\n好嗎？",
+                                        "已登錄到Startup！\n月曆會在登入時重新描繪。\n沒有執行中的systemd使用者管理程式"
+                                        "，所以過了午夜後及從休眠恢復後不會重新描繪。",
                                         "作這軟體的捷徑到桌面上。\n好嗎？", "在桌面已做好捷徑！"}));
     EXPECT_TRUE(fs::exists(startupFile()));
     EXPECT_TRUE(fs::exists(home.root() / "Desktop" / "Morvent.desktop"));

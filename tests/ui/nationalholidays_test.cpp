@@ -45,6 +45,20 @@ TEST_F(NationalHolidaysWindowTest, ListShowsThisMonthsNationalHolidaysMarkedAndN
     }
 }
 
+TEST_F(NationalHolidaysWindowTest, OwnDaysAndNationalHolidaysAreOneListInDateOrderEachLineWhole)
+{
+    // November, whose longest name was cut off.
+    clock.set({{2024, 11, 15}, 9, 30, 0});
+    session().holidays.assign(11, std::vector<std::uint16_t>{30, 3, 23, 10});
+    window().OptionsPage->DayLists->FillHolidayList();
+    window().Notebook->setCurrentWidget(window().OptionsPage);
+    QTest::qWait(0);
+    ASSERT_EQ(Lines(list()), (QStringList{"3", "3 文化の日", "4 振替休日", "10", "23", "23 勤労感謝の日", "30"}));
+    for (int i = 0; i < list()->count(); ++i)
+        EXPECT_EQ(list()->item(i)->font().italic(), list()->item(i)->text().contains(' ')) << i;
+    test::ExpectLinesWhole(list());
+}
+
 TEST_F(NationalHolidaysWindowTest, CheckBoxStoresTheChoiceAndRefillsTheList)
 {
     clickBox();

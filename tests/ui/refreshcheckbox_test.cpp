@@ -36,5 +36,13 @@ TEST_F(RefreshCheckBoxTest, ShowsTheStoreAndSwitchesTheTimer)
     EXPECT_TRUE(prompts.shown.empty());
 }
 
+TEST_F(RefreshCheckBoxTest, HintSaysWhenTheCalendarIsRedrawnAndThatWithoutAUserManagerOnlyAtLogon)
+{
+    // No systemd user manager runs for the tests.
+    EXPECT_EQ(window().OtherPage->RefreshCheckBox->toolTip(),
+              QStringLiteral("登錄到Startup後，月曆會在登入時重新描繪。沒有執行中的systemd使用者管理程式，"
+                             "所以過了午夜後及從休眠恢復後不會重新描繪"));
+}
+
 } // namespace
 } // namespace morvent

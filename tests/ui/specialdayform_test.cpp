@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -379,18 +380,27 @@ TEST_F(SpecialdayFormTest, SwitchingRecordsRaisesNoDateCheck)
     EXPECT_EQ(form.workingCopy()[0].Date, "1/31");
 }
 
-TEST_F(SpecialdayFormTest, ImpossibleDateTypedResetsTheDay)
+TEST_F(SpecialdayFormTest, ImpossibleDateTypedIsRefusedAndKeptAsTyped)
 {
     open({Record("a", "1/31")});
     form.MonthEdit->setValue(2); // 2/31 as the user enters it
     EXPECT_THAT(prompts.texts(), ElementsAre("その日付は存在しません！"));
     EXPECT_EQ(prompts.shown[0].request.caption, "Error");
-    EXPECT_EQ(form.DayEdit->value(), 1);
+    EXPECT_EQ(form.DayEdit->value(), 31) << "the day is left for the user to correct";
     form.DayEdit->setValue(30);
     EXPECT_EQ(prompts.shown.size(), 2u);
-    EXPECT_EQ(form.DayEdit->value(), 1);
+    EXPECT_EQ(form.DayEdit->value(), 30);
     form.DayEdit->setValue(29);
     EXPECT_EQ(prompts.shown.size(), 2u);
+
+    // A day no month has is taken whole, not cut to its first digit.
+    form.DayEdit->setFocus();
+    form.DayEdit->selectAll();
+    QTest::keyClicks(form.DayEdit, QStringLiteral("32"));
+    EXPECT_EQ(form.DayEdit->text(), QStringLiteral("32"));
+    EXPECT_EQ(prompts.shown.size(), 3u);
+    form.OKButtonClick();
+    EXPECT_EQ(table[0].Date, "1/31") << "a refused date is never stored";
 }
 
 TEST_F(SpecialdayFormTest, EditsAreCommittedWhenTheListTakesTheFocus)
