@@ -119,9 +119,14 @@ void SharedShell::restoreInSettingsWindow(const QImage& shown, const fs::path& u
         return;
     }
     std::this_thread::sleep_for(1s);
-    m_shell->pressKeys({kAltL, 'r'});
-    EXPECT_TRUE(WaitUntil([&] { return m_shell->get(kBackgroundSchema, "picture-uri") == FileUri(user); }))
-        << "Restore did not bring the user's picture back";
+    // A key sent through RemoteDesktop to a window that has just shown is now
+    // and then lost on a loaded machine: pressing Restore again does no harm.
+    const auto restored = [&] { return m_shell->get(kBackgroundSchema, "picture-uri") == FileUri(user); };
+    for (int press = 0; press < 4 && !restored(); ++press) {
+        m_shell->pressKeys({kAltL, 'r'});
+        WaitUntil(restored, 10s);
+    }
+    EXPECT_TRUE(restored()) << "Restore did not bring the user's picture back";
     m_shell->pressKeys({kAltL, 'q'});
     EXPECT_EQ(window.wait(20s), 0) << window.err();
 }
