@@ -42,8 +42,6 @@ struct TEvent {
     std::string summary;
     // The local start time of a timed event; none for an all-day one.
     std::optional<DateTime> start;
-
-    bool operator==(const TEvent&) const = default;
 };
 
 // A source's events over the months being drawn.

@@ -17,7 +17,7 @@ namespace morvent {
 using ToLocalTime = std::function<DateTime(std::int64_t utcSeconds)>;
 
 // Beyond these a source is refused rather than read.
-constexpr std::size_t MaxCalendarBytes = 10 * 1024 * 1024;
+constexpr std::size_t MaxCalendarBytes = std::size_t(10) * 1024 * 1024;
 constexpr std::size_t MaxCalendarEvents = 100000;
 
 enum class CalendarProblem { None, NotICalendar, CutOff, TooLarge, TooManyEvents };
