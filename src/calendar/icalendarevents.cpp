@@ -306,7 +306,7 @@ private:
                 step = 86400;
                 break;
             case ICAL_WEEKLY_RECURRENCE:
-                step = 7 * 86400;
+                step = std::int64_t(7) * 86400;
                 break;
             default:
                 break;

@@ -122,6 +122,7 @@ std::vector<TSourceEvents> ReadEventSources(const std::vector<TEventSource>& sou
                                             std::vector<TEventSourceProblem>& problems)
 {
     std::vector<TSourceEvents> read;
+    read.reserve(sources.size());
     for (const TEventSource& source : sources)
         read.push_back(ReadEventSource(source, first, last, toLocal, problems));
     return read;
