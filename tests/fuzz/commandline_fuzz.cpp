@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the input is the arguments, separated by NUL bytes. Only the
-// first counts; it asks for help, the version, the unattended run by the word or
-// by naming an existing file that is no folder, or else the interactive run.
+// first counts; it asks for help, the version, the unattended run by the word
+// (in any case, with one or two dashes) or by naming a picture; any other
+// option is refused with status 2, a name of no picture with status 1.
 #include "fuzzsupport.h"
 
 #include "app/commandline.h"
@@ -51,13 +52,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    (first == "--help" ? StartupOptions::Action::ShowHelp : StartupOptions::Action::ShowVersion));
         return 0;
     }
-    FUZZ_CHECK(options.action == StartupOptions::Action::Run);
+    const std::string lower = Lower(first);
+    if (lower == "-onlydraw" || lower == "--onlydraw") {
+        FUZZ_CHECK(options.action == StartupOptions::Action::Run && options.OnlyDrawMode && !options.FileArgument);
+        return 0;
+    }
+    // Any other option is refused with the usage and status 2.
+    if (!first.empty() && first.front() == '-') {
+        FUZZ_CHECK(options.action == StartupOptions::Action::Refuse && options.ExitStatus == 2);
+        FUZZ_CHECK(!options.Message.empty());
+        return 0;
+    }
+    // Else a picture to draw on: one that is not there, or a folder, ends with
+    // a message and status 1; a file may also be refused for what it holds.
     std::error_code error;
-    const bool file = !first.empty() && fs::exists(first, error) && !fs::is_directory(first, error);
+    const bool file = fs::exists(first, error) && !fs::is_directory(first, error);
+    if (options.action == StartupOptions::Action::Refuse) {
+        FUZZ_CHECK(options.ExitStatus == 1 && !options.Message.empty());
+        return 0;
+    }
+    FUZZ_CHECK(file);
+    FUZZ_CHECK(options.action == StartupOptions::Action::Run && options.OnlyDrawMode);
     // A named picture is kept by its full path.
-    const auto expected = file ? std::optional<std::string>(fs::absolute(first).lexically_normal().string())
-                               : std::nullopt;
-    FUZZ_CHECK(options.FileArgument == expected);
-    FUZZ_CHECK(options.OnlyDrawMode == (file || Lower(first) == "-onlydraw"));
+    FUZZ_CHECK(options.FileArgument == fs::absolute(first).lexically_normal().string());
     return 0;
 }
