@@ -22,5 +22,6 @@ if(MORVENT_HARDEN AND MORVENT_DPKG_BUILDFLAGS AND NOT MORVENT_SANITIZE AND NOT M
     endif()
     string(REPLACE ";" " " shown "${flags}")
     message(STATUS "Hardening ${kind}: ${shown}")
+    set(MORVENT_HARDENED ON)
   endforeach()
 endif()

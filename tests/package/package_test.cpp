@@ -34,9 +34,12 @@ TEST(DebianPackage, BuildsPassesLintianUnpacksAndItsProgramDraws)
     } else {
         // Pedantic and informational tags too: nothing but the missing contact
         // address of a build that was given none (make-deb.sh says so).
+        // A sanitizer or debug build is packed without the hardening flags.
+        const std::string hardening = MORVENT_HARDENED ? "" : ",hardening-no-bindnow,hardening-no-fortify-functions";
         const auto [linted, tags] = RunCommand("lintian --pedantic -I --suppress-tags "
-                                               "malformed-contact,syntax-error-in-debian-changelog " +
-                                               ShellQuoted(package.string()) + " 2>&1 | grep -v 'root privileges'");
+                                               "malformed-contact,syntax-error-in-debian-changelog" +
+                                               hardening + " " + ShellQuoted(package.string()) +
+                                               " 2>&1 | grep -v 'root privileges'");
         EXPECT_EQ(tags, "") << "lintian --pedantic -I";
         (void)linted;
     }
