@@ -25,6 +25,7 @@ packages=(
   # The desktops.
   xfdesktop4 xfconf
   sway swaybg grim
+  labwc wlr-randr
   pcmanfm-qt
   gnome-shell
   plasma-workspace plasma-desktop qdbus-qt6

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # test-debian13.sh [BUILD_FOLDER]: runs the program and the test programs built
 # here (default build/) inside the Debian 13 system of scripts/setup-debian13.sh,
-# with chroot, against that system's own desktops (xfdesktop 4.20, sway 1.10) and
-# Qt 6.8 (Qt 6 keeps binary compatibility upward). The tree is mounted at the
-# same path inside, so the tests find what they were built with. Then the
+# with chroot, against that system's own desktops (xfdesktop 4.20, sway 1.10,
+# labwc 0.8 ...) and Qt 6.8 (Qt 6 keeps binary compatibility upward). The tree
+# is mounted at the same path inside, so the tests find what they were built
+# with. Then the
 # Debian package built there (scripts/make-deb.sh) is installed with apt and
 # draws.
 #
@@ -21,15 +22,15 @@ case "$build" in
 esac
 
 # The emulated desktop's drawing, the X root, then the real shells that work
-# there: xfdesktop, sway, pcmanfm-qt, Plasma 6 on X, and the monitor GNOME
-# Shell reports.
+# there: xfdesktop, sway, labwc, pcmanfm-qt, Plasma 6 on X, and the monitor
+# GNOME Shell reports.
 # Left out, each for a reason of its own:
 # - xfdesktop's monitors: from 4.20 on (through libxfce4windowing) it takes
 #   Xvfb's one output for the whole screen, not the monitors xrandr --setmonitor
 #   makes;
 # - GNOME Shell 48's screenshots, which started headless this way do not
 #   always show the background.
-tests=${MORVENT_DEBIAN13_TESTS:-Emulated|emulated|RefreshRun|X11|DesktopProcess|Xfce|Xfconf|Sway|Lxqt|Pcmanfm|Plasma|Kde|GnomeShellTest.MutterReports}
+tests=${MORVENT_DEBIAN13_TESTS:-Emulated|emulated|RefreshRun|X11|DesktopProcess|Xfce|Xfconf|Sway|LayerShell|Lxqt|Pcmanfm|Plasma|Kde|GnomeShellTest.MutterReports}
 skipped=${MORVENT_DEBIAN13_SKIPPED:-XfceShellMonitors}
 
 start=$SECONDS

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program on a real headless sway that presents itself as a plain
-// layer-shell compositor (no sway socket, no desktop name): the registry is
-// asked, the calendar is shown by a swaybg of the program's own on the chosen
-// output, and Restore leaves each output as it was.
+// The program on real headless layer-shell compositors: labwc, and sway
+// presenting itself as a plain one (no sway socket, no desktop name). The
+// registry is asked, the calendar is shown by a swaybg of the program's own on
+// the chosen output, and Restore leaves each output as it was.
 #include "desktop/layershell/backgroundprocess.h"
 #include "desktop/layershell/waylandoutputs.h"
 #include "desktop/sway/swaybackground.h"
+#include "support/command.h"
 #include "support/pictures.h"
 #include "swayprogram.h"
 #include "virtualkeyboard.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <sys/wait.h>
 
@@ -25,15 +27,24 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::DifferingPixels;
-using test::Outside;
-using test::RectOf;
 
 const QSize kScreen(320, 200);
 
-class LayerShellSway : public test::SwayProgramTest {
+// Where an output is and how it is turned and scaled.
+struct Place {
+    std::string output;
+    QPoint pos;
+    int transform = 0;
+    int scale = 1;
+};
+
+// Each test runs on each compositor.
+class LayerShell : public test::SwayProgramTest, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override
     {
+        if (GetParam() == "labwc" && !test::LabwcSession::Installed())
+            GTEST_SKIP() << "labwc, wlr-randr, swaybg or grim is missing (Debian 13 has them)";
         if (const std::string missing = Missing(); !missing.empty())
             GTEST_SKIP() << missing;
     }
@@ -46,10 +57,24 @@ protected:
         reapSwaybgs();
     }
 
-    void start(int outputs, const std::string& config = {})
+    void start(int outputs, const std::vector<Place>& places = {})
     {
-        sway.emplace(home.root(), kScreen, "xwayland disable\n" + config, outputs);
-        sway->hideSway();
+        if (GetParam() == "labwc") {
+            labwc.emplace(home.root(), kScreen, outputs);
+            for (const Place& place : places)
+                labwc->arrange(place.output,
+                               {"--pos", std::to_string(place.pos.x()) + "," + std::to_string(place.pos.y()),
+                                "--transform", place.transform ? std::to_string(place.transform) : "normal", "--scale",
+                                std::to_string(place.scale)});
+        } else {
+            std::string config = "xwayland disable\n";
+            for (const Place& place : places)
+                config += "output " + place.output + " transform " + std::to_string(place.transform) + " pos " +
+                          std::to_string(place.pos.x()) + " " + std::to_string(place.pos.y()) + " scale " +
+                          std::to_string(place.scale) + "\n";
+            sway.emplace(home.root(), kScreen, config, outputs);
+            sway->hideSway();
+        }
         answerFirstStart();
     }
 
@@ -106,7 +131,7 @@ protected:
         return ParseSwaybgArguments({command.begin() + 1, command.end()}).at(0);
     }
 
-    QImage shot(const std::string& output = {}) const { return sway->screenshot(output); }
+    QImage shot(const std::string& output = {}) { return session().screenshot(output); }
 
     static QImage Picture(const std::string& path)
     {
@@ -119,31 +144,63 @@ protected:
         ASSERT_EQ(morvent({"-OnlyDraw"}, {}, &err), 0) << err;
     }
 
-    // Restore in the settings window, pressed on the keyboard (Alt+R); the
-    // window's area in the layout.
-    QRect restoreInWindow(std::optional<test::SessionProcess>& window)
+    bool NewerBackgroundAbove() const
     {
-        const QJsonObject found = startWindow(window);
-        if (found.isEmpty()) {
-            ADD_FAILURE() << window->err();
-            return {};
+        if (GetParam() != "sway")
+            return true;
+        const auto [status, version] = test::RunCommand("sway --version");
+        int major = 0;
+        int minor = 0;
+        return status == 0 && std::sscanf(version.c_str(), "sway version %d.%d", &major, &minor) == 2 &&
+               std::pair(major, minor) >= std::pair(1, 10);
+    }
+
+    // The settings window, started; false when it never showed on the screen.
+    bool showWindow(std::optional<test::SessionProcess>& window)
+    {
+        const QImage before = shot();
+        launchWindow(window);
+        return WaitFor([&] { return window->wait(0ms) || DifferingPixels(shot(), before) > 0; }, 30s) &&
+               !window->wait(0ms);
+    }
+
+    // Restore in the settings window, pressed on the keyboard (Alt+R) until
+    // the program's own processes are gone (a key sent before the window has
+    // the focus is lost), then the window closed, so that the whole screen
+    // shows what Restore left.
+    void restoreInWindow()
+    {
+        std::optional<test::SessionProcess> window;
+        ASSERT_TRUE(showWindow(window)) << window->err();
+        test::VirtualKeyboard keyboard(session().waylandSocket());
+        bool restored = false;
+        for (int i = 0; i < 5 && !restored; ++i) {
+            keyboard.press({test::VirtualKeyboard::kLeftAlt, test::VirtualKeyboard::kR});
+            restored = WaitFor([&] { return ours().empty(); }, 4s);
         }
-        test::VirtualKeyboard keyboard(sway->waylandSocket());
-        keyboard.press({test::VirtualKeyboard::kLeftAlt, test::VirtualKeyboard::kR});
-        return RectOf(found);
+        EXPECT_TRUE(restored) << "Restore did not stop the program's swaybg: " << window->err();
+        window->stop();
+    }
+
+    static bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 20s)
+    {
+        return test::HeadlessCompositor::WaitFor(condition, limit);
     }
 };
 
-TEST_F(LayerShellSway, RegistryOffersTheLayerShellAndItsOutputs)
+INSTANTIATE_TEST_SUITE_P(Compositors, LayerShell, testing::Values("sway", "labwc"),
+                         [](const testing::TestParamInfo<std::string>& compositor) { return compositor.param; });
+
+TEST_P(LayerShell, RegistryOffersTheLayerShellAndItsOutputs)
 {
     // Turned, and at twice the scale: device pixels from the layout's.
-    start(2, "output HEADLESS-1 transform 90 pos 0 0\noutput HEADLESS-2 pos 200 0 scale 2");
-    const auto compositor = AskWaylandCompositor(sway->waylandSocket().c_str());
+    start(2, {{"HEADLESS-1", {0, 0}, 90}, {"HEADLESS-2", {200, 0}, 0, 2}});
+    const auto compositor = AskWaylandCompositor(session().waylandSocket().c_str());
     ASSERT_TRUE(compositor);
     EXPECT_TRUE(compositor->offers(kLayerShellGlobal));
     EXPECT_FALSE(compositor->offers("no_such_global_v1"));
-    // In the registry's order, which differs between versions of sway; the
-    // first is the primary.
+    // In the registry's order, which differs between compositors and their
+    // versions; the first is the primary.
     std::vector<Monitor> outputs = compositor->outputs;
     ASSERT_EQ(outputs.size(), 2u);
     EXPECT_TRUE(outputs[0].primary);
@@ -156,7 +213,7 @@ TEST_F(LayerShellSway, RegistryOffersTheLayerShellAndItsOutputs)
     EXPECT_FALSE(AskWaylandCompositor((home.root() / "runtime" / "no-compositor").c_str()));
 }
 
-TEST_F(LayerShellSway, CalendarIsShownByAProcessOfOursAndRestoreStopsIt)
+TEST_P(LayerShell, CalendarIsShownByAProcessOfOursAndRestoreStopsIt)
 {
     start(1);
     const QImage before = shot();
@@ -170,7 +227,7 @@ TEST_F(LayerShellSway, CalendarIsShownByAProcessOfOursAndRestoreStopsIt)
     ASSERT_EQ(copy.size(), kScreen);
     EXPECT_GT(DifferingPixels(copy, before, 24), 500) << "no calendar was drawn";
     QImage now;
-    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return DifferingPixels(now = shot(), copy) == 0; }))
+    EXPECT_TRUE(WaitFor([&] { return DifferingPixels(now = shot(), copy) == 0; }))
         << "the calendar is not what the output shows";
 
     // A second drawing replaces the first: one swaybg, the earlier one gone.
@@ -181,47 +238,46 @@ TEST_F(LayerShellSway, CalendarIsShownByAProcessOfOursAndRestoreStopsIt)
     EXPECT_FALSE(StillRuns(earlier));
     EXPECT_EQ(swaybgs(), std::vector<pid_t>{later.pid});
     const QImage second = Picture(oursOn("HEADLESS-1").image);
-    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return DifferingPixels(shot(), second) == 0; }));
+    EXPECT_TRUE(WaitFor([&] { return DifferingPixels(shot(), second) == 0; }));
 
     // The window ended by the session: nothing of the program's is left
     // running but the swaybg that shows the calendar.
     {
         std::optional<test::SessionProcess> window;
-        ASSERT_FALSE(startWindow(window).isEmpty()) << window->err();
+        ASSERT_TRUE(showWindow(window)) << window->err();
         kill(window->pid(), SIGTERM);
         EXPECT_TRUE(window->wait(20s)) << "the window did not end";
         const std::string mark = "XDG_RUNTIME_DIR=" + (home.root() / "runtime").string();
         std::vector<std::string> left;
         for (const pid_t pid : test::ProcessesCarrying([&](std::string_view entry) { return entry == mark; })) {
             const auto command = CommandLineOf(pid);
-            if (!command.empty() && StampOf(pid) && fs::path(command[0]).filename() != "sway" && !StartedBySway(pid))
+            if (!command.empty() && StampOf(pid) && fs::path(command[0]).filename() != session().program() &&
+                !StartedBySway(pid))
                 left.push_back(command[0]);
         }
         EXPECT_EQ(left, std::vector<std::string>{"/usr/bin/swaybg"});
         EXPECT_TRUE(StillRuns(later));
-        EXPECT_EQ(DifferingPixels(shot(), second), 0) << "the window took the calendar away";
+        EXPECT_TRUE(WaitFor([&] { return DifferingPixels(shot(), second) == 0; }))
+            << "the window took the calendar away";
     }
 
     // A swaybg that died is no error: the next drawing starts another.
     kill(later.pid, SIGKILL);
-    ASSERT_TRUE(test::SwaySession::WaitFor([&] { return swaybgs().empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return swaybgs().empty(); }));
     draw();
     ASSERT_EQ(swaybgs().size(), 1u);
     const QImage third = Picture(oursOn("HEADLESS-1").image);
-    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return DifferingPixels(shot(), third) == 0; }));
+    EXPECT_TRUE(WaitFor([&] { return DifferingPixels(shot(), third) == 0; }));
 
-    std::optional<test::SessionProcess> window;
-    const QRect area = restoreInWindow(window);
-    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return swaybgs().empty(); })) << window->err();
-    EXPECT_TRUE(ours().empty());
-    EXPECT_TRUE(test::SwaySession::WaitFor([&] {
-        return DifferingPixels(Outside(now = shot(), area), Outside(before, area)) == 0;
-    })) << "the output does not show what it showed before";
+    restoreInWindow();
+    EXPECT_TRUE(WaitFor([&] { return swaybgs().empty(); }));
+    EXPECT_TRUE(WaitFor([&] { return DifferingPixels(shot(), before) == 0; }))
+        << "the output does not show what it showed before";
 }
 
-TEST_F(LayerShellSway, OnlyTheChosenOutputGetsTheCalendar)
+TEST_P(LayerShell, OnlyTheChosenOutputGetsTheCalendar)
 {
-    start(2, "output HEADLESS-1 pos 0 0\noutput HEADLESS-2 pos 320 0");
+    start(2, {{"HEADLESS-1", {0, 0}}, {"HEADLESS-2", {320, 0}}});
     writeSetting("CalendarMonitor", "HEADLESS-2");
     const QImage before = shot();
     const QImage beforeFirst = shot("HEADLESS-1");
@@ -229,17 +285,15 @@ TEST_F(LayerShellSway, OnlyTheChosenOutputGetsTheCalendar)
     ASSERT_EQ(ours().size(), 1u);
     const QImage copy = Picture(oursOn("HEADLESS-2").image);
     ASSERT_EQ(copy.size(), kScreen);
-    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return DifferingPixels(shot("HEADLESS-2"), copy) == 0; }));
+    EXPECT_TRUE(WaitFor([&] { return DifferingPixels(shot("HEADLESS-2"), copy) == 0; }));
     EXPECT_EQ(DifferingPixels(shot("HEADLESS-1"), beforeFirst), 0) << "the other output changed";
 
-    std::optional<test::SessionProcess> window;
-    const QRect area = restoreInWindow(window);
-    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return swaybgs().empty(); })) << window->err();
-    EXPECT_TRUE(
-        test::SwaySession::WaitFor([&] { return DifferingPixels(Outside(shot(), area), Outside(before, area)) == 0; }));
+    restoreInWindow();
+    EXPECT_TRUE(WaitFor([&] { return swaybgs().empty(); }));
+    EXPECT_TRUE(WaitFor([&] { return DifferingPixels(shot(), before) == 0; }));
 }
 
-TEST_F(LayerShellSway, WithoutSwaybgTheMessageNamesThePackage)
+TEST_P(LayerShell, WithoutSwaybgTheMessageNamesThePackage)
 {
     start(1);
     const QImage before = shot();
@@ -260,18 +314,20 @@ TEST_F(LayerShellSway, WithoutSwaybgTheMessageNamesThePackage)
 }
 
 // The user's own swaybg is read for the picture the calendar is drawn on, and
-// is never stopped. (On sway 1.7 the older of two background surfaces stays
-// above, so there the calendar shows only where the user runs none.)
-TEST_F(LayerShellSway, UsersOwnSwaybgIsReadAndLeftRunning)
+// is never stopped. The calendar shows above it where the compositor puts the
+// newer of two background surfaces above: labwc 0.8 and sway 1.10 do, sway 1.7
+// keeps the older above (there the calendar shows only where the user runs no
+// background program).
+TEST_P(LayerShell, UsersOwnSwaybgIsReadAndLeftRunning)
 {
     start(1);
     const std::string picture = (home.root() / "own-picture.png").string();
     ASSERT_TRUE(test::Stripes().save(QString::fromStdString(picture)));
-    sway->giveHome();
-    test::SessionProcess users({"swaybg", "-i", picture, "-m", "fit", "-c", "#204060"}, sway->clientEnvironment(),
-                               sway->user(), home.root());
+    session().giveHome();
+    test::SessionProcess users({"swaybg", "-i", picture, "-m", "fit", "-c", "#204060"}, session().clientEnvironment(),
+                               session().user(), home.root());
     QImage before;
-    ASSERT_TRUE(test::SwaySession::WaitFor([&] {
+    ASSERT_TRUE(WaitFor([&] {
         before = shot();
         return !before.isNull() && before.pixelColor(0, 0) == QColor(0x20, 0x40, 0x60);
     })) << users.err()
@@ -283,13 +339,13 @@ TEST_F(LayerShellSway, UsersOwnSwaybgIsReadAndLeftRunning)
     // around; scaling filters differ by a shade at the stripes' edges.
     EXPECT_LT(DifferingPixels(copy, emulatedCalendar(picture, "6", kScreen, "32 64 96"), 40),
               kScreen.width() * kScreen.height() / 100);
+    if (NewerBackgroundAbove()) {
+        EXPECT_TRUE(WaitFor([&] { return DifferingPixels(shot(), copy) == 0; })) << "the user's swaybg hides ours";
+    }
 
-    std::optional<test::SessionProcess> window;
-    const QRect area = restoreInWindow(window);
-    EXPECT_TRUE(test::SwaySession::WaitFor([&] { return swaybgs() == std::vector<pid_t>{users.pid()}; }))
-        << window->err();
-    EXPECT_TRUE(
-        test::SwaySession::WaitFor([&] { return DifferingPixels(Outside(shot(), area), Outside(before, area)) == 0; }));
+    restoreInWindow();
+    EXPECT_TRUE(WaitFor([&] { return swaybgs() == std::vector<pid_t>{users.pid()}; }));
+    EXPECT_TRUE(WaitFor([&] { return DifferingPixels(shot(), before) == 0; }));
 }
 
 } // namespace

@@ -68,22 +68,34 @@ int SwayProgramTest::morvent(const std::vector<std::string>& arguments, const En
 {
     std::vector<std::string> command{std::getenv("MORVENT_BINARY")};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    return sway->run(command, more, err);
+    return session().run(command, more, err);
 }
 
 void SwayProgramTest::writeSetting(const std::string& name, const std::string& value)
 {
     IniSettingsStore store(home.settingsFile());
     WriteSetting(store, name, value);
-    sway->giveHome();
+    session().giveHome();
+}
+
+HeadlessCompositor& SwayProgramTest::session()
+{
+    if (labwc)
+        return *labwc;
+    return *sway;
+}
+
+void SwayProgramTest::launchWindow(std::optional<SessionProcess>& window)
+{
+    // The first-start questions were answered by a first unattended run.
+    writeSetting("StartupCheck", "1");
+    window.emplace(std::vector<std::string>{std::getenv("MORVENT_BINARY")}, session().clientEnvironment(),
+                   session().user(), home.root());
 }
 
 QJsonObject SwayProgramTest::startWindow(std::optional<SessionProcess>& window)
 {
-    // The first-start questions were answered by a first unattended run.
-    writeSetting("StartupCheck", "1");
-    window.emplace(std::vector<std::string>{std::getenv("MORVENT_BINARY")}, sway->clientEnvironment(), sway->user(),
-                   home.root());
+    launchWindow(window);
     QJsonObject found;
     SwaySession::WaitFor(
         [&] {
@@ -106,7 +118,7 @@ QImage SwayProgramTest::emulatedCalendar(const std::string& picture, const std::
     config.setValue(QStringLiteral("Screen/Height"), screen.height());
     config.setValue(QStringLiteral("Colors/Background"), QString::fromStdString(color));
     config.sync();
-    sway->giveHome();
+    session().giveHome();
     std::string err;
     if (morvent({"-OnlyDraw"}, {{"MORVENT_DESKTOP", "emulated"}}, &err) != 0) {
         ADD_FAILURE() << err;

@@ -40,8 +40,8 @@ QImage Outside(QImage image, const QRect& area);
 inline const QColor kStripes[] = {QColor(40, 90, 200), QColor(40, 160, 40), QColor(230, 200, 40), QColor(150, 60, 170)};
 QImage Stripes();
 
-// The built program in a headless sway: the test starts sway, the program runs
-// as one of the session's programs.
+// The built program in a headless compositor: the test starts sway (or
+// labwc), the program runs as one of the session's programs.
 class SwayProgramTest : public TempHomeTest {
 protected:
     // Why the program cannot be run here; empty when it can.
@@ -53,8 +53,9 @@ protected:
     int morvent(const std::vector<std::string>& arguments, const Environment& more = {}, std::string* err = nullptr);
     // A setting in the program's store, as the settings window writes it.
     void writeSetting(const std::string& name, const std::string& value);
-    // The settings window, started in the session; the window as sway shows
-    // it, or empty when it never came.
+    // The settings window, started in the session.
+    void launchWindow(std::optional<SessionProcess>& window);
+    // The same in sway; the window as sway shows it, or empty when it never came.
     QJsonObject startWindow(std::optional<SessionProcess>& window);
     // Where the program's composed copies go.
     std::filesystem::path copiesFolder() const { return home.dataHome() / "morvent" / "wallpapers"; }
@@ -63,7 +64,11 @@ protected:
     QImage emulatedCalendar(const std::string& picture, const std::string& style, QSize screen,
                             const std::string& color);
 
+    // The compositor started: sway, or else labwc.
+    HeadlessCompositor& session();
+
     std::optional<SwaySession> sway;
+    std::optional<LabwcSession> labwc;
 };
 
 } // namespace morvent::test

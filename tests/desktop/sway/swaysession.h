@@ -48,40 +48,29 @@ private:
     std::optional<Child> m_child;
 };
 
-// A headless sway (no X server, software rendering) with a configuration the
-// test writes, in a private home whose folders belong to the session's user.
-class SwaySession {
+// A headless wlroots compositor (no X server, software rendering) in a
+// private home whose folders belong to the session's user. What differs
+// between compositors is how each starts and what its session tells its
+// programs; the rest is here.
+class HeadlessCompositor {
 public:
-    // sway, swaybg and grim are on the PATH.
-    static bool Installed();
+    virtual ~HeadlessCompositor();
+    HeadlessCompositor(const HeadlessCompositor&) = delete;
+    HeadlessCompositor& operator=(const HeadlessCompositor&) = delete;
 
-    // home: the test's private home (HOME, XDG_* already point into it); the
-    // outputs (HEADLESS-1, HEADLESS-2 ...) are size large until the test
-    // changes them; config lines are added to the session's own.
-    SwaySession(const std::filesystem::path& home, QSize size, const std::string& config = {}, int outputs = 1);
-    ~SwaySession();
-    SwaySession(const SwaySession&) = delete;
-    SwaySession& operator=(const SwaySession&) = delete;
-
-    const std::string& socket() const { return m_socket; }
+    // The compositor's program name, as its processes show it.
+    const std::string& program() const { return m_program; }
     // The compositor's Wayland socket, as a full path.
     std::string waylandSocket() const { return (m_home / "runtime" / m_wayland).string(); }
-    SwayIpc ipc() const { return SwayIpc(m_socket); }
     SessionUser user() const { return m_user; }
-    // What sway's session gives its programs: no X display, its Wayland display
-    // and socket, XDG_CURRENT_DESKTOP=sway, the private home.
-    Environment clientEnvironment() const;
-    // From now on the session's programs see a plain Wayland compositor: no
-    // sway socket and no desktop name.
-    void hideSway() { m_hidden = true; }
+    // What the compositor's session gives its programs.
+    virtual Environment clientEnvironment() const = 0;
 
     // Runs a program of the session to its end; its exit code (-1 when it did not end).
     int run(const std::vector<std::string>& command, const Environment& more = {}, std::string* err = nullptr) const;
     // The outputs as grim sees them, or only the output named, in its own
     // pixels (a null image when grim fails).
     QImage screenshot(const std::string& output = {}) const;
-    // The swaybg this sway runs now, as its command line names it.
-    std::vector<std::string> swaybgArguments() const;
     // Hands every file of the home (files the test wrote too) to the session's user.
     void giveHome() const;
     // Waits until condition holds; false after the time.
@@ -90,13 +79,66 @@ public:
 
     void stop();
 
-private:
+protected:
+    HeadlessCompositor(const std::filesystem::path& home, std::string program);
+    // Starts the compositor with outputs headless outputs (HEADLESS-1 ...) and
+    // waits until its Wayland socket is there and ready() holds.
+    void start(const std::vector<std::string>& arguments, const Environment& environment, int outputs,
+               const std::function<bool()>& ready);
+
+    // WAYLAND_DISPLAY of the session's programs.
+    const std::string& waylandDisplay() const { return m_wayland; }
+
     std::filesystem::path m_home;
     SessionUser m_user;
-    std::string m_socket;
+
+private:
+    std::string m_program;
     std::string m_wayland;
-    std::optional<SessionProcess> m_sway;
+    std::optional<SessionProcess> m_process;
+};
+
+// A headless sway with a configuration the test writes.
+class SwaySession : public HeadlessCompositor {
+public:
+    // sway, swaybg and grim are on the PATH.
+    static bool Installed();
+
+    // home: the test's private home (HOME, XDG_* already point into it); the
+    // outputs (HEADLESS-1, HEADLESS-2 ...) are size large until the test
+    // changes them; config lines are added to the session's own.
+    SwaySession(const std::filesystem::path& home, QSize size, const std::string& config = {}, int outputs = 1);
+
+    const std::string& socket() const { return m_socket; }
+    SwayIpc ipc() const { return SwayIpc(m_socket); }
+    // What sway's session gives its programs: no X display, its Wayland display
+    // and socket, XDG_CURRENT_DESKTOP=sway, the private home.
+    Environment clientEnvironment() const override;
+    // From now on the session's programs see a plain Wayland compositor: no
+    // sway socket and no desktop name.
+    void hideSway() { m_hidden = true; }
+    // The swaybg this sway runs now, as its command line names it.
+    std::vector<std::string> swaybgArguments() const;
+
+private:
+    std::string m_socket;
     bool m_hidden = false;
+};
+
+// A headless labwc, a stacking compositor with no background of its own and
+// no configuration: its outputs are arranged through wlr-output-management.
+class LabwcSession : public HeadlessCompositor {
+public:
+    // labwc, wlr-randr, swaybg and grim are on the PATH.
+    static bool Installed();
+
+    LabwcSession(const std::filesystem::path& home, QSize size, int outputs = 1);
+
+    // What labwc's session gives its programs: its Wayland display and
+    // XDG_CURRENT_DESKTOP=labwc:wlroots.
+    Environment clientEnvironment() const override;
+    // Changes an output as wlr-randr's arguments after --output name say.
+    void arrange(const std::string& output, const std::vector<std::string>& arguments) const;
 };
 
 } // namespace morvent::test
