@@ -22,6 +22,8 @@ if(MORVENT_HARDEN AND MORVENT_DPKG_BUILDFLAGS AND NOT MORVENT_SANITIZE AND NOT M
     endif()
     string(REPLACE ";" " " shown "${flags}")
     message(STATUS "Hardening ${kind}: ${shown}")
-    set(MORVENT_HARDENED ON)
   endforeach()
+  # Whether the program built here carries the flags: a generator expression,
+  # since multi-configuration generators choose the build type at build time.
+  set(MORVENT_HARDENED ${morvent_optimised})
 endif()
