@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/profilefile.h"
+#include "base/filebytes.h"
 #include "platform/atomicfile.h"
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <vector>
 
 namespace morvent {
@@ -128,6 +130,13 @@ void ProfileFile::write(std::string_view section, std::string_view key, std::str
     std::ostringstream text;
     for (const auto& line : lines)
         text << line << "\r\n";
+    // A file that already reads so is not rewritten (nor flushed to disk again).
+    try {
+        if (ReadFileBytes(m_path) == text.str())
+            return;
+    } catch (const std::system_error&) {
+        // Written anew; that write says what is wrong.
+    }
     ReplaceFileAtomically(m_path, text.str());
 }
 

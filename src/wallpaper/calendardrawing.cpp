@@ -189,7 +189,7 @@ bool ComposesFirst(const TWallpaperState& wallpaper, bool senderIsWindow, bool s
     return !suppressPrompts || !std::filesystem::is_regular_file(wallpaper.CalendarBitmapPath, ec);
 }
 
-void DrawCalendar(const DrawingServices& services, TCalendarState& state, bool composeFirst)
+void DrawCalendar(const DrawingServices& services, TCalendarState& state, bool composeFirst, bool persist)
 {
     if (composeFirst)
         ComposeWorkingBitmap(services, state, state.settings.TilePattern);
@@ -222,9 +222,9 @@ void DrawCalendar(const DrawingServices& services, TCalendarState& state, bool c
     try {
         WriteOrigins(desktop, wallpaper, true);
         if (dark.empty())
-            desktop.apply(shown, true);
+            desktop.apply(shown, persist);
         else
-            desktop.applyWithDark(shown, dark, true);
+            desktop.applyWithDark(shown, dark, persist);
         FaultPoint("after-apply");
     } catch (...) {
         // The apply's own error is the one to report.

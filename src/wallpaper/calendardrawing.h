@@ -56,7 +56,9 @@ bool ComposesFirst(const TWallpaperState& wallpaper, bool senderIsWindow, bool s
 // wallpaper the user's values are recorded. composeFirst rebuilds the base image
 // before drawing. Settings the drawing stores on the way that the store cannot
 // take are reported once and do not stop it; other errors propagate.
-void DrawCalendar(const DrawingServices& services, TCalendarState& state, bool composeFirst);
+// persist: whether the desktop's saved wallpaper names the calendar afterwards;
+// an unattended run, which puts the user's back at once, leaves it as it is.
+void DrawCalendar(const DrawingServices& services, TCalendarState& state, bool composeFirst, bool persist = true);
 
 // Writes the user's wallpaper back into the saved values and drops the record;
 // nothing when the values were never captured.

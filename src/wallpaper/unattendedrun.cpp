@@ -62,8 +62,10 @@ bool RunUnattended(const DrawingServices& services, TCalendarState& state, const
     bool drawn = false;
     {
         WaitCursor wait;
-        // The drawing goes on the base image composed above.
-        drawn = guarded([&] { DrawCalendar(services, state, false); });
+        // The drawing goes on the base image composed above. The saved
+        // wallpaper stays the user's: the write-back below would only put it
+        // back again.
+        drawn = guarded([&] { DrawCalendar(services, state, false, false); });
     }
     DeleteCalendarBitmap(state.wallpaper);
     // A failed apply may have left the calendar saved all the same.

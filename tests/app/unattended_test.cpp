@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <utility>
+
 namespace morvent {
 namespace {
 
@@ -64,9 +67,22 @@ TEST_F(UnattendedProcessTest, DrawsTheCalendarAtItsPlaceAndEndsWithSuccess)
     WriteSetting(store, "PositionX", "300");
     WriteSetting(store, "PositionY", "200");
     WriteSetting(store, "Shadow", "0");
+    // The desktop's saved values stay the user's all along: their files are
+    // not even written again.
+    const auto identity = [](const fs::path& file) {
+        struct stat status {};
+        return stat(file.c_str(), &status) == 0 ? std::pair(status.st_ino, status.st_mtim.tv_nsec)
+                                                : std::pair(ino_t{}, long{-1});
+    };
+    const auto config = identity(desktop() / "desktop.conf");
+    const auto profile = identity(desktop() / "win.ini");
+    const std::string configText = test::ReadFileText(desktop() / "desktop.conf");
 
     Program program(logs(), {"-OnlyDraw"}, environment());
     ASSERT_EQ(program.wait(), 0) << program.err();
+    EXPECT_EQ(identity(desktop() / "desktop.conf"), config);
+    EXPECT_EQ(identity(desktop() / "win.ini"), profile);
+    EXPECT_EQ(test::ReadFileText(desktop() / "desktop.conf"), configText);
     const QImage picture = shown();
     ASSERT_EQ(picture.size(), QSize(640, 480));
     // Seven columns of 30 pixels from (300, 200), at most six week rows.
