@@ -1058,6 +1058,14 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
         <source>７列表示時，從星期一開始一星期</source>
         <translation>In the seven-column layout, start each week on Monday</translation>
     </message>
+    <message>
+        <source>顯示週數</source>
+        <translation>Show week numbers</translation>
+    </message>
+    <message>
+        <source>７列表示時，在每一行前面顯示週數（從星期一開始時依 ISO 8601，從星期天開始時含1月1日的那一週為第1週）</source>
+        <translation>In the seven-column layout, show each row's week number before it (ISO 8601 when weeks start on Monday; when they start on Sunday, week 1 is the week with 1 January)</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TMorventForm</name>
@@ -1413,7 +1421,7 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     </message>
     <message>
         <source>畫在月曆上的 iCalendar 檔案及資料夾，有行程的日子用各自的顏色畫出</source>
-        <translation>The iCalendar files and folders drawn on the calendar; days with events take each one's colour</translation>
+        <translation>The iCalendar files and folders drawn on the calendar; days with events take each one&apos;s colour</translation>
     </message>
     <message>
         <source>加入檔案(&amp;I)…</source>
@@ -1437,7 +1445,7 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     </message>
     <message>
         <source>選擇畫出所選行事曆的行程日子的顏色</source>
-        <translation>Choose the colour of the selected calendar's days with events</translation>
+        <translation>Choose the colour of the selected calendar&apos;s days with events</translation>
     </message>
     <message>
         <source>移除(&amp;V)</source>
@@ -1449,11 +1457,11 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     </message>
     <message>
         <source>提醒今天的行程(&amp;N)</source>
-        <translation>Remi&amp;nd me of today's events</translation>
+        <translation>Remi&amp;nd me of today&apos;s events</translation>
     </message>
     <message>
         <source>打鉤後所選行事曆今天的行程會和特別日一起提醒</source>
-        <translation>When ticked, today's events of the selected calendar are reminded together with the special days</translation>
+        <translation>When ticked, today&apos;s events of the selected calendar are reminded together with the special days</translation>
     </message>
     <message>
         <source>GNOME 行事曆 %1</source>

@@ -1059,6 +1059,14 @@ systemd のユーザーマネージャーが動いていないため、午前0�
         <source>７列表示時，從星期一開始一星期</source>
         <translation>7列表示のとき、週を月曜日から始めます</translation>
     </message>
+    <message>
+        <source>顯示週數</source>
+        <translation>週番号を表示する</translation>
+    </message>
+    <message>
+        <source>７列表示時，在每一行前面顯示週數（從星期一開始時依 ISO 8601，從星期天開始時含1月1日的那一週為第1週）</source>
+        <translation>7列表示のとき、各行の前に週番号を表示します（月曜日から始めるときは ISO 8601、日曜日から始めるときは1月1日を含む週を第1週とします）</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TMorventForm</name>

@@ -1059,6 +1059,14 @@
         <source>７列表示時，從星期一開始一星期</source>
         <translation>７列表示時，從星期一開始一星期</translation>
     </message>
+    <message>
+        <source>顯示週數</source>
+        <translation>顯示週數</translation>
+    </message>
+    <message>
+        <source>７列表示時，在每一行前面顯示週數（從星期一開始時依 ISO 8601，從星期天開始時含1月1日的那一週為第1週）</source>
+        <translation>７列表示時，在每一行前面顯示週數（從星期一開始時依 ISO 8601，從星期天開始時含1月1日的那一週為第1週）</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TMorventForm</name>
