@@ -32,6 +32,8 @@ int main(int argc, char** argv)
     bool ok = true;
     help.showContext(11);
     ok = Save(help, folder + QStringLiteral("/help-topic-11.png")) && ok;
+    help.showContext(morvent::kCalendarSourcesHelp);
+    ok = Save(help, folder + QStringLiteral("/help-topic-18.png")) && ok;
     help.showContents();
     ok = Save(help, folder + QStringLiteral("/help-contents.png")) && ok;
     help.searchBox()->setText(QStringLiteral("假日"));

@@ -1058,6 +1058,14 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
         <source>７列表示時，從星期一開始一星期</source>
         <translation>In the seven-column layout, start each week on Monday</translation>
     </message>
+    <message>
+        <source>顯示週數</source>
+        <translation>Show week numbers</translation>
+    </message>
+    <message>
+        <source>７列表示時，在每一行前面顯示週數（從星期一開始時依 ISO 8601，從星期天開始時含1月1日的那一週為第1週）</source>
+        <translation>In the seven-column layout, show each row's week number before it (ISO 8601 when weeks start on Monday; when they start on Sunday, week 1 is the week with 1 January)</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TMorventForm</name>
@@ -1390,6 +1398,82 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     <message>
         <source>登錄到Startup後，月曆會在登入時重新描繪。沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪</source>
         <translation>Once Morvent is at Startup, the calendar is redrawn at logon. No systemd user manager is running, so it is not redrawn after midnight or after a resume</translation>
+    </message>
+    <message>
+        <source>選擇放著 .ics 檔案的資料夾</source>
+        <translation>Choose a folder of .ics files</translation>
+    </message>
+    <message>
+        <source>選擇 iCalendar 檔案</source>
+        <translation>Choose an iCalendar file</translation>
+    </message>
+    <message>
+        <source>iCalendar 檔案 (*.ics *.ical)</source>
+        <translation>iCalendar files (*.ics *.ical)</translation>
+    </message>
+    <message>
+        <source>所有檔案 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>我的行事曆</source>
+        <translation>Your calendars</translation>
+    </message>
+    <message>
+        <source>畫在月曆上的 iCalendar 檔案及資料夾，有行程的日子用各自的顏色畫出</source>
+        <translation>The iCalendar files and folders drawn on the calendar; days with events take each one&apos;s colour</translation>
+    </message>
+    <message>
+        <source>加入檔案(&amp;I)…</source>
+        <translation>Add &amp;file…</translation>
+    </message>
+    <message>
+        <source>選擇一個 iCalendar 檔案（.ics）加入清單</source>
+        <translation>Choose an iCalendar file (.ics) to add to the list</translation>
+    </message>
+    <message>
+        <source>加入資料夾(&amp;L)…</source>
+        <translation>Add f&amp;older…</translation>
+    </message>
+    <message>
+        <source>選擇一個放著 .ics 檔案的資料夾（例如 vdirsyncer 同步的資料夾）加入清單</source>
+        <translation>Choose a folder of .ics files (such as one vdirsyncer keeps in step) to add to the list</translation>
+    </message>
+    <message>
+        <source>顏色(&amp;C)…</source>
+        <translation>&amp;Colour…</translation>
+    </message>
+    <message>
+        <source>選擇畫出所選行事曆的行程日子的顏色</source>
+        <translation>Choose the colour of the selected calendar&apos;s days with events</translation>
+    </message>
+    <message>
+        <source>移除(&amp;V)</source>
+        <translation>Remo&amp;ve</translation>
+    </message>
+    <message>
+        <source>從清單中移除所選的行事曆（檔案本身不會被刪除）</source>
+        <translation>Take the selected calendar off the list (the file itself is not deleted)</translation>
+    </message>
+    <message>
+        <source>提醒今天的行程(&amp;N)</source>
+        <translation>Remi&amp;nd me of today&apos;s events</translation>
+    </message>
+    <message>
+        <source>打鉤後所選行事曆今天的行程會和特別日一起提醒</source>
+        <translation>When ticked, today&apos;s events of the selected calendar are reminded together with the special days</translation>
+    </message>
+    <message>
+        <source>GNOME 行事曆 %1</source>
+        <translation>GNOME calendar %1</translation>
+    </message>
+    <message>
+        <source>%1（提醒）</source>
+        <translation>%1 (reminders)</translation>
+    </message>
+    <message>
+        <source>顏色 %1</source>
+        <translation>Colour %1</translation>
     </message>
 </context>
 <context>

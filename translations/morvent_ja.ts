@@ -1059,6 +1059,14 @@ systemd のユーザーマネージャーが動いていないため、午前0�
         <source>７列表示時，從星期一開始一星期</source>
         <translation>7列表示のとき、週を月曜日から始めます</translation>
     </message>
+    <message>
+        <source>顯示週數</source>
+        <translation>週番号を表示する</translation>
+    </message>
+    <message>
+        <source>７列表示時，在每一行前面顯示週數（從星期一開始時依 ISO 8601，從星期天開始時含1月1日的那一週為第1週）</source>
+        <translation>7列表示のとき、各行の前に週番号を表示します（月曜日から始めるときは ISO 8601、日曜日から始めるときは1月1日を含む週を第1週とします）</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TMorventForm</name>
@@ -1391,6 +1399,82 @@ systemd のユーザーマネージャーが動いていないため、午前0�
     <message>
         <source>登錄到Startup後，月曆會在登入時重新描繪。沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪</source>
         <translation>スタートアップに登録すると、カレンダーはログオン時に描き直されます。systemd のユーザーマネージャーが動いていないため、午前0時を過ぎた後と休止状態からの復帰後には描き直されません</translation>
+    </message>
+    <message>
+        <source>選擇放著 .ics 檔案的資料夾</source>
+        <translation>.ics ファイルのあるフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>選擇 iCalendar 檔案</source>
+        <translation>iCalendar ファイルを選択</translation>
+    </message>
+    <message>
+        <source>iCalendar 檔案 (*.ics *.ical)</source>
+        <translation>iCalendar ファイル (*.ics *.ical)</translation>
+    </message>
+    <message>
+        <source>所有檔案 (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>我的行事曆</source>
+        <translation>自分のカレンダー</translation>
+    </message>
+    <message>
+        <source>畫在月曆上的 iCalendar 檔案及資料夾，有行程的日子用各自的顏色畫出</source>
+        <translation>カレンダーに描く iCalendar ファイルとフォルダーです。予定のある日をそれぞれの色で描きます</translation>
+    </message>
+    <message>
+        <source>加入檔案(&amp;I)…</source>
+        <translation>ファイルを追加(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>選擇一個 iCalendar 檔案（.ics）加入清單</source>
+        <translation>iCalendar ファイル（.ics）を選んで一覧に追加します</translation>
+    </message>
+    <message>
+        <source>加入資料夾(&amp;L)…</source>
+        <translation>フォルダーを追加(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>選擇一個放著 .ics 檔案的資料夾（例如 vdirsyncer 同步的資料夾）加入清單</source>
+        <translation>.ics ファイルのあるフォルダー（vdirsyncer が同期するフォルダーなど）を選んで一覧に追加します</translation>
+    </message>
+    <message>
+        <source>顏色(&amp;C)…</source>
+        <translation>色(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>選擇畫出所選行事曆的行程日子的顏色</source>
+        <translation>選んだカレンダーの予定のある日を描く色を選びます</translation>
+    </message>
+    <message>
+        <source>移除(&amp;V)</source>
+        <translation>削除(&amp;V)</translation>
+    </message>
+    <message>
+        <source>從清單中移除所選的行事曆（檔案本身不會被刪除）</source>
+        <translation>選んだカレンダーを一覧から外します（ファイルそのものは削除されません）</translation>
+    </message>
+    <message>
+        <source>提醒今天的行程(&amp;N)</source>
+        <translation>今日の予定を通知する(&amp;N)</translation>
+    </message>
+    <message>
+        <source>打鉤後所選行事曆今天的行程會和特別日一起提醒</source>
+        <translation>チェックすると、選んだカレンダーの今日の予定を特別な日と一緒に通知します</translation>
+    </message>
+    <message>
+        <source>GNOME 行事曆 %1</source>
+        <translation>GNOME カレンダー %1</translation>
+    </message>
+    <message>
+        <source>%1（提醒）</source>
+        <translation>%1（通知）</translation>
+    </message>
+    <message>
+        <source>顏色 %1</source>
+        <translation>色 %1</translation>
     </message>
 </context>
 <context>

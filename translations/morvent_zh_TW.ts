@@ -1059,6 +1059,14 @@
         <source>７列表示時，從星期一開始一星期</source>
         <translation>７列表示時，從星期一開始一星期</translation>
     </message>
+    <message>
+        <source>顯示週數</source>
+        <translation>顯示週數</translation>
+    </message>
+    <message>
+        <source>７列表示時，在每一行前面顯示週數（從星期一開始時依 ISO 8601，從星期天開始時含1月1日的那一週為第1週）</source>
+        <translation>７列表示時，在每一行前面顯示週數（從星期一開始時依 ISO 8601，從星期天開始時含1月1日的那一週為第1週）</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TMorventForm</name>
@@ -1391,6 +1399,82 @@
     <message>
         <source>登錄到Startup後，月曆會在登入時重新描繪。沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪</source>
         <translation>登錄到Startup後，月曆會在登入時重新描繪。沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪</translation>
+    </message>
+    <message>
+        <source>選擇放著 .ics 檔案的資料夾</source>
+        <translation>選擇放著 .ics 檔案的資料夾</translation>
+    </message>
+    <message>
+        <source>選擇 iCalendar 檔案</source>
+        <translation>選擇 iCalendar 檔案</translation>
+    </message>
+    <message>
+        <source>iCalendar 檔案 (*.ics *.ical)</source>
+        <translation>iCalendar 檔案 (*.ics *.ical)</translation>
+    </message>
+    <message>
+        <source>所有檔案 (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>我的行事曆</source>
+        <translation>我的行事曆</translation>
+    </message>
+    <message>
+        <source>畫在月曆上的 iCalendar 檔案及資料夾，有行程的日子用各自的顏色畫出</source>
+        <translation>畫在月曆上的 iCalendar 檔案及資料夾，有行程的日子用各自的顏色畫出</translation>
+    </message>
+    <message>
+        <source>加入檔案(&amp;I)…</source>
+        <translation>加入檔案(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>選擇一個 iCalendar 檔案（.ics）加入清單</source>
+        <translation>選擇一個 iCalendar 檔案（.ics）加入清單</translation>
+    </message>
+    <message>
+        <source>加入資料夾(&amp;L)…</source>
+        <translation>加入資料夾(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>選擇一個放著 .ics 檔案的資料夾（例如 vdirsyncer 同步的資料夾）加入清單</source>
+        <translation>選擇一個放著 .ics 檔案的資料夾（例如 vdirsyncer 同步的資料夾）加入清單</translation>
+    </message>
+    <message>
+        <source>顏色(&amp;C)…</source>
+        <translation>顏色(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>選擇畫出所選行事曆的行程日子的顏色</source>
+        <translation>選擇畫出所選行事曆的行程日子的顏色</translation>
+    </message>
+    <message>
+        <source>移除(&amp;V)</source>
+        <translation>移除(&amp;V)</translation>
+    </message>
+    <message>
+        <source>從清單中移除所選的行事曆（檔案本身不會被刪除）</source>
+        <translation>從清單中移除所選的行事曆（檔案本身不會被刪除）</translation>
+    </message>
+    <message>
+        <source>提醒今天的行程(&amp;N)</source>
+        <translation>提醒今天的行程(&amp;N)</translation>
+    </message>
+    <message>
+        <source>打鉤後所選行事曆今天的行程會和特別日一起提醒</source>
+        <translation>打鉤後所選行事曆今天的行程會和特別日一起提醒</translation>
+    </message>
+    <message>
+        <source>GNOME 行事曆 %1</source>
+        <translation>GNOME 行事曆 %1</translation>
+    </message>
+    <message>
+        <source>%1（提醒）</source>
+        <translation>%1（提醒）</translation>
+    </message>
+    <message>
+        <source>顏色 %1</source>
+        <translation>顏色 %1</translation>
     </message>
 </context>
 <context>

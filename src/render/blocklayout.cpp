@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/blocklayout.h"
 
+#include "calendar/weeknumbers.h"
 #include "render/labels.h"
 
 #include <algorithm>
@@ -203,7 +204,9 @@ private:
     {
         const int s = m_s.CharStep;
         const int s2 = m_s.CharStep2;
-        int x = m_out.OriginX;
+        const int weekX = m_out.OriginX;
+        // The week numbers take the first column; the rest moves over by one.
+        int x = m_s.WeekNumbers ? weekX + s : weekX;
         const int y0 = m_out.OriginY;
         int y = y0;
         TBlockPlacement& p = m_out.Placement;
@@ -246,7 +249,16 @@ private:
         int lastRowY = y;
         if (!m_days.empty())
             x += (WeekdayColumn(m_days.front(), m_s.MondayStart) - 1) * s;
+        // A week number stands on the line of its row's day numbers, its
+        // bottom level with theirs, and ends a quarter step before the first
+        // weekday so that it does not read as part of a date.
+        const int weekDy = m_s.WeekNumbers ? th(m_fonts.Day, "28") - th(m_fonts.Weekday, "28") : 0;
         for (std::size_t i = 0; i < m_days.size(); ++i) {
+            if (m_s.WeekNumbers && (i == 0 || WeekdayColumn(m_days[i], m_s.MondayStart) == 1)) {
+                std::string n = std::to_string(WeekNumber(m_days[i], m_s.MondayStart));
+                const int nx = weekX + std::max(0, (s * 3) / 4 - tw(m_fonts.Weekday, n));
+                m_out.WeekNumbers.push_back({std::move(n), nx, y + weekDy});
+            }
             addDay(i, x, y);
             lastRowY = y;
             if (WeekdayColumn(m_days[i], m_s.MondayStart) == 7) {
@@ -256,9 +268,12 @@ private:
                 x += s;
             }
         }
-        p.StepX = 7 * s + s / 2;
+        p.StepX = columnsWidth(s) + s / 2;
         p.StepY = lastRowY + s2 - y0;
     }
+
+    // The width of a seven-column block's columns, the week numbers' included.
+    int columnsWidth(int s) const { return (m_s.WeekNumbers ? 8 : 7) * s; }
 
     Canvas& m_canvas;
     const TCalendarSettings& m_s;

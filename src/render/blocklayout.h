@@ -57,6 +57,9 @@ struct BlockLayout {
     int OriginY = 0;
     std::vector<PlacedText> YearMonth; // the label, or its year and month parts; only what is drawn
     std::vector<PlacedText> Header;    // the seven-column header, by column
+    // The seven-column rows' week numbers, top to bottom, in a column before
+    // the first weekday; none unless the settings ask for them.
+    std::vector<PlacedText> WeekNumbers;
     std::vector<DayPlace> Days;
     TBlockPlacement Placement; // as this block leaves it
 

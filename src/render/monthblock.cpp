@@ -67,6 +67,11 @@ public:
                 DrawShadowedText(m_canvas, m_s, text.Text, WeekdayTextColor(weekday, m_s), text.X, text.Y);
             }
         }
+        if (!m_layout.WeekNumbers.empty()) {
+            m_canvas.selectFont(m_fonts.Weekday);
+            for (const auto& text : m_layout.WeekNumbers)
+                DrawShadowedText(m_canvas, m_s, text.Text, m_s.WeekdayColor, text.X, text.Y);
+        }
 
         const std::optional<Date> today = m_block.IsCurrent ? std::optional(m_block.BlockDate) : std::nullopt;
         const auto& days = m_layout.Days;

@@ -254,6 +254,76 @@ bool MorventSession::SpecialDayListBoxMouseDown(MouseButton button, int selected
     return SpecialDayListBoxDblClick(selectedLine);
 }
 
+namespace {
+
+// The colours new sources take in turn, each one that no source has yet: clear
+// on light and dark wallpapers, and apart from the palettes' red Sundays and
+// blue Saturdays.
+constexpr Color kSourceColors[] = {Rgb(0, 160, 0),   Rgb(255, 128, 0), Rgb(160, 0, 200), Rgb(0, 160, 170),
+                                   Rgb(200, 150, 0), Rgb(220, 0, 120), Rgb(100, 120, 0), Rgb(120, 80, 40)};
+
+Color UnusedSourceColor(const std::vector<TEventSource>& sources)
+{
+    for (const Color color : kSourceColors) {
+        if (std::none_of(sources.begin(), sources.end(),
+                         [color](const TEventSource& source) { return source.color == color; }))
+            return color;
+    }
+    return kSourceColors[sources.size() % std::size(kSourceColors)];
+}
+
+} // namespace
+
+int MorventSession::AddEventSourceClick(bool folder)
+{
+    if (eventSources.size() >= std::size_t(MaxEventSources) || !m_sourcePicker) {
+        prompts().beep();
+        return -1;
+    }
+    std::optional<std::string> location;
+    Guard([&] { location = m_sourcePicker(folder); });
+    if (!location || location->empty())
+        return -1;
+    const auto known = std::find_if(eventSources.begin(), eventSources.end(), [&](const TEventSource& source) {
+        return source.kind == EventSourceKind::Ics && source.location == *location;
+    });
+    if (known != eventSources.end())
+        return int(known - eventSources.begin());
+    eventSources.push_back({EventSourceKind::Ics, UnusedSourceColor(eventSources), false, *location});
+    Guard([this] { SaveEventSources(store(), eventSources); });
+    return int(eventSources.size()) - 1;
+}
+
+bool MorventSession::RemoveEventSourceClick(int index)
+{
+    if (index < 0 || std::size_t(index) >= eventSources.size())
+        return false;
+    eventSources.erase(eventSources.begin() + index);
+    Guard([this] { SaveEventSources(store(), eventSources); });
+    return true;
+}
+
+bool MorventSession::EventSourceColorClick(int index)
+{
+    if (index < 0 || std::size_t(index) >= eventSources.size())
+        return false;
+    std::optional<Color> chosen;
+    Guard([&] { chosen = prompts().pickColor(eventSources[std::size_t(index)].color); });
+    if (!chosen)
+        return false;
+    eventSources[std::size_t(index)].color = *chosen & 0xFFFFFFu;
+    Guard([this] { SaveEventSources(store(), eventSources); });
+    return true;
+}
+
+void MorventSession::EventSourceRemindersClick(int index, bool on)
+{
+    if (index < 0 || std::size_t(index) >= eventSources.size() || eventSources[std::size_t(index)].reminders == on)
+        return;
+    eventSources[std::size_t(index)].reminders = on;
+    Guard([this] { SaveEventSources(store(), eventSources); });
+}
+
 bool MorventSession::RunUnattended()
 {
     SuppressPrompts = true;

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,22 @@ public:
     // The right button on the special-day list opens the editor as a double click does.
     bool SpecialDayListBoxMouseDown(MouseButton button, int selectedLine);
 
+    // The calendar sources of the third page. Each change is stored at once.
+    // Asks for an iCalendar file (folder false) or a folder of them; none when
+    // the user cancelled. Set by the settings window.
+    using SourcePicker = std::function<std::optional<std::string>(bool folder)>;
+    void setSourcePicker(SourcePicker picker) { m_sourcePicker = std::move(picker); }
+    // Adds the file or folder the picker chose, in a colour no source uses yet
+    // where one is left, reminders off. Returns the index of the source (an
+    // existing one when its location is in the list already), -1 when nothing
+    // was chosen or the list is full.
+    int AddEventSourceClick(bool folder);
+    // False for an index outside the list.
+    bool RemoveEventSourceClick(int index);
+    // The colour dialog on the source's colour; true when a colour was chosen.
+    bool EventSourceColorClick(int index);
+    void EventSourceRemindersClick(int index, bool on);
+
     // The window's life from its first showing to its closing.
     // The Startup and desktop shortcuts, through one shell link.
     Shortcuts shortcuts;
@@ -170,6 +187,7 @@ private:
     bool m_ending = false;
     std::function<bool()> m_holidayEditor;
     SpecialDayEditor m_specialDayEditor;
+    SourcePicker m_sourcePicker;
 };
 
 } // namespace morvent

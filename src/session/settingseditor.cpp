@@ -172,6 +172,16 @@ void TSettingsEditor::NationalHolidaysCheckBoxClick(bool ticked)
     Guard([&] { WriteSetting(m_store, SettingKey::NationalHolidays, ticked ? kJapanHolidaysCode : ""); });
 }
 
+void TSettingsEditor::WeekNumbersCheckBoxClick(bool ticked)
+{
+    // As for the national holidays: showing the stored state writes nothing, so
+    // a store older than the setting stays without it until the user chooses.
+    if (ticked == m_state.settings.WeekNumbers)
+        return;
+    m_state.settings.WeekNumbers = ticked;
+    Guard([&] { WriteSetting(m_store, SettingKey::WeekNumbers, ticked ? "1" : "0"); });
+}
+
 void TSettingsEditor::CharStepSpinChange(int value)
 {
     m_state.settings.CharStep = value;

@@ -62,6 +62,8 @@ public:
     void EquinoxCheckBoxClick(bool ticked);
     // Stores "JP" or an empty text, only when the choice changes.
     void NationalHolidaysCheckBoxClick(bool ticked);
+    // Stores the week-number choice at once, only when it changes.
+    void WeekNumbersCheckBoxClick(bool ticked);
     void CharStepSpinChange(int value);
     void CharStep2SpinChange(int value);
     void YearDrawGroupBoxClick(int item);

@@ -59,6 +59,9 @@ struct TCalendarSettings {
     bool AutoCalcEquinox = false;
     // "NationalHolidays" holds "JP": Japan's national holidays are drawn too.
     bool NationalHolidays = false;
+    // "WeekNumbers": the seven-column layout shows each row's week number
+    // before it. Off when the store has no such value.
+    bool WeekNumbers = false;
 
     Color SundayColor = 0;
     Color SaturdayColor = 0;

@@ -99,6 +99,9 @@ std::vector<SettingRow> MakeRows()
         {Key::CalendarMonitor, "CalendarMonitor", K::Text, std::nullopt, 0},
         // The refresh timer; read by the page and the shortcuts, not the drawing.
         {Key::RefreshDaily, "RefreshDaily", K::Flag, "1", 36},
+        // Week numbers in the seven-column layout; neither a new store nor an
+        // old one has the value, which means off.
+        {Key::WeekNumbers, "WeekNumbers", K::Flag, std::nullopt, 0, R::Any, 0, 0, &S::WeekNumbers},
         // The common font's record as a new store gets it: "Arial" 18, bold italic.
         {Key::FontName, "FontName", K::Text, "Arial", 2},
         {Key::FontSize, "FontSize", K::Integer, std::to_string(kFirstRunFontSize), 3},

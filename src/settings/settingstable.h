@@ -74,6 +74,7 @@ enum class SettingKey {
     NationalHolidays,
     CalendarMonitor,
     RefreshDaily,
+    WeekNumbers,
     FontName,
     FontSize,
     FontStyleItalic,

@@ -28,7 +28,7 @@ namespace morvent {
 namespace {
 
 // Context numbers with a topic, in the order the contents list them.
-constexpr int kContexts[] = {10, 11, 12, 14, 16};
+constexpr int kContexts[] = {10, 11, 12, kCalendarSourcesHelp, 14, 16};
 
 QUrl TopicUrl(int context)
 {

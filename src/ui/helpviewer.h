@@ -16,6 +16,10 @@ class QTextBrowser;
 
 namespace morvent {
 
+// The help topic of the user's own calendars, beside the topics of the pages
+// (10 to 12) and of the two day dialogs (14, 16).
+constexpr int kCalendarSourcesHelp = 18;
+
 enum class HelpCommand;
 
 // How windows ask for the topic of a context number (10, 11, 12: the settings

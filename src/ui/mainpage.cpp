@@ -200,6 +200,9 @@ void TMainPage::CreateLayoutPicker(const TPageBuilder& build)
                                         "YearDrawStyleComboBox", tr("年月的表示方法的選擇(７列表示時)"));
     MondayStartCheckBox = build.Named(new QCheckBox(tr("從星期一開始"), LineDrawGroupBox), "MondayStartCheckBox",
                                       tr("７列表示時，從星期一開始一星期"));
+    WeekNumbersCheckBox = build.Named(new QCheckBox(tr("顯示週數"), LineDrawGroupBox), "WeekNumbersCheckBox",
+                                      tr("７列表示時，在每一行前面顯示週數（從星期一開始時依 ISO 8601，"
+                                         "從星期天開始時含1月1日的那一週為第1週）"));
 
     LineDrawShape = build.Named(new TShapedBox(LineDrawGroupBox), "LineDrawShape");
     auto* picker = new QGridLayout(LineDrawShape);
@@ -221,6 +224,7 @@ void TMainPage::CreateLayoutPicker(const TPageBuilder& build)
     group->addWidget(CalendarStyleComboBox);
     group->addWidget(YearDrawStyleComboBox);
     group->addWidget(MondayStartCheckBox, 0, Qt::AlignRight);
+    group->addWidget(WeekNumbersCheckBox, 0, Qt::AlignRight);
     LineDrawGroupBox->setMinimumWidth(build.Scaled(153));
 }
 
@@ -233,6 +237,8 @@ void TMainPage::ConnectHandlers()
     connect(YearDrawStyleComboBox, &QComboBox::currentIndexChanged, this,
             [this](int item) { m_session.settings.YearMonthDrawStyle = item; });
     connect(MondayStartCheckBox, &QCheckBox::toggled, this, [this](bool on) { m_session.settings.MondayStart = on; });
+    connect(WeekNumbersCheckBox, &QCheckBox::clicked, this,
+            [this](bool on) { m_session.WeekNumbersCheckBoxClick(on); });
     connect(PosXScrollBar, &QScrollBar::valueChanged, this, &TMainPage::PosXScrollBarChange);
     connect(PosYScrollBar, &QScrollBar::valueChanged, this, &TMainPage::PosYScrollBarChange);
     connect(CharStepSpin, &QSpinBox::valueChanged, this, &TMainPage::CharStepSpinChange);
@@ -290,6 +296,7 @@ std::vector<QWidget*> TMainPage::tabOrder() const
             CalendarStyleComboBox,
             YearDrawStyleComboBox,
             MondayStartCheckBox,
+            WeekNumbersCheckBox,
             PosXScrollBar,
             PosYScrollBar,
             CharStepSpin,
@@ -305,6 +312,7 @@ void TMainPage::ShowState()
 {
     const auto& s = m_session.settings;
     SetChecked(MondayStartCheckBox, s.MondayStart);
+    SetChecked(WeekNumbersCheckBox, s.WeekNumbers);
     SetChecked(SameFontCheckBox, s.SameFont);
     SetItem(CalendarStyleComboBox, m_session.CalendarStyleItem());
     SetItem(YearDrawStyleComboBox, s.YearMonthDrawStyle);
@@ -318,6 +326,7 @@ void TMainPage::ShowEnabledStates()
 {
     const bool sevenColumns = m_session.settings.CalendarType == SevenColumnLayout;
     MondayStartCheckBox->setEnabled(sevenColumns);
+    WeekNumbersCheckBox->setEnabled(sevenColumns);
     YearDrawStyleComboBox->setEnabled(sevenColumns);
 }
 
@@ -383,6 +392,7 @@ void TMainPage::UpdateLayoutPicker(int layout)
 {
     m_session.UpdateLayoutPicker(layout);
     MondayStartCheckBox->setEnabled(layout == SevenColumnLayout);
+    WeekNumbersCheckBox->setEnabled(layout == SevenColumnLayout);
     YearDrawStyleComboBox->setEnabled(layout == SevenColumnLayout);
 
     // The chosen layout's preview in the button text colour, the others greyed.

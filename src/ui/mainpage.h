@@ -45,6 +45,7 @@ public:
     QComboBox* CalendarStyleComboBox;
     QComboBox* YearDrawStyleComboBox;
     QCheckBox* MondayStartCheckBox;
+    QCheckBox* WeekNumbersCheckBox;
     QLabel* PosXLabel;
     QLabel* PosXValueLabel;
     QScrollBar* PosXScrollBar;

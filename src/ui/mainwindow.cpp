@@ -5,6 +5,7 @@
 #include "ui/appicon.h"
 #include "ui/controls.h"
 #include "ui/daylistcontrols.h"
+#include "ui/helpviewer.h"
 #include "ui/mainpage.h"
 #include "ui/mousebutton.h"
 #include "ui/optionspage.h"
@@ -111,7 +112,13 @@ void TMorventForm::ConnectHandlers()
     connect(QuitButton, &QPushButton::clicked, this, &TMorventForm::QuitButtonClick);
     // F1 asks for the help of the page in front, as the help button does.
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this, [this] { m_session.HelpButtonClick(Notebook->currentIndex()); });
+    // Within the calendar sources, their own topic.
+    connect(help, &QShortcut::activated, this, [this] {
+        if (OtherPage->SourceGroupBox->isAncestorOf(focusWidget()))
+            m_session.ShowHelp(kCalendarSourcesHelp);
+        else
+            m_session.HelpButtonClick(Notebook->currentIndex());
+    });
 }
 
 void TMorventForm::SetTabOrder()

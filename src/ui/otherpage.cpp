@@ -10,15 +10,22 @@
 #include "ui/pagebuilder.h"
 
 #include "desktop/desktop.h"
+#include "platform/qtconvert.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace morvent {
@@ -27,6 +34,34 @@ namespace {
 QStringList TilePatternItems()
 {
     return {TOtherPage::tr("正常樣"), TOtherPage::tr("橫向交互連接"), TOtherPage::tr("縱向交互連接")};
+}
+
+// Qt's own file dialog, as for colours: it speaks the program's language
+// whatever the desktop's, and a test can answer it.
+std::optional<std::string> PickSourceLocation(QWidget* owner, bool folder)
+{
+    QFileDialog dialog(owner,
+                       folder ? TOtherPage::tr("選擇放著 .ics 檔案的資料夾") : TOtherPage::tr("選擇 iCalendar 檔案"),
+                       QDir::homePath());
+    dialog.setObjectName(QStringLiteral("SourceFileDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (folder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters({TOtherPage::tr("iCalendar 檔案 (*.ics *.ical)"), TOtherPage::tr("所有檔案 (*)")});
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFile::encodeName(QDir::cleanPath(dialog.selectedFiles().constFirst())).toStdString();
+}
+
+QIcon ColorIcon(Color color, int size)
+{
+    QPixmap swatch(size, size);
+    swatch.fill(ToQColor(color));
+    return QIcon(swatch);
 }
 
 } // namespace
@@ -67,6 +102,8 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
     MonitorLabel = build.Named(new QLabel(tr("描畫月曆的螢幕(&S)"), this), "MonitorLabel");
     MonitorLabel->setBuddy(MonitorComboBox);
 
+    CreateSourceGroup(build);
+
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(build.Scaled(8), build.Scaled(8), build.Scaled(8), build.Scaled(8));
     grid->setHorizontalSpacing(build.Scaled(16));
@@ -85,12 +122,55 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
     monitor->addWidget(MonitorLabel);
     monitor->addWidget(MonitorComboBox, 1);
     grid->addLayout(monitor, 2, 0, 1, 2);
-    grid->addWidget(AboutButton, 3, 0, 1, 2, Qt::AlignHCenter);
-    grid->setRowStretch(4, 1);
+    grid->addWidget(SourceGroupBox, 3, 0, 1, 2);
+    grid->addWidget(AboutButton, 4, 0, 1, 2, Qt::AlignHCenter);
+    grid->setRowStretch(5, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
     ConnectHandlers();
+    m_session.setSourcePicker([this](bool folder) { return PickSourceLocation(window(), folder); });
+}
+
+void TOtherPage::CreateSourceGroup(const TPageBuilder& build)
+{
+    SourceGroupBox = build.Named(new QGroupBox(tr("我的行事曆"), this), "SourceGroupBox");
+    SourceListBox = build.Named(new TListBox(SourceGroupBox), "SourceListBox",
+                                tr("畫在月曆上的 iCalendar 檔案及資料夾，有行程的日子用各自的顏色畫出"));
+    SourceListBox->setAccessibleName(SourceGroupBox->title());
+    SourceListBox->setAccessibleDescription(SourceListBox->toolTip());
+    // A long path keeps its start and its file name.
+    SourceListBox->setTextElideMode(Qt::ElideMiddle);
+    SourceListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SourceListBox->setMinimumSize(build.Scaled(150), build.fontMetrics().lineSpacing() * 4 + build.Scaled(6));
+    AddFileButton = build.Named(new QPushButton(tr("加入檔案(&I)…"), SourceGroupBox), "AddFileButton",
+                                tr("選擇一個 iCalendar 檔案（.ics）加入清單"));
+    AddFolderButton = build.Named(new QPushButton(tr("加入資料夾(&L)…"), SourceGroupBox), "AddFolderButton",
+                                  tr("選擇一個放著 .ics 檔案的資料夾（例如 vdirsyncer 同步的資料夾）加入清單"));
+    SourceColorButton = build.Named(new QPushButton(tr("顏色(&C)…"), SourceGroupBox), "SourceColorButton",
+                                    tr("選擇畫出所選行事曆的行程日子的顏色"));
+    RemoveSourceButton = build.Named(new QPushButton(tr("移除(&V)"), SourceGroupBox), "RemoveSourceButton",
+                                     tr("從清單中移除所選的行事曆（檔案本身不會被刪除）"));
+    SourceRemindersCheckBox = build.Named(new QCheckBox(tr("提醒今天的行程(&N)"), SourceGroupBox),
+                                          "SourceRemindersCheckBox",
+                                          tr("打鉤後所選行事曆今天的行程會和特別日一起提醒"));
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(build.Scaled(4));
+    for (QPushButton* button : {AddFileButton, AddFolderButton, SourceColorButton, RemoveSourceButton}) {
+        // Room for the ellipsis and the mnemonic of each language.
+        button->setMinimumWidth(button->sizeHint().width() + build.Scaled(8));
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    auto* group = new QGridLayout(SourceGroupBox);
+    group->setContentsMargins(build.Scaled(8), build.Scaled(8), build.Scaled(8), build.Scaled(8));
+    group->setHorizontalSpacing(build.Scaled(8));
+    group->setVerticalSpacing(build.Scaled(4));
+    group->addWidget(SourceListBox, 0, 0);
+    group->addLayout(buttons, 0, 1);
+    group->addWidget(SourceRemindersCheckBox, 1, 0, 1, 2);
+    group->setColumnStretch(0, 1);
 }
 
 void TOtherPage::ConnectHandlers()
@@ -105,17 +185,28 @@ void TOtherPage::ConnectHandlers()
     connect(MonitorComboBox, &QComboBox::activated, this, &TOtherPage::MonitorComboBoxChange);
     connect(StartUpButton, &QPushButton::clicked, this, [this] { m_session.shortcuts.StartUpButtonClick(); });
     connect(DesktopButton, &QPushButton::clicked, this, [this] { m_session.shortcuts.DesktopButtonClick(); });
+    connect(SourceListBox, &QListWidget::currentRowChanged, this, &TOtherPage::ShowSourceStates);
+    connect(AddFileButton, &QPushButton::clicked, this, [this] { AddSourceClick(false); });
+    connect(AddFolderButton, &QPushButton::clicked, this, [this] { AddSourceClick(true); });
+    connect(SourceColorButton, &QPushButton::clicked, this, &TOtherPage::SourceColorButtonClick);
+    connect(RemoveSourceButton, &QPushButton::clicked, this, &TOtherPage::RemoveSourceButtonClick);
+    // Only the user's click: showing the selected source's state says nothing.
+    connect(SourceRemindersCheckBox, &QCheckBox::clicked, this, &TOtherPage::SourceRemindersCheckBoxClick);
+    // Delete removes the selected source, as in any list.
+    auto* remove = new QShortcut(QKeySequence::Delete, SourceListBox, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(remove, &QShortcut::activated, this, &TOtherPage::RemoveSourceButtonClick);
 }
 
 std::vector<QWidget*> TOtherPage::tabOrder() const
 {
     std::vector<QWidget*> order;
-    // The patterns, then the seven controls after them.
-    order.reserve(std::size_t(TilePatternGroupBox->count()) + 7);
+    // The patterns, then the controls after them.
+    order.reserve(std::size_t(TilePatternGroupBox->count()) + 13);
     for (int item = 0; item < TilePatternGroupBox->count(); ++item)
         order.push_back(TilePatternGroupBox->item(item));
     order.insert(order.end(), {StartUpButton, DesktopButton, EquinoxCheckBox, NationalHolidaysCheckBox, RefreshCheckBox,
-                               MonitorComboBox, AboutButton});
+                               MonitorComboBox, SourceListBox, AddFileButton, AddFolderButton, SourceColorButton,
+                               RemoveSourceButton, SourceRemindersCheckBox, AboutButton});
     return order;
 }
 
@@ -127,6 +218,7 @@ void TOtherPage::ShowState()
     if (TilePatternGroupBox->itemIndex() != m_session.settings.TilePattern)
         TilePatternGroupBox->setItemIndex(m_session.settings.TilePattern);
     FillMonitorList();
+    FillSourceList(SourceListBox->currentRow());
 }
 
 void TOtherPage::FillMonitorList()
@@ -167,6 +259,71 @@ void TOtherPage::MonitorComboBoxChange(int item)
     if (m_session.CalendarMonitorChange(MonitorComboBox->itemData(item).toString().toStdString()))
         emit monitorChanged();
     FillMonitorList();
+}
+
+void TOtherPage::FillSourceList(int selected)
+{
+    QSignalBlocker quiet(SourceListBox);
+    SourceListBox->clear();
+    const int side = SourceListBox->fontMetrics().height() - 4;
+    SourceListBox->setIconSize({side, side});
+    for (const TEventSource& source : m_session.eventSources) {
+        const QString location = source.kind == EventSourceKind::Eds
+                                     ? tr("GNOME 行事曆 %1").arg(QString::fromStdString(source.location))
+                                     : QDir::toNativeSeparators(QFile::decodeName(source.location.c_str()));
+        auto* item = new QListWidgetItem(ColorIcon(source.color, side),
+                                         source.reminders ? tr("%1（提醒）").arg(location) : location, SourceListBox);
+        item->setToolTip(location);
+        item->setData(Qt::AccessibleDescriptionRole, tr("顏色 %1").arg(ToQColor(source.color).name()));
+    }
+    if (SourceListBox->count() > 0)
+        SourceListBox->setCurrentRow(std::clamp(selected, 0, SourceListBox->count() - 1));
+    ShowSourceStates();
+}
+
+void TOtherPage::ShowSourceStates()
+{
+    const int row = SourceListBox->currentRow();
+    const bool chosen = row >= 0 && std::size_t(row) < m_session.eventSources.size();
+    const bool room = m_session.eventSources.size() < std::size_t(MaxEventSources);
+    // A button about to be disabled hands the focus to the list first, so that
+    // the keyboard user is not left nowhere.
+    for (QWidget* control : std::initializer_list<QWidget*>{AddFileButton, AddFolderButton, SourceColorButton,
+                                                            RemoveSourceButton, SourceRemindersCheckBox}) {
+        const bool enabled = control == AddFileButton || control == AddFolderButton ? room : chosen;
+        if (!enabled && control->hasFocus())
+            SourceListBox->setFocus();
+        control->setEnabled(enabled);
+    }
+    SetChecked(SourceRemindersCheckBox, chosen && m_session.eventSources[std::size_t(row)].reminders);
+}
+
+void TOtherPage::AddSourceClick(bool folder)
+{
+    const int added = m_session.AddEventSourceClick(folder);
+    if (added >= 0)
+        FillSourceList(added);
+}
+
+void TOtherPage::RemoveSourceButtonClick()
+{
+    const int row = SourceListBox->currentRow();
+    if (m_session.RemoveEventSourceClick(row))
+        FillSourceList(row);
+}
+
+void TOtherPage::SourceColorButtonClick()
+{
+    const int row = SourceListBox->currentRow();
+    if (m_session.EventSourceColorClick(row))
+        FillSourceList(row);
+}
+
+void TOtherPage::SourceRemindersCheckBoxClick(bool on)
+{
+    const int row = SourceListBox->currentRow();
+    m_session.EventSourceRemindersClick(row, on);
+    FillSourceList(row);
 }
 
 void TOtherPage::EquinoxCheckBoxClick()

@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 
 namespace morvent {
@@ -36,6 +37,14 @@ public:
     QPushButton* AboutButton;
     QLabel* MonitorLabel;
     QComboBox* MonitorComboBox;
+    // The user's own calendars: the list and what can be done with the selected one.
+    QGroupBox* SourceGroupBox;
+    QListWidget* SourceListBox;
+    QPushButton* AddFileButton;
+    QPushButton* AddFolderButton;
+    QPushButton* SourceColorButton;
+    QPushButton* RemoveSourceButton;
+    QCheckBox* SourceRemindersCheckBox;
 
     // The controls that take the keyboard focus, in tab order.
     std::vector<QWidget*> tabOrder() const;
@@ -49,6 +58,15 @@ public:
     // Fills the monitor list from the desktop and the stored choice.
     void FillMonitorList();
     void MonitorComboBoxChange(int item);
+    // Fills the source list from the session, selecting the given line (the
+    // nearest one there is).
+    void FillSourceList(int selected);
+    void AddSourceClick(bool folder);
+    void RemoveSourceButtonClick();
+    void SourceColorButtonClick();
+    void SourceRemindersCheckBoxClick(bool on);
+    // The buttons and the check box follow the selected source.
+    void ShowSourceStates();
 
 signals:
     // The calendar's monitor changed: the positions and the layout picker follow its size.
@@ -58,6 +76,7 @@ signals:
 
 private:
     void ConnectHandlers();
+    void CreateSourceGroup(const TPageBuilder& build);
 
     MorventSession& m_session;
 };

@@ -12,6 +12,7 @@
 #include "ui/windowfixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -113,7 +114,24 @@ TEST_F(WindowLanguageTest, TheHelpOpensThePagesOfTheLanguage)
     HelpViewer help;
     help.showContext(10);
     EXPECT_EQ(help.topicView()->documentTitle(), Wanted().mainHelpTitle);
-    EXPECT_EQ(help.listedTitles().size(), 5);
+    EXPECT_EQ(help.listedTitles().size(), qsizetype(HelpViewer::contexts().size()));
+    help.showContext(kCalendarSourcesHelp);
+    EXPECT_EQ(help.currentContext(), kCalendarSourcesHelp) << "the sources have a topic in every language";
+}
+
+TEST_F(WindowLanguageTest, TheSourceControlsShowTheirTextsWhole)
+{
+    TMorventForm& form = window();
+    form.Notebook->setCurrentWidget(form.OtherPage);
+    QTest::qWait(0);
+    auto& page = *form.OtherPage;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{page.AddFileButton, page.AddFolderButton, page.SourceColorButton,
+                                         page.RemoveSourceButton, page.SourceRemindersCheckBox}) {
+        EXPECT_GE(control->width(), control->sizeHint().width()) << control->objectName().toStdString();
+        EXPECT_TRUE(page.rect().contains(QRect(control->mapTo(&page, QPoint()), control->size())))
+            << control->objectName().toStdString();
+    }
 }
 
 TEST_F(WindowLanguageTest, AMessageOfTheLowerLayersInItsBox)

@@ -235,6 +235,64 @@ TEST_F(BlockTest, SevenColumnHeaderFollowsMondayStart)
     EXPECT_EQ(layout.Days[0].Y, 80);
 }
 
+// The week numbers take a column before the first weekday: the rest of the
+// block moves over by one step and is otherwise as without them.
+TEST_F(BlockTest, SevenColumnWeekNumbersTakeTheFirstColumn)
+{
+    settings.CalendarType = SevenColumnLayout;
+    settings.PositionX = 100;
+    settings.PositionY = 50;
+    settings.DayDraw = 4;
+    settings.MonthDraw = 1;
+    for (const bool mondayStart : {true, false}) {
+        settings.MondayStart = mondayStart;
+        settings.WeekNumbers = false;
+        const BlockLayout without = layoutCurrent(Feb2026);
+        EXPECT_TRUE(without.WeekNumbers.empty());
+        settings.WeekNumbers = true;
+        const BlockLayout with = layoutCurrent(Feb2026);
+
+        // Under the label and the header, on the lines of the day rows, ending
+        // a quarter step before the first weekday. 1
+        // February 2026 is a Sunday: ISO week 5 ends with it; the US count
+        // starts week 6 with it.
+        const std::vector<PlacedText> expected =
+            mondayStart ? std::vector<PlacedText>{{"5", 112, 110},
+                                                  {"6", 112, 140},
+                                                  {"7", 112, 170},
+                                                  {"8", 112, 200},
+                                                  {"9", 112, 230}}
+                        : std::vector<PlacedText>{{"6", 112, 110}, {"7", 112, 140}, {"8", 112, 170}, {"9", 112, 200}};
+        EXPECT_EQ(with.WeekNumbers, expected) << (mondayStart ? "Monday first" : "Sunday first");
+
+        ASSERT_EQ(with.Days.size(), without.Days.size());
+        for (std::size_t i = 0; i < with.Days.size(); ++i) {
+            EXPECT_EQ(with.Days[i].X, without.Days[i].X + 30);
+            EXPECT_EQ(with.Days[i].Y, without.Days[i].Y);
+        }
+        ASSERT_EQ(with.Header.size(), 7u);
+        for (std::size_t column = 0; column < 7; ++column)
+            EXPECT_EQ(with.Header[column].X, without.Header[column].X + 30);
+        ASSERT_EQ(with.YearMonth.size(), 1u);
+        EXPECT_EQ(with.YearMonth[0].X, without.YearMonth[0].X + 30) << "the label stays over the weekdays";
+        EXPECT_EQ(with.Placement.StepX, without.Placement.StepX + 30);
+        EXPECT_EQ(with.Placement.StepY, without.Placement.StepY);
+    }
+}
+
+TEST_F(BlockTest, WeekNumbersStandLevelWithTheDayNumbersInTheWeekdayFont)
+{
+    settings.CalendarType = SevenColumnLayout;
+    settings.SameFont = false; // day numbers 24 high, weekday labels 16
+    settings.WeekNumbers = true;
+    settings.MondayStart = true;
+    settings.PositionX = 100;
+    const BlockLayout layout = layoutCurrent(Jan2026);
+    ASSERT_FALSE(layout.WeekNumbers.empty());
+    EXPECT_EQ(layout.WeekNumbers[0].Text, "1"); // 1 January 2026, a Thursday
+    EXPECT_EQ(layout.WeekNumbers[0].Y, layout.Days[0].Y + 24 - 16);
+}
+
 struct DownCase {
     const char* description;
     bool mondayStart;

@@ -196,6 +196,41 @@ TEST_F(BlockTest, WritesTheFourteenSettingsFirst)
     EXPECT_EQ(std::vector(sink.written.begin() + 14, sink.written.end()), expected);
 }
 
+TEST_F(BlockTest, WeekNumbersAreDrawnInTheWeekdayColourAndFontOnlyWhenAsked)
+{
+    settings.CalendarType = SevenColumnLayout;
+    settings.SameFont = false;
+    settings.DayDraw = 1;
+    settings.MondayStart = true;
+    settings.Shadow = false;
+    drawAll(Jan2026);
+    const std::vector<CanvasCall> without = canvas.texts();
+    canvas.clear();
+    settings.WeekNumbers = true;
+    drawAll(Jan2026);
+    const std::vector<CanvasCall> with = canvas.texts();
+
+    // The week numbers 1 to 5 of January 2026 in their column; every other
+    // text as before, one step to the right.
+    std::vector<CanvasCall> weeks;
+    std::vector<CanvasCall> others;
+    for (const CanvasCall& call : with)
+        (call.x1 < settings.PositionX + settings.CharStep ? weeks : others).push_back(call);
+    ASSERT_EQ(weeks.size(), 5u);
+    for (std::size_t row = 0; row < weeks.size(); ++row) {
+        EXPECT_EQ(weeks[row].text, std::to_string(row + 1));
+        EXPECT_EQ(weeks[row].color, Weekday);
+        EXPECT_EQ(weeks[row].font, settings.Font2);
+    }
+    ASSERT_EQ(others.size(), without.size());
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        EXPECT_EQ(others[i].text, without[i].text);
+        EXPECT_EQ(others[i].x1, without[i].x1 + settings.CharStep) << others[i].text;
+        EXPECT_EQ(others[i].y1, without[i].y1);
+        EXPECT_EQ(others[i].color, without[i].color);
+    }
+}
+
 TEST_F(BlockTest, DrawingOrder)
 {
     settings.CalendarType = SevenColumnLayout;

@@ -56,13 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HelpViewer, EveryContextHasATopicAndTheContentsListThemAll)
 {
     HelpViewer help;
-    EXPECT_EQ(help.contexts(), (std::vector<int>{10, 11, 12, 14, 16}));
+    EXPECT_EQ(help.contexts(), (std::vector<int>{10, 11, 12, kCalendarSourcesHelp, 14, 16}));
     help.showContents();
     EXPECT_TRUE(help.contentsShown());
     EXPECT_EQ(help.currentContext(), 0);
-    EXPECT_EQ(help.listedTitles(),
-              (QStringList{QStringLiteral("主畫面"), QStringLiteral("附加項目"), QStringLiteral("其他"),
-                           QStringLiteral("特別日的設定"), QStringLiteral("假日的設定")}));
+    EXPECT_EQ(help.listedTitles(), (QStringList{QStringLiteral("主畫面"), QStringLiteral("附加項目"),
+                                                QStringLiteral("其他"), QStringLiteral("我的行事曆"),
+                                                QStringLiteral("特別日的設定"), QStringLiteral("假日的設定")}));
 }
 
 TEST(HelpViewer, SearchFiltersByTitleAndText)
@@ -85,7 +85,7 @@ TEST(HelpViewer, SearchFiltersByTitleAndText)
     EXPECT_TRUE(help.listedTitles().isEmpty());
 
     help.searchBox()->clear();
-    EXPECT_EQ(help.listedTitles().size(), 5);
+    EXPECT_EQ(help.listedTitles().size(), 6);
 }
 
 TEST(HelpViewer, FoundTopicOpensFromTheContents)

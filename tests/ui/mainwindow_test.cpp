@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "settings/windowsettings.h"
 #include "support/casename.h"
 #include "ui/controls.h"
 #include "ui/fontsamples.h"
@@ -407,6 +408,38 @@ TEST_F(WindowTest, EraWarningComesBackEachTimeUntilTheNeverAgainBoxIsTicked)
 }
 
 // --- Layout picker, positions and steps -----------------------------------------
+
+// Week numbers: off without a stored value (a new store has none), stored at
+// the click, offered for the seven-column layout only; the drawing shows them.
+TEST_F(WindowTest, WeekNumbersAreOffUntilTickedAndStoredAtTheClick)
+{
+    EXPECT_FALSE(store.has("WeekNumbers")) << "a new store has no value";
+    auto& form = window();
+    QCheckBox* box = form.MainPage->WeekNumbersCheckBox;
+    ASSERT_EQ(session().settings.CalendarType, SevenColumnLayout);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(box->isEnabled());
+    ASSERT_TRUE(session().DrawButtonClick(false));
+    EXPECT_FALSE(store.has("WeekNumbers")) << "drawing writes no value the user did not choose";
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(session().settings.WeekNumbers);
+    EXPECT_EQ(stored("WeekNumbers"), "1");
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(stored("WeekNumbers"), "0");
+    QTest::mouseClick(box, Qt::LeftButton);
+
+    QTest::mouseClick(form.MainPage->LineDrawTop, Qt::LeftButton);
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_TRUE(box->isChecked()) << "the value stays";
+    QTest::mouseClick(form.MainPage->LineDrawCenter, Qt::LeftButton);
+    EXPECT_TRUE(box->isEnabled());
+
+    // Read back by the next start.
+    TCalendarSettings loaded;
+    LoadWindowSettings(store, {}, loaded, [] {});
+    EXPECT_TRUE(loaded.WeekNumbers);
+}
 
 TEST_F(WindowTest, LayoutClicksSetRangesCaptionsAndEnabledControlsAndStoreAtOnce)
 {

@@ -4,6 +4,7 @@
 // desktop, so it touches nothing of the user's. Usage: morvent_ui_screenshots DIR
 #include "platform/qtprompts.h"
 #include "platform/qttranslations.h"
+#include "settings/calendarstore.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
 #include "support/sessionfixture.h"
@@ -105,6 +106,11 @@ int main(int argc, char** argv)
     desktop.set("WallpaperStyle", "0");
     InitialiseSettings(store, prompts);
     WriteSetting(store, "DayDraw", "5");
+    // The user's own calendars: a file, a synced folder with a long path, and a GNOME one.
+    SaveEventSources(store, {{EventSourceKind::Ics, Rgb(0, 160, 0), true, "/home/mei/行事曆/家人.ics"},
+                             {EventSourceKind::Ics, Rgb(255, 128, 0), false,
+                              "/home/mei/.local/share/vdirsyncer/calendars/nextcloud/work-calendar"},
+                             {EventSourceKind::Eds, Rgb(160, 0, 200), false, "1a2b3c4d5e6f-system-calendar"}});
 
     MorventSession session({store, prompts, desktop, clock, QDir::tempPath().toStdString(), {}, {}, {}});
     session.FormCreate();
