@@ -5,9 +5,9 @@
 # with chroot, against that system's own desktops (xfdesktop 4.20, sway 1.10,
 # labwc 0.8 ...) and Qt 6.8 (Qt 6 keeps binary compatibility upward). The tree
 # is mounted at the same path inside, so the tests find what they were built
-# with. Then the
-# Debian package built there (scripts/make-deb.sh) is installed with apt and
-# draws.
+# with. Before them the program is built there with Debian 13's GCC 14 and
+# Qt 6.8, warnings as errors. After them the Debian package built here
+# (scripts/make-deb.sh) is installed with apt and draws.
 #
 # MORVENT_DEBIAN13_TESTS and MORVENT_DEBIAN13_SKIPPED, ctest regular
 # expressions, choose other tests.
@@ -44,6 +44,21 @@ flock 8
 . "$here/debian13-mounts.sh"
 chroot_mount "$root" "$tree"
 status=0
+# The program built with that system's GCC and Qt, every warning an error. Its
+# compiler cache lives in the system, and goes when the system is made again.
+built=$SECONDS
+if chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
+     CCACHE_DIR=/var/cache/morvent-ccache CCACHE_BASEDIR="$tree" sh -ec '
+       cmake -S "$1" -B "$1/build-debian13" -G Ninja -DMORVENT_WERROR=ON -DMORVENT_BUILD_TESTS=OFF \
+         -DMORVENT_BUILD_BENCH=OFF >/tmp/build.log 2>&1 || { cat /tmp/build.log; exit 1; }
+       cmake --build "$1/build-debian13" >/tmp/build.log 2>&1 ||
+         { grep -E -A12 "FAILED|error|warning" /tmp/build.log | head -n 200; exit 1; }
+     ' sh "$tree" >&2; then
+  echo "test-debian13: the program built with $(chroot "$root" g++ --version | head -n 1) in $((SECONDS - built)) s, no warnings" >&2
+else
+  echo "test-debian13: the program did not build with Debian 13's GCC without warnings" >&2
+  status=1
+fi
 # The shells, started headless, now and then miss their first request (see
 # run-tests.sh): each test gets up to two more starts.
 chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
