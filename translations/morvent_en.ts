@@ -287,6 +287,158 @@ The calendar is redrawn at logon, after midnight and after a resume.</translatio
 The calendar is redrawn at logon.
 No systemd user manager is running, so it is not redrawn after midnight or after a resume.</translation>
     </message>
+    <message>
+        <source>Unknown desktop &apos;%1&apos; in MORVENT_DESKTOP; use one of: %2</source>
+        <translation>Unknown desktop &apos;%1&apos; in MORVENT_DESKTOP; use one of: %2</translation>
+    </message>
+    <message>
+        <source>This Wayland session&apos;s desktop, %1, is not one Morvent can set the wallpaper of. Its compositor cannot be reached to ask for the layer shell. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3</source>
+        <translation>This Wayland session&apos;s desktop, %1, is not one Morvent can set the wallpaper of. Its compositor cannot be reached to ask for the layer shell. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3</translation>
+    </message>
+    <message>
+        <source>This Wayland session&apos;s desktop, %1, is not one Morvent can set the wallpaper of. Its compositor does not offer the layer shell (%4) that a background needs. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3</source>
+        <translation>This Wayland session&apos;s desktop, %1, is not one Morvent can set the wallpaper of. Its compositor does not offer the layer shell (%4) that a background needs. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create the desktop folder %1: %2</source>
+        <translation>Cannot create the desktop folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 to %2: %3</source>
+        <translation>Cannot write %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) shows no desktop</source>
+        <translation>Plasma&apos;s desktop (plasmashell) shows no desktop</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) names no screen for its desktop</source>
+        <translation>Plasma&apos;s desktop (plasmashell) names no screen for its desktop</translation>
+    </message>
+    <message>
+        <source>There is no session bus to reach Plasma&apos;s desktop (plasmashell) on</source>
+        <translation>There is no session bus to reach Plasma&apos;s desktop (plasmashell) on</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) is not running on the session bus</source>
+        <translation>Plasma&apos;s desktop (plasmashell) is not running on the session bus</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) did not run the wallpaper script: %1</source>
+        <translation>Plasma&apos;s desktop (plasmashell) did not run the wallpaper script: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: %2</source>
+        <translation>Cannot show %1: %2</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor at %1 cannot be reached</source>
+        <translation>The Wayland compositor at %1 cannot be reached</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor at %1 shows no output</source>
+        <translation>The Wayland compositor at %1 shows no output</translation>
+    </message>
+    <message>
+        <source>swaybg is not installed: on this compositor the calendar is shown by swaybg, from the package swaybg</source>
+        <translation>swaybg is not installed: on this compositor the calendar is shown by swaybg, from the package swaybg</translation>
+    </message>
+    <message>
+        <source>swaybg could not show %1 on the output %2</source>
+        <translation>swaybg could not show %1 on the output %2</translation>
+    </message>
+    <message>
+        <source>The output %1 is gone</source>
+        <translation>The output %1 is gone</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop is not running (no program owns %1 on the session bus), so the wallpaper cannot be shown</source>
+        <translation>pcmanfm-qt&apos;s desktop is not running (no program owns %1 on the session bus), so the wallpaper cannot be shown</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop cannot be found: no X display is set (DISPLAY is empty)</source>
+        <translation>pcmanfm-qt&apos;s desktop cannot be found: no X display is set (DISPLAY is empty)</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt runs without its desktop on the X display &apos;%1&apos;, so the wallpaper cannot be shown (start it with &quot;pcmanfm-qt --desktop&quot;)</source>
+        <translation>pcmanfm-qt runs without its desktop on the X display &apos;%1&apos;, so the wallpaper cannot be shown (start it with &quot;pcmanfm-qt --desktop&quot;)</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: the file does not exist</source>
+        <translation>Cannot show %1: the file does not exist</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt cannot be started: %1</source>
+        <translation>pcmanfm-qt cannot be started: %1</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt did not answer within %1 seconds</source>
+        <translation>pcmanfm-qt did not answer within %1 seconds</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt %1 failed (exit status %2)</source>
+        <translation>pcmanfm-qt %1 failed (exit status %2)</translation>
+    </message>
+    <message>
+        <source>sway shows no active output</source>
+        <translation>sway shows no active output</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: sway&apos;s socket is unknown</source>
+        <translation>SWAYSOCK is not set: sway&apos;s socket is unknown</translation>
+    </message>
+    <message>
+        <source>sway started no swaybg to show %1 (is its swaybg_command turned off?)</source>
+        <translation>sway started no swaybg to show %1 (is its swaybg_command turned off?)</translation>
+    </message>
+    <message>
+        <source>sway&apos;s output %1 is gone</source>
+        <translation>sway&apos;s output %1 is gone</translation>
+    </message>
+    <message>
+        <source>sway cannot be reached at %1: %2</source>
+        <translation>sway cannot be reached at %1: %2</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; does not name its monitors (RandR 1.5), so Xfce&apos;s wallpaper cannot be found</source>
+        <translation>The X display &apos;%1&apos; does not name its monitors (RandR 1.5), so Xfce&apos;s wallpaper cannot be found</translation>
+    </message>
+    <message>
+        <source>xfdesktop is not running, so nothing would show the wallpaper on the Xfce desktop</source>
+        <translation>xfdesktop is not running, so nothing would show the wallpaper on the Xfce desktop</translation>
+    </message>
+    <message>
+        <source>The Xfce settings cannot be reached, there is no session bus: %1</source>
+        <translation>The Xfce settings cannot be reached, there is no session bus: %1</translation>
+    </message>
+    <message>
+        <source>The Xfce settings cannot be reached, the session bus does not answer: %1</source>
+        <translation>The Xfce settings cannot be reached, the session bus does not answer: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Cannot open the lock file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Cannot lock %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no picture to draw the calendar on.</source>
+        <translation>There is no picture to draw the calendar on.</translation>
+    </message>
+    <message>
+        <source>The calendar cannot be drawn on a picture of this kind.</source>
+        <translation>The calendar cannot be drawn on a picture of this kind.</translation>
+    </message>
+    <message>
+        <source>The desktop has no size</source>
+        <translation>The desktop has no size</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -287,6 +287,158 @@
 月曆會在登入時重新描繪。
 沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪。</translation>
     </message>
+    <message>
+        <source>Unknown desktop &apos;%1&apos; in MORVENT_DESKTOP; use one of: %2</source>
+        <translation>MORVENT_DESKTOP 中的桌面「%1」不明；請使用下列其中之一：%2</translation>
+    </message>
+    <message>
+        <source>This Wayland session&apos;s desktop, %1, is not one Morvent can set the wallpaper of. Its compositor cannot be reached to ask for the layer shell. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3</source>
+        <translation>這個 Wayland 工作階段的桌面 %1 不是 Morvent 能設定桌布的桌面。無法連上它的合成器來詢問是否有 layer shell。支援的桌面：%2。可用 MORVENT_DESKTOP 從下列其中之一選擇：%3</translation>
+    </message>
+    <message>
+        <source>This Wayland session&apos;s desktop, %1, is not one Morvent can set the wallpaper of. Its compositor does not offer the layer shell (%4) that a background needs. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3</source>
+        <translation>這個 Wayland 工作階段的桌面 %1 不是 Morvent 能設定桌布的桌面。它的合成器沒有提供顯示背景所需的 layer shell（%4）。支援的桌面：%2。可用 MORVENT_DESKTOP 從下列其中之一選擇：%3</translation>
+    </message>
+    <message>
+        <source>Cannot create the desktop folder %1: %2</source>
+        <translation>無法建立桌面的資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 to %2: %3</source>
+        <translation>無法把 %1 寫入 %2：%3</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) shows no desktop</source>
+        <translation>Plasma 的桌面（plasmashell）沒有顯示任何桌面</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) names no screen for its desktop</source>
+        <translation>Plasma 的桌面（plasmashell）沒有指出它的桌面在哪一個螢幕上</translation>
+    </message>
+    <message>
+        <source>There is no session bus to reach Plasma&apos;s desktop (plasmashell) on</source>
+        <translation>沒有可以連上 Plasma 桌面（plasmashell）的工作階段匯流排</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) is not running on the session bus</source>
+        <translation>Plasma 的桌面（plasmashell）沒有在工作階段匯流排上執行</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) did not run the wallpaper script: %1</source>
+        <translation>Plasma 的桌面（plasmashell）沒有執行設定桌布的腳本：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>無法讀取 %1</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: %2</source>
+        <translation>無法顯示 %1：%2</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor at %1 cannot be reached</source>
+        <translation>無法連上 %1 的 Wayland 合成器</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor at %1 shows no output</source>
+        <translation>%1 的 Wayland 合成器沒有任何輸出（螢幕）</translation>
+    </message>
+    <message>
+        <source>swaybg is not installed: on this compositor the calendar is shown by swaybg, from the package swaybg</source>
+        <translation>沒有安裝 swaybg：在這個合成器上，月曆是由 swaybg 顯示的，請安裝 swaybg 套件</translation>
+    </message>
+    <message>
+        <source>swaybg could not show %1 on the output %2</source>
+        <translation>swaybg 無法在輸出 %2 上顯示 %1</translation>
+    </message>
+    <message>
+        <source>The output %1 is gone</source>
+        <translation>輸出 %1 已不存在</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop is not running (no program owns %1 on the session bus), so the wallpaper cannot be shown</source>
+        <translation>pcmanfm-qt 的桌面沒有在執行（工作階段匯流排上沒有程式擁有 %1），所以無法顯示桌布</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop cannot be found: no X display is set (DISPLAY is empty)</source>
+        <translation>找不到 pcmanfm-qt 的桌面：沒有設定 X 顯示器（DISPLAY 是空的）</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt runs without its desktop on the X display &apos;%1&apos;, so the wallpaper cannot be shown (start it with &quot;pcmanfm-qt --desktop&quot;)</source>
+        <translation>pcmanfm-qt 在 X 顯示器「%1」上執行時沒有開啟桌面，所以無法顯示桌布（請用「pcmanfm-qt --desktop」啟動）</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: the file does not exist</source>
+        <translation>無法顯示 %1：檔案不存在</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt cannot be started: %1</source>
+        <translation>無法啟動 pcmanfm-qt：%1</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt did not answer within %1 seconds</source>
+        <translation>pcmanfm-qt 在 %1 秒內沒有回應</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt %1 failed (exit status %2)</source>
+        <translation>pcmanfm-qt %1 失敗了（結束狀態 %2）</translation>
+    </message>
+    <message>
+        <source>sway shows no active output</source>
+        <translation>sway 沒有任何使用中的輸出</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: sway&apos;s socket is unknown</source>
+        <translation>沒有設定 SWAYSOCK：不知道 sway 的 socket 在哪裡</translation>
+    </message>
+    <message>
+        <source>sway started no swaybg to show %1 (is its swaybg_command turned off?)</source>
+        <translation>sway 沒有啟動 swaybg 來顯示 %1（是不是關掉了 swaybg_command？）</translation>
+    </message>
+    <message>
+        <source>sway&apos;s output %1 is gone</source>
+        <translation>sway 的輸出 %1 已不存在</translation>
+    </message>
+    <message>
+        <source>sway cannot be reached at %1: %2</source>
+        <translation>無法在 %1 連上 sway：%2</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; does not name its monitors (RandR 1.5), so Xfce&apos;s wallpaper cannot be found</source>
+        <translation>X 顯示器「%1」沒有提供螢幕的名稱（RandR 1.5），所以找不到 Xfce 的桌布</translation>
+    </message>
+    <message>
+        <source>xfdesktop is not running, so nothing would show the wallpaper on the Xfce desktop</source>
+        <translation>xfdesktop 沒有在執行，所以 Xfce 桌面上沒有程式能顯示桌布</translation>
+    </message>
+    <message>
+        <source>The Xfce settings cannot be reached, there is no session bus: %1</source>
+        <translation>沒有工作階段匯流排，所以無法連上 Xfce 的設定：%1</translation>
+    </message>
+    <message>
+        <source>The Xfce settings cannot be reached, the session bus does not answer: %1</source>
+        <translation>工作階段匯流排沒有回應，所以無法連上 Xfce 的設定：%1</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>無法開啟鎖定檔 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>無法鎖定 %1：%2</translation>
+    </message>
+    <message>
+        <source>There is no picture to draw the calendar on.</source>
+        <translation>沒有可以描畫月曆的圖片。</translation>
+    </message>
+    <message>
+        <source>The calendar cannot be drawn on a picture of this kind.</source>
+        <translation>無法在這種圖片上描畫月曆。</translation>
+    </message>
+    <message>
+        <source>The desktop has no size</source>
+        <translation>桌面的大小不明</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

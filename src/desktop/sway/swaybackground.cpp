@@ -217,7 +217,7 @@ std::vector<SwayOutput> ActiveOutputs(const QJsonDocument& outputs)
                           known ? text("make") + " " + text("model") + " " + text("serial") : std::string()});
     }
     if (active.empty())
-        throw DesktopError("sway shows no active output");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "sway shows no active output"));
     // The output where the layout starts, else the first listed: sway's order
     // differs between versions (1.10 lists the newest output first).
     const auto origin = std::find_if(active.begin(), active.end(), [](const SwayOutput& o) {

@@ -32,7 +32,8 @@ public:
         std::memcpy(address.sun_path, path.data(), path.size());
         m_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (m_fd < 0 || connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
-            throw DesktopError("sway cannot be reached at " + path + ": " + std::strerror(errno));
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "sway cannot be reached at %1: %2"),
+                               {path, std::strerror(errno)});
     }
     ~Socket() { close(m_fd); }
     Socket(const Socket&) = delete;
