@@ -439,6 +439,138 @@ No systemd user manager is running, so it is not redrawn after midnight or after
         <source>The desktop has no size</source>
         <translation>The desktop has no size</translation>
     </message>
+    <message>
+        <source>Cannot name %1 as a file URI</source>
+        <translation>Cannot name %1 as a file URI</translation>
+    </message>
+    <message>
+        <source>Plasma cannot take a name that is not UTF-8 text</source>
+        <translation>Plasma cannot take a name that is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop answered something unexpected: %1</source>
+        <translation>Plasma&apos;s desktop answered something unexpected: %1</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Cannot start %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 ended as soon as it started</source>
+        <translation>%1 ended as soon as it started</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; cannot be given to swaybg</source>
+        <translation>The output &quot;%1&quot; cannot be given to swaybg</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt is given pictures by their full path, not %1</source>
+        <translation>pcmanfm-qt is given pictures by their full path, not %1</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop did not take the wallpaper %1</source>
+        <translation>pcmanfm-qt&apos;s desktop did not take the wallpaper %1</translation>
+    </message>
+    <message>
+        <source>Cannot read pcmanfm-qt&apos;s settings %1</source>
+        <translation>Cannot read pcmanfm-qt&apos;s settings %1</translation>
+    </message>
+    <message>
+        <source>Cannot encode the background colour as a picture</source>
+        <translation>Cannot encode the background colour as a picture</translation>
+    </message>
+    <message>
+        <source>sway is given only absolute picture paths, not &quot;%1&quot;</source>
+        <translation>sway is given only absolute picture paths, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>sway cannot be given a picture path with control characters</source>
+        <translation>sway cannot be given a picture path with control characters</translation>
+    </message>
+    <message>
+        <source>sway&apos;s output &quot;%1&quot; cannot be named in a command</source>
+        <translation>sway&apos;s output &quot;%1&quot; cannot be named in a command</translation>
+    </message>
+    <message>
+        <source>sway&apos;s socket &quot;%1&quot; is not a usable socket path</source>
+        <translation>sway&apos;s socket &quot;%1&quot; is not a usable socket path</translation>
+    </message>
+    <message>
+        <source>sway closed its socket: %1</source>
+        <translation>sway closed its socket: %1</translation>
+    </message>
+    <message>
+        <source>sway did not answer</source>
+        <translation>sway did not answer</translation>
+    </message>
+    <message>
+        <source>sway closed its socket before it answered</source>
+        <translation>sway closed its socket before it answered</translation>
+    </message>
+    <message>
+        <source>the program at %1 does not answer as sway does</source>
+        <translation>the program at %1 does not answer as sway does</translation>
+    </message>
+    <message>
+        <source>sway&apos;s answer is not JSON: %1</source>
+        <translation>sway&apos;s answer is not JSON: %1</translation>
+    </message>
+    <message>
+        <source>sway gave no result for the command %1</source>
+        <translation>sway gave no result for the command %1</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>sway refused &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The connection to the X display &apos;%1&apos; was lost</source>
+        <translation>The connection to the X display &apos;%1&apos; was lost</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; has no true-colour root window</source>
+        <translation>The X display &apos;%1&apos; has no true-colour root window</translation>
+    </message>
+    <message>
+        <source>The root window of the X display &apos;%1&apos; has a pixel format this program cannot draw</source>
+        <translation>The root window of the X display &apos;%1&apos; has a pixel format this program cannot draw</translation>
+    </message>
+    <message>
+        <source>No X display is set (DISPLAY is empty)</source>
+        <translation>No X display is set (DISPLAY is empty)</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X display &apos;%1&apos;</source>
+        <translation>Cannot connect to the X display &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; has no screen %2</source>
+        <translation>The X display &apos;%1&apos; has no screen %2</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; takes no request large enough for one row of the picture</source>
+        <translation>The X display &apos;%1&apos; takes no request large enough for one row of the picture</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it is not a regular file</source>
+        <translation>Cannot load the wallpaper %1: it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: %2</source>
+        <translation>Cannot load the wallpaper %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it claims %2 by %3 pixels, and pictures of up to %4 by %4 pixels are shown</source>
+        <translation>Cannot load the wallpaper %1: it claims %2 by %3 pixels, and pictures of up to %4 by %4 pixels are shown</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it has no pixels</source>
+        <translation>Cannot load the wallpaper %1: it has no pixels</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it is larger than %2 pixels on a side</source>
+        <translation>Cannot load the wallpaper %1: it is larger than %2 pixels on a side</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

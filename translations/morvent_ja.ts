@@ -439,6 +439,138 @@ systemd のユーザーマネージャーが動いていないため、午前0�
         <source>The desktop has no size</source>
         <translation>デスクトップの大きさがわかりません</translation>
     </message>
+    <message>
+        <source>Cannot name %1 as a file URI</source>
+        <translation>%1 をファイル URI で表せません</translation>
+    </message>
+    <message>
+        <source>Plasma cannot take a name that is not UTF-8 text</source>
+        <translation>Plasma には UTF-8 でない名前を渡せません</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop answered something unexpected: %1</source>
+        <translation>Plasma のデスクトップから予期しない応答がありました：%1</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>%1 を起動できません：%2</translation>
+    </message>
+    <message>
+        <source>%1 ended as soon as it started</source>
+        <translation>%1 が起動直後に終了しました</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; cannot be given to swaybg</source>
+        <translation>出力「%1」を swaybg に渡せません</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt is given pictures by their full path, not %1</source>
+        <translation>pcmanfm-qt には画像をフルパスで渡す必要があります（%1 は使えません）</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop did not take the wallpaper %1</source>
+        <translation>pcmanfm-qt のデスクトップが壁紙 %1 を受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>Cannot read pcmanfm-qt&apos;s settings %1</source>
+        <translation>pcmanfm-qt の設定 %1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>Cannot encode the background colour as a picture</source>
+        <translation>背景色を画像にできません</translation>
+    </message>
+    <message>
+        <source>sway is given only absolute picture paths, not &quot;%1&quot;</source>
+        <translation>sway には画像を絶対パスで渡す必要があります（「%1」は使えません）</translation>
+    </message>
+    <message>
+        <source>sway cannot be given a picture path with control characters</source>
+        <translation>制御文字を含む画像のパスは sway に渡せません</translation>
+    </message>
+    <message>
+        <source>sway&apos;s output &quot;%1&quot; cannot be named in a command</source>
+        <translation>sway の出力「%1」はコマンドで指定できません</translation>
+    </message>
+    <message>
+        <source>sway&apos;s socket &quot;%1&quot; is not a usable socket path</source>
+        <translation>sway のソケット「%1」は使えるソケットのパスではありません</translation>
+    </message>
+    <message>
+        <source>sway closed its socket: %1</source>
+        <translation>sway がソケットを閉じました：%1</translation>
+    </message>
+    <message>
+        <source>sway did not answer</source>
+        <translation>sway が応答しませんでした</translation>
+    </message>
+    <message>
+        <source>sway closed its socket before it answered</source>
+        <translation>sway が応答する前にソケットを閉じました</translation>
+    </message>
+    <message>
+        <source>the program at %1 does not answer as sway does</source>
+        <translation>%1 のプログラムは sway のように応答しません</translation>
+    </message>
+    <message>
+        <source>sway&apos;s answer is not JSON: %1</source>
+        <translation>sway の応答が JSON ではありません：%1</translation>
+    </message>
+    <message>
+        <source>sway gave no result for the command %1</source>
+        <translation>sway がコマンド %1 の結果を返しませんでした</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>sway が「%1」を拒否しました：%2</translation>
+    </message>
+    <message>
+        <source>The connection to the X display &apos;%1&apos; was lost</source>
+        <translation>X ディスプレイ「%1」との接続が切れました</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; has no true-colour root window</source>
+        <translation>X ディスプレイ「%1」のルートウィンドウがトゥルーカラーではありません</translation>
+    </message>
+    <message>
+        <source>The root window of the X display &apos;%1&apos; has a pixel format this program cannot draw</source>
+        <translation>X ディスプレイ「%1」のルートウィンドウは、このプログラムが描画できないピクセル形式です</translation>
+    </message>
+    <message>
+        <source>No X display is set (DISPLAY is empty)</source>
+        <translation>X ディスプレイが設定されていません（DISPLAY が空です）</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X display &apos;%1&apos;</source>
+        <translation>X ディスプレイ「%1」に接続できません</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; has no screen %2</source>
+        <translation>X ディスプレイ「%1」にスクリーン %2 がありません</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; takes no request large enough for one row of the picture</source>
+        <translation>X ディスプレイ「%1」が受け付ける要求は、画像の 1 行分にも足りません</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it is not a regular file</source>
+        <translation>壁紙 %1 を読み込めません：通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: %2</source>
+        <translation>壁紙 %1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it claims %2 by %3 pixels, and pictures of up to %4 by %4 pixels are shown</source>
+        <translation>壁紙 %1 を読み込めません：大きさが %2×%3 ピクセルとなっていますが、表示できるのは %4×%4 ピクセルまでの画像です</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it has no pixels</source>
+        <translation>壁紙 %1 を読み込めません：ピクセルがありません</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it is larger than %2 pixels on a side</source>
+        <translation>壁紙 %1 を読み込めません：一辺が %2 ピクセルを超えています</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -439,6 +439,138 @@
         <source>The desktop has no size</source>
         <translation>桌面的大小不明</translation>
     </message>
+    <message>
+        <source>Cannot name %1 as a file URI</source>
+        <translation>無法把 %1 表示為檔案 URI</translation>
+    </message>
+    <message>
+        <source>Plasma cannot take a name that is not UTF-8 text</source>
+        <translation>Plasma 無法接受不是 UTF-8 文字的名稱</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop answered something unexpected: %1</source>
+        <translation>Plasma 的桌面回應了預料之外的內容：%1</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>無法啟動 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 ended as soon as it started</source>
+        <translation>%1 一啟動就結束了</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; cannot be given to swaybg</source>
+        <translation>無法把輸出「%1」交給 swaybg</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt is given pictures by their full path, not %1</source>
+        <translation>pcmanfm-qt 只接受圖片的完整路徑，不接受 %1</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop did not take the wallpaper %1</source>
+        <translation>pcmanfm-qt 的桌面沒有接受桌布 %1</translation>
+    </message>
+    <message>
+        <source>Cannot read pcmanfm-qt&apos;s settings %1</source>
+        <translation>無法讀取 pcmanfm-qt 的設定 %1</translation>
+    </message>
+    <message>
+        <source>Cannot encode the background colour as a picture</source>
+        <translation>無法把背景顏色轉成圖片</translation>
+    </message>
+    <message>
+        <source>sway is given only absolute picture paths, not &quot;%1&quot;</source>
+        <translation>sway 只接受圖片的絕對路徑，不接受「%1」</translation>
+    </message>
+    <message>
+        <source>sway cannot be given a picture path with control characters</source>
+        <translation>無法把含有控制字元的圖片路徑交給 sway</translation>
+    </message>
+    <message>
+        <source>sway&apos;s output &quot;%1&quot; cannot be named in a command</source>
+        <translation>sway 的輸出「%1」無法寫進命令中</translation>
+    </message>
+    <message>
+        <source>sway&apos;s socket &quot;%1&quot; is not a usable socket path</source>
+        <translation>sway 的 socket「%1」不是可用的 socket 路徑</translation>
+    </message>
+    <message>
+        <source>sway closed its socket: %1</source>
+        <translation>sway 關閉了它的 socket：%1</translation>
+    </message>
+    <message>
+        <source>sway did not answer</source>
+        <translation>sway 沒有回應</translation>
+    </message>
+    <message>
+        <source>sway closed its socket before it answered</source>
+        <translation>sway 在回應之前就關閉了它的 socket</translation>
+    </message>
+    <message>
+        <source>the program at %1 does not answer as sway does</source>
+        <translation>%1 上的程式回應的方式和 sway 不同</translation>
+    </message>
+    <message>
+        <source>sway&apos;s answer is not JSON: %1</source>
+        <translation>sway 的回應不是 JSON：%1</translation>
+    </message>
+    <message>
+        <source>sway gave no result for the command %1</source>
+        <translation>sway 沒有回傳命令 %1 的結果</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>sway 拒絕了「%1」：%2</translation>
+    </message>
+    <message>
+        <source>The connection to the X display &apos;%1&apos; was lost</source>
+        <translation>和 X 顯示器「%1」的連線中斷了</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; has no true-colour root window</source>
+        <translation>X 顯示器「%1」的根視窗不是全彩的</translation>
+    </message>
+    <message>
+        <source>The root window of the X display &apos;%1&apos; has a pixel format this program cannot draw</source>
+        <translation>X 顯示器「%1」的根視窗使用這個程式無法描畫的像素格式</translation>
+    </message>
+    <message>
+        <source>No X display is set (DISPLAY is empty)</source>
+        <translation>沒有設定 X 顯示器（DISPLAY 是空的）</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X display &apos;%1&apos;</source>
+        <translation>無法連上 X 顯示器「%1」</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; has no screen %2</source>
+        <translation>X 顯示器「%1」沒有第 %2 號螢幕</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; takes no request large enough for one row of the picture</source>
+        <translation>X 顯示器「%1」接受的請求太小，連圖片的一列都放不下</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it is not a regular file</source>
+        <translation>無法載入桌布 %1：它不是一般的檔案</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: %2</source>
+        <translation>無法載入桌布 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it claims %2 by %3 pixels, and pictures of up to %4 by %4 pixels are shown</source>
+        <translation>無法載入桌布 %1：它標示的大小是 %2×%3 像素，但只能顯示最大 %4×%4 像素的圖片</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it has no pixels</source>
+        <translation>無法載入桌布 %1：它沒有任何像素</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it is larger than %2 pixels on a side</source>
+        <translation>無法載入桌布 %1：它有一邊超過 %2 像素</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

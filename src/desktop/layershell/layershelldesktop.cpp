@@ -49,7 +49,7 @@ std::vector<std::string> SwaybgCommand(const std::string& program, const SwayBac
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
     });
     if (!plain)
-        throw DesktopError("The output \"" + name + "\" cannot be given to swaybg");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The output \"%1\" cannot be given to swaybg"), {name});
     std::vector<std::string> command{program, "--output", name};
     if (shown.image.empty()) {
         command.insert(command.end(),

@@ -106,7 +106,8 @@ void PcmanfmClient::show(const std::string& picture, const std::string& mode)
     if (picture.empty() && mode.empty())
         return;
     if (!picture.empty() && !std::filesystem::path(picture).is_absolute())
-        throw DesktopError("pcmanfm-qt is given pictures by their full path, not " + picture);
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "pcmanfm-qt is given pictures by their full path, not %1"),
+                           {picture});
     std::error_code ec;
     // pcmanfm-qt passes over a missing file without a word.
     if (!picture.empty() && !std::filesystem::is_regular_file(picture, ec))
@@ -151,7 +152,8 @@ void PcmanfmClient::show(const std::string& picture, const std::string& mode)
     const auto end = std::chrono::steady_clock::now() + m_wait;
     while (!shown()) {
         if (std::chrono::steady_clock::now() > end)
-            throw DesktopError("pcmanfm-qt's desktop did not take the wallpaper " + picture);
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "pcmanfm-qt's desktop did not take the wallpaper %1"),
+                               {picture});
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
