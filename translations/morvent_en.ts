@@ -571,6 +571,18 @@ No systemd user manager is running, so it is not redrawn after midnight or after
         <source>Cannot load the wallpaper %1: it is larger than %2 pixels on a side</source>
         <translation>Cannot load the wallpaper %1: it is larger than %2 pixels on a side</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour</source>
+        <translation>&apos;%1&apos; is not a valid colour</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 is not a day number</source>
+        <translation>&apos;%1&apos; in %2 is not a day number</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -571,6 +571,18 @@ systemd のユーザーマネージャーが動いていないため、午前0�
         <source>Cannot load the wallpaper %1: it is larger than %2 pixels on a side</source>
         <translation>壁紙 %1 を読み込めません：一辺が %2 ピクセルを超えています</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>「%1」は有効な整数値ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour</source>
+        <translation>「%1」は有効な色ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 is not a day number</source>
+        <translation>%2 の「%1」は日付の数字ではありません</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -571,6 +571,18 @@
         <source>Cannot load the wallpaper %1: it is larger than %2 pixels on a side</source>
         <translation>無法載入桌布 %1：它有一邊超過 %2 像素</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>「%1」不是有效的整數值</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour</source>
+        <translation>「%1」不是有效的顏色</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 is not a day number</source>
+        <translation>%2 中的「%1」不是日期的數字</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>
