@@ -10,7 +10,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-wqy-microhei qt6-translations-l10n
-  xvfb xauth x11-utils desktop-file-utils
+  xvfb xauth x11-utils desktop-file-utils appstream
   libglib2.0-dev libglib2.0-bin libx11-dev libxcb1-dev libxcb-randr0-dev
   libical-dev libical3
   at-spi2-core libatspi2.0-dev

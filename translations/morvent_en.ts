@@ -287,6 +287,302 @@ The calendar is redrawn at logon, after midnight and after a resume.</translatio
 The calendar is redrawn at logon.
 No systemd user manager is running, so it is not redrawn after midnight or after a resume.</translation>
     </message>
+    <message>
+        <source>Unknown desktop &apos;%1&apos; in MORVENT_DESKTOP; use one of: %2</source>
+        <translation>Unknown desktop &apos;%1&apos; in MORVENT_DESKTOP; use one of: %2</translation>
+    </message>
+    <message>
+        <source>This Wayland session&apos;s desktop, %1, is not one Morvent can set the wallpaper of. Its compositor cannot be reached to ask for the layer shell. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3</source>
+        <translation>This Wayland session&apos;s desktop, %1, is not one Morvent can set the wallpaper of. Its compositor cannot be reached to ask for the layer shell. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3</translation>
+    </message>
+    <message>
+        <source>This Wayland session&apos;s desktop, %1, is not one Morvent can set the wallpaper of. Its compositor does not offer the layer shell (%4) that a background needs. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3</source>
+        <translation>This Wayland session&apos;s desktop, %1, is not one Morvent can set the wallpaper of. Its compositor does not offer the layer shell (%4) that a background needs. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3</translation>
+    </message>
+    <message>
+        <source>Cannot create the desktop folder %1: %2</source>
+        <translation>Cannot create the desktop folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 to %2: %3</source>
+        <translation>Cannot write %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) shows no desktop</source>
+        <translation>Plasma&apos;s desktop (plasmashell) shows no desktop</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) names no screen for its desktop</source>
+        <translation>Plasma&apos;s desktop (plasmashell) names no screen for its desktop</translation>
+    </message>
+    <message>
+        <source>There is no session bus to reach Plasma&apos;s desktop (plasmashell) on</source>
+        <translation>There is no session bus to reach Plasma&apos;s desktop (plasmashell) on</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) is not running on the session bus</source>
+        <translation>Plasma&apos;s desktop (plasmashell) is not running on the session bus</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) did not run the wallpaper script: %1</source>
+        <translation>Plasma&apos;s desktop (plasmashell) did not run the wallpaper script: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: %2</source>
+        <translation>Cannot show %1: %2</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor at %1 cannot be reached</source>
+        <translation>The Wayland compositor at %1 cannot be reached</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor at %1 shows no output</source>
+        <translation>The Wayland compositor at %1 shows no output</translation>
+    </message>
+    <message>
+        <source>swaybg is not installed: on this compositor the calendar is shown by swaybg, from the package swaybg</source>
+        <translation>swaybg is not installed: on this compositor the calendar is shown by swaybg, from the package swaybg</translation>
+    </message>
+    <message>
+        <source>swaybg could not show %1 on the output %2</source>
+        <translation>swaybg could not show %1 on the output %2</translation>
+    </message>
+    <message>
+        <source>The output %1 is gone</source>
+        <translation>The output %1 is gone</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop is not running (no program owns %1 on the session bus), so the wallpaper cannot be shown</source>
+        <translation>pcmanfm-qt&apos;s desktop is not running (no program owns %1 on the session bus), so the wallpaper cannot be shown</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop cannot be found: no X display is set (DISPLAY is empty)</source>
+        <translation>pcmanfm-qt&apos;s desktop cannot be found: no X display is set (DISPLAY is empty)</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt runs without its desktop on the X display &apos;%1&apos;, so the wallpaper cannot be shown (start it with &quot;pcmanfm-qt --desktop&quot;)</source>
+        <translation>pcmanfm-qt runs without its desktop on the X display &apos;%1&apos;, so the wallpaper cannot be shown (start it with &quot;pcmanfm-qt --desktop&quot;)</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: the file does not exist</source>
+        <translation>Cannot show %1: the file does not exist</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt cannot be started: %1</source>
+        <translation>pcmanfm-qt cannot be started: %1</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt did not answer within %1 seconds</source>
+        <translation>pcmanfm-qt did not answer within %1 seconds</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt %1 failed (exit status %2)</source>
+        <translation>pcmanfm-qt %1 failed (exit status %2)</translation>
+    </message>
+    <message>
+        <source>sway shows no active output</source>
+        <translation>sway shows no active output</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: sway&apos;s socket is unknown</source>
+        <translation>SWAYSOCK is not set: sway&apos;s socket is unknown</translation>
+    </message>
+    <message>
+        <source>sway started no swaybg to show %1 (is its swaybg_command turned off?)</source>
+        <translation>sway started no swaybg to show %1 (is its swaybg_command turned off?)</translation>
+    </message>
+    <message>
+        <source>sway&apos;s output %1 is gone</source>
+        <translation>sway&apos;s output %1 is gone</translation>
+    </message>
+    <message>
+        <source>sway cannot be reached at %1: %2</source>
+        <translation>sway cannot be reached at %1: %2</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; does not name its monitors (RandR 1.5), so Xfce&apos;s wallpaper cannot be found</source>
+        <translation>The X display &apos;%1&apos; does not name its monitors (RandR 1.5), so Xfce&apos;s wallpaper cannot be found</translation>
+    </message>
+    <message>
+        <source>xfdesktop is not running, so nothing would show the wallpaper on the Xfce desktop</source>
+        <translation>xfdesktop is not running, so nothing would show the wallpaper on the Xfce desktop</translation>
+    </message>
+    <message>
+        <source>The Xfce settings cannot be reached, there is no session bus: %1</source>
+        <translation>The Xfce settings cannot be reached, there is no session bus: %1</translation>
+    </message>
+    <message>
+        <source>The Xfce settings cannot be reached, the session bus does not answer: %1</source>
+        <translation>The Xfce settings cannot be reached, the session bus does not answer: %1</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>Cannot open the lock file %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>Cannot lock %1: %2</translation>
+    </message>
+    <message>
+        <source>There is no picture to draw the calendar on.</source>
+        <translation>There is no picture to draw the calendar on.</translation>
+    </message>
+    <message>
+        <source>The calendar cannot be drawn on a picture of this kind.</source>
+        <translation>The calendar cannot be drawn on a picture of this kind.</translation>
+    </message>
+    <message>
+        <source>The desktop has no size</source>
+        <translation>The desktop has no size</translation>
+    </message>
+    <message>
+        <source>Cannot name %1 as a file URI</source>
+        <translation>Cannot name %1 as a file URI</translation>
+    </message>
+    <message>
+        <source>Plasma cannot take a name that is not UTF-8 text</source>
+        <translation>Plasma cannot take a name that is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop answered something unexpected: %1</source>
+        <translation>Plasma&apos;s desktop answered something unexpected: %1</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>Cannot start %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 ended as soon as it started</source>
+        <translation>%1 ended as soon as it started</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; cannot be given to swaybg</source>
+        <translation>The output &quot;%1&quot; cannot be given to swaybg</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt is given pictures by their full path, not %1</source>
+        <translation>pcmanfm-qt is given pictures by their full path, not %1</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop did not take the wallpaper %1</source>
+        <translation>pcmanfm-qt&apos;s desktop did not take the wallpaper %1</translation>
+    </message>
+    <message>
+        <source>Cannot read pcmanfm-qt&apos;s settings %1</source>
+        <translation>Cannot read pcmanfm-qt&apos;s settings %1</translation>
+    </message>
+    <message>
+        <source>Cannot encode the background colour as a picture</source>
+        <translation>Cannot encode the background colour as a picture</translation>
+    </message>
+    <message>
+        <source>sway is given only absolute picture paths, not &quot;%1&quot;</source>
+        <translation>sway is given only absolute picture paths, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>sway cannot be given a picture path with control characters</source>
+        <translation>sway cannot be given a picture path with control characters</translation>
+    </message>
+    <message>
+        <source>sway&apos;s output &quot;%1&quot; cannot be named in a command</source>
+        <translation>sway&apos;s output &quot;%1&quot; cannot be named in a command</translation>
+    </message>
+    <message>
+        <source>sway&apos;s socket &quot;%1&quot; is not a usable socket path</source>
+        <translation>sway&apos;s socket &quot;%1&quot; is not a usable socket path</translation>
+    </message>
+    <message>
+        <source>sway closed its socket: %1</source>
+        <translation>sway closed its socket: %1</translation>
+    </message>
+    <message>
+        <source>sway did not answer</source>
+        <translation>sway did not answer</translation>
+    </message>
+    <message>
+        <source>sway closed its socket before it answered</source>
+        <translation>sway closed its socket before it answered</translation>
+    </message>
+    <message>
+        <source>the program at %1 does not answer as sway does</source>
+        <translation>the program at %1 does not answer as sway does</translation>
+    </message>
+    <message>
+        <source>sway&apos;s answer is not JSON: %1</source>
+        <translation>sway&apos;s answer is not JSON: %1</translation>
+    </message>
+    <message>
+        <source>sway gave no result for the command %1</source>
+        <translation>sway gave no result for the command %1</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>sway refused &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The connection to the X display &apos;%1&apos; was lost</source>
+        <translation>The connection to the X display &apos;%1&apos; was lost</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; has no true-colour root window</source>
+        <translation>The X display &apos;%1&apos; has no true-colour root window</translation>
+    </message>
+    <message>
+        <source>The root window of the X display &apos;%1&apos; has a pixel format this program cannot draw</source>
+        <translation>The root window of the X display &apos;%1&apos; has a pixel format this program cannot draw</translation>
+    </message>
+    <message>
+        <source>No X display is set (DISPLAY is empty)</source>
+        <translation>No X display is set (DISPLAY is empty)</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X display &apos;%1&apos;</source>
+        <translation>Cannot connect to the X display &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; has no screen %2</source>
+        <translation>The X display &apos;%1&apos; has no screen %2</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; takes no request large enough for one row of the picture</source>
+        <translation>The X display &apos;%1&apos; takes no request large enough for one row of the picture</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it is not a regular file</source>
+        <translation>Cannot load the wallpaper %1: it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: %2</source>
+        <translation>Cannot load the wallpaper %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it claims %2 by %3 pixels, and pictures of up to %4 by %4 pixels are shown</source>
+        <translation>Cannot load the wallpaper %1: it claims %2 by %3 pixels, and pictures of up to %4 by %4 pixels are shown</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it has no pixels</source>
+        <translation>Cannot load the wallpaper %1: it has no pixels</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it is larger than %2 pixels on a side</source>
+        <translation>Cannot load the wallpaper %1: it is larger than %2 pixels on a side</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour</source>
+        <translation>&apos;%1&apos; is not a valid colour</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 is not a day number</source>
+        <translation>&apos;%1&apos; in %2 is not a day number</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

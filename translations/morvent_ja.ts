@@ -287,6 +287,302 @@ Morvent を起動し直してください。</translation>
 カレンダーはログオン時に描き直されます。
 systemd のユーザーマネージャーが動いていないため、午前0時を過ぎた後と休止状態からの復帰後には描き直されません。</translation>
     </message>
+    <message>
+        <source>Unknown desktop &apos;%1&apos; in MORVENT_DESKTOP; use one of: %2</source>
+        <translation>MORVENT_DESKTOP のデスクトップ「%1」は不明です。次のいずれかを指定してください：%2</translation>
+    </message>
+    <message>
+        <source>This Wayland session&apos;s desktop, %1, is not one Morvent can set the wallpaper of. Its compositor cannot be reached to ask for the layer shell. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3</source>
+        <translation>この Wayland セッションのデスクトップ %1 では、Morvent は壁紙を設定できません。layer shell があるかどうかをコンポジターに問い合わせられません。対応しているデスクトップ：%2。MORVENT_DESKTOP で次のいずれかを選べます：%3</translation>
+    </message>
+    <message>
+        <source>This Wayland session&apos;s desktop, %1, is not one Morvent can set the wallpaper of. Its compositor does not offer the layer shell (%4) that a background needs. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3</source>
+        <translation>この Wayland セッションのデスクトップ %1 では、Morvent は壁紙を設定できません。コンポジターが、背景の表示に必要な layer shell（%4）を提供していません。対応しているデスクトップ：%2。MORVENT_DESKTOP で次のいずれかを選べます：%3</translation>
+    </message>
+    <message>
+        <source>Cannot create the desktop folder %1: %2</source>
+        <translation>デスクトップのフォルダー %1 を作成できません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 to %2: %3</source>
+        <translation>%1 を %2 に書き込めません：%3</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) shows no desktop</source>
+        <translation>Plasma のデスクトップ（plasmashell）がデスクトップを表示していません</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) names no screen for its desktop</source>
+        <translation>Plasma のデスクトップ（plasmashell）が、デスクトップのある画面を示していません</translation>
+    </message>
+    <message>
+        <source>There is no session bus to reach Plasma&apos;s desktop (plasmashell) on</source>
+        <translation>Plasma のデスクトップ（plasmashell）に接続するためのセッションバスがありません</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) is not running on the session bus</source>
+        <translation>Plasma のデスクトップ（plasmashell）がセッションバス上で動いていません</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) did not run the wallpaper script: %1</source>
+        <translation>Plasma のデスクトップ（plasmashell）が壁紙のスクリプトを実行しませんでした：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: %2</source>
+        <translation>%1 を表示できません：%2</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor at %1 cannot be reached</source>
+        <translation>%1 の Wayland コンポジターに接続できません</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor at %1 shows no output</source>
+        <translation>%1 の Wayland コンポジターに出力（画面）がありません</translation>
+    </message>
+    <message>
+        <source>swaybg is not installed: on this compositor the calendar is shown by swaybg, from the package swaybg</source>
+        <translation>swaybg がインストールされていません。このコンポジターではカレンダーを swaybg で表示するので、swaybg パッケージをインストールしてください</translation>
+    </message>
+    <message>
+        <source>swaybg could not show %1 on the output %2</source>
+        <translation>swaybg が出力 %2 に %1 を表示できませんでした</translation>
+    </message>
+    <message>
+        <source>The output %1 is gone</source>
+        <translation>出力 %1 がなくなりました</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop is not running (no program owns %1 on the session bus), so the wallpaper cannot be shown</source>
+        <translation>pcmanfm-qt のデスクトップが動いていないため（セッションバス上で %1 を持つプログラムがありません）、壁紙を表示できません</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop cannot be found: no X display is set (DISPLAY is empty)</source>
+        <translation>pcmanfm-qt のデスクトップが見つかりません：X ディスプレイが設定されていません（DISPLAY が空です）</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt runs without its desktop on the X display &apos;%1&apos;, so the wallpaper cannot be shown (start it with &quot;pcmanfm-qt --desktop&quot;)</source>
+        <translation>pcmanfm-qt が X ディスプレイ「%1」でデスクトップなしで動いているため、壁紙を表示できません（「pcmanfm-qt --desktop」で起動してください）</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: the file does not exist</source>
+        <translation>%1 を表示できません：ファイルがありません</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt cannot be started: %1</source>
+        <translation>pcmanfm-qt を起動できません：%1</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt did not answer within %1 seconds</source>
+        <translation>pcmanfm-qt が %1 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt %1 failed (exit status %2)</source>
+        <translation>pcmanfm-qt %1 が失敗しました（終了ステータス %2）</translation>
+    </message>
+    <message>
+        <source>sway shows no active output</source>
+        <translation>sway に有効な出力がありません</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: sway&apos;s socket is unknown</source>
+        <translation>SWAYSOCK が設定されていないため、sway のソケットがわかりません</translation>
+    </message>
+    <message>
+        <source>sway started no swaybg to show %1 (is its swaybg_command turned off?)</source>
+        <translation>sway が %1 を表示する swaybg を起動しませんでした（swaybg_command が無効になっていませんか？）</translation>
+    </message>
+    <message>
+        <source>sway&apos;s output %1 is gone</source>
+        <translation>sway の出力 %1 がなくなりました</translation>
+    </message>
+    <message>
+        <source>sway cannot be reached at %1: %2</source>
+        <translation>%1 で sway に接続できません：%2</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; does not name its monitors (RandR 1.5), so Xfce&apos;s wallpaper cannot be found</source>
+        <translation>X ディスプレイ「%1」がモニターの名前を示さないため（RandR 1.5）、Xfce の壁紙が見つかりません</translation>
+    </message>
+    <message>
+        <source>xfdesktop is not running, so nothing would show the wallpaper on the Xfce desktop</source>
+        <translation>xfdesktop が動いていないため、Xfce のデスクトップに壁紙を表示するものがありません</translation>
+    </message>
+    <message>
+        <source>The Xfce settings cannot be reached, there is no session bus: %1</source>
+        <translation>セッションバスがないため、Xfce の設定に接続できません：%1</translation>
+    </message>
+    <message>
+        <source>The Xfce settings cannot be reached, the session bus does not answer: %1</source>
+        <translation>セッションバスが応答しないため、Xfce の設定に接続できません：%1</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>ロックファイル %1 を開けません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>%1 をロックできません：%2</translation>
+    </message>
+    <message>
+        <source>There is no picture to draw the calendar on.</source>
+        <translation>カレンダーを描く画像がありません。</translation>
+    </message>
+    <message>
+        <source>The calendar cannot be drawn on a picture of this kind.</source>
+        <translation>この種類の画像にはカレンダーを描けません。</translation>
+    </message>
+    <message>
+        <source>The desktop has no size</source>
+        <translation>デスクトップの大きさがわかりません</translation>
+    </message>
+    <message>
+        <source>Cannot name %1 as a file URI</source>
+        <translation>%1 をファイル URI で表せません</translation>
+    </message>
+    <message>
+        <source>Plasma cannot take a name that is not UTF-8 text</source>
+        <translation>Plasma には UTF-8 でない名前を渡せません</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop answered something unexpected: %1</source>
+        <translation>Plasma のデスクトップから予期しない応答がありました：%1</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>%1 を起動できません：%2</translation>
+    </message>
+    <message>
+        <source>%1 ended as soon as it started</source>
+        <translation>%1 が起動直後に終了しました</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; cannot be given to swaybg</source>
+        <translation>出力「%1」を swaybg に渡せません</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt is given pictures by their full path, not %1</source>
+        <translation>pcmanfm-qt には画像をフルパスで渡す必要があります（%1 は使えません）</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop did not take the wallpaper %1</source>
+        <translation>pcmanfm-qt のデスクトップが壁紙 %1 を受け付けませんでした</translation>
+    </message>
+    <message>
+        <source>Cannot read pcmanfm-qt&apos;s settings %1</source>
+        <translation>pcmanfm-qt の設定 %1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>Cannot encode the background colour as a picture</source>
+        <translation>背景色を画像にできません</translation>
+    </message>
+    <message>
+        <source>sway is given only absolute picture paths, not &quot;%1&quot;</source>
+        <translation>sway には画像を絶対パスで渡す必要があります（「%1」は使えません）</translation>
+    </message>
+    <message>
+        <source>sway cannot be given a picture path with control characters</source>
+        <translation>制御文字を含む画像のパスは sway に渡せません</translation>
+    </message>
+    <message>
+        <source>sway&apos;s output &quot;%1&quot; cannot be named in a command</source>
+        <translation>sway の出力「%1」はコマンドで指定できません</translation>
+    </message>
+    <message>
+        <source>sway&apos;s socket &quot;%1&quot; is not a usable socket path</source>
+        <translation>sway のソケット「%1」は使えるソケットのパスではありません</translation>
+    </message>
+    <message>
+        <source>sway closed its socket: %1</source>
+        <translation>sway がソケットを閉じました：%1</translation>
+    </message>
+    <message>
+        <source>sway did not answer</source>
+        <translation>sway が応答しませんでした</translation>
+    </message>
+    <message>
+        <source>sway closed its socket before it answered</source>
+        <translation>sway が応答する前にソケットを閉じました</translation>
+    </message>
+    <message>
+        <source>the program at %1 does not answer as sway does</source>
+        <translation>%1 のプログラムは sway のように応答しません</translation>
+    </message>
+    <message>
+        <source>sway&apos;s answer is not JSON: %1</source>
+        <translation>sway の応答が JSON ではありません：%1</translation>
+    </message>
+    <message>
+        <source>sway gave no result for the command %1</source>
+        <translation>sway がコマンド %1 の結果を返しませんでした</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>sway が「%1」を拒否しました：%2</translation>
+    </message>
+    <message>
+        <source>The connection to the X display &apos;%1&apos; was lost</source>
+        <translation>X ディスプレイ「%1」との接続が切れました</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; has no true-colour root window</source>
+        <translation>X ディスプレイ「%1」のルートウィンドウがトゥルーカラーではありません</translation>
+    </message>
+    <message>
+        <source>The root window of the X display &apos;%1&apos; has a pixel format this program cannot draw</source>
+        <translation>X ディスプレイ「%1」のルートウィンドウは、このプログラムが描画できないピクセル形式です</translation>
+    </message>
+    <message>
+        <source>No X display is set (DISPLAY is empty)</source>
+        <translation>X ディスプレイが設定されていません（DISPLAY が空です）</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X display &apos;%1&apos;</source>
+        <translation>X ディスプレイ「%1」に接続できません</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; has no screen %2</source>
+        <translation>X ディスプレイ「%1」にスクリーン %2 がありません</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; takes no request large enough for one row of the picture</source>
+        <translation>X ディスプレイ「%1」が受け付ける要求は、画像の 1 行分にも足りません</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it is not a regular file</source>
+        <translation>壁紙 %1 を読み込めません：通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: %2</source>
+        <translation>壁紙 %1 を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it claims %2 by %3 pixels, and pictures of up to %4 by %4 pixels are shown</source>
+        <translation>壁紙 %1 を読み込めません：大きさが %2×%3 ピクセルとなっていますが、表示できるのは %4×%4 ピクセルまでの画像です</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it has no pixels</source>
+        <translation>壁紙 %1 を読み込めません：ピクセルがありません</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it is larger than %2 pixels on a side</source>
+        <translation>壁紙 %1 を読み込めません：一辺が %2 ピクセルを超えています</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>「%1」は有効な整数値ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour</source>
+        <translation>「%1」は有効な色ではありません</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 is not a day number</source>
+        <translation>%2 の「%1」は日付の数字ではありません</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -287,6 +287,302 @@
 月曆會在登入時重新描繪。
 沒有執行中的systemd使用者管理程式，所以過了午夜後及從休眠恢復後不會重新描繪。</translation>
     </message>
+    <message>
+        <source>Unknown desktop &apos;%1&apos; in MORVENT_DESKTOP; use one of: %2</source>
+        <translation>MORVENT_DESKTOP 中的桌面「%1」不明；請使用下列其中之一：%2</translation>
+    </message>
+    <message>
+        <source>This Wayland session&apos;s desktop, %1, is not one Morvent can set the wallpaper of. Its compositor cannot be reached to ask for the layer shell. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3</source>
+        <translation>這個 Wayland 工作階段的桌面 %1 不是 Morvent 能設定桌布的桌面。無法連上它的合成器來詢問是否有 layer shell。支援的桌面：%2。可用 MORVENT_DESKTOP 從下列其中之一選擇：%3</translation>
+    </message>
+    <message>
+        <source>This Wayland session&apos;s desktop, %1, is not one Morvent can set the wallpaper of. Its compositor does not offer the layer shell (%4) that a background needs. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3</source>
+        <translation>這個 Wayland 工作階段的桌面 %1 不是 Morvent 能設定桌布的桌面。它的合成器沒有提供顯示背景所需的 layer shell（%4）。支援的桌面：%2。可用 MORVENT_DESKTOP 從下列其中之一選擇：%3</translation>
+    </message>
+    <message>
+        <source>Cannot create the desktop folder %1: %2</source>
+        <translation>無法建立桌面的資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1 to %2: %3</source>
+        <translation>無法把 %1 寫入 %2：%3</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) shows no desktop</source>
+        <translation>Plasma 的桌面（plasmashell）沒有顯示任何桌面</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) names no screen for its desktop</source>
+        <translation>Plasma 的桌面（plasmashell）沒有指出它的桌面在哪一個螢幕上</translation>
+    </message>
+    <message>
+        <source>There is no session bus to reach Plasma&apos;s desktop (plasmashell) on</source>
+        <translation>沒有可以連上 Plasma 桌面（plasmashell）的工作階段匯流排</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) is not running on the session bus</source>
+        <translation>Plasma 的桌面（plasmashell）沒有在工作階段匯流排上執行</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop (plasmashell) did not run the wallpaper script: %1</source>
+        <translation>Plasma 的桌面（plasmashell）沒有執行設定桌布的腳本：%1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>無法讀取 %1</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: %2</source>
+        <translation>無法顯示 %1：%2</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor at %1 cannot be reached</source>
+        <translation>無法連上 %1 的 Wayland 合成器</translation>
+    </message>
+    <message>
+        <source>The Wayland compositor at %1 shows no output</source>
+        <translation>%1 的 Wayland 合成器沒有任何輸出（螢幕）</translation>
+    </message>
+    <message>
+        <source>swaybg is not installed: on this compositor the calendar is shown by swaybg, from the package swaybg</source>
+        <translation>沒有安裝 swaybg：在這個合成器上，月曆是由 swaybg 顯示的，請安裝 swaybg 套件</translation>
+    </message>
+    <message>
+        <source>swaybg could not show %1 on the output %2</source>
+        <translation>swaybg 無法在輸出 %2 上顯示 %1</translation>
+    </message>
+    <message>
+        <source>The output %1 is gone</source>
+        <translation>輸出 %1 已不存在</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop is not running (no program owns %1 on the session bus), so the wallpaper cannot be shown</source>
+        <translation>pcmanfm-qt 的桌面沒有在執行（工作階段匯流排上沒有程式擁有 %1），所以無法顯示桌布</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop cannot be found: no X display is set (DISPLAY is empty)</source>
+        <translation>找不到 pcmanfm-qt 的桌面：沒有設定 X 顯示器（DISPLAY 是空的）</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt runs without its desktop on the X display &apos;%1&apos;, so the wallpaper cannot be shown (start it with &quot;pcmanfm-qt --desktop&quot;)</source>
+        <translation>pcmanfm-qt 在 X 顯示器「%1」上執行時沒有開啟桌面，所以無法顯示桌布（請用「pcmanfm-qt --desktop」啟動）</translation>
+    </message>
+    <message>
+        <source>Cannot show %1: the file does not exist</source>
+        <translation>無法顯示 %1：檔案不存在</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt cannot be started: %1</source>
+        <translation>無法啟動 pcmanfm-qt：%1</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt did not answer within %1 seconds</source>
+        <translation>pcmanfm-qt 在 %1 秒內沒有回應</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt %1 failed (exit status %2)</source>
+        <translation>pcmanfm-qt %1 失敗了（結束狀態 %2）</translation>
+    </message>
+    <message>
+        <source>sway shows no active output</source>
+        <translation>sway 沒有任何使用中的輸出</translation>
+    </message>
+    <message>
+        <source>SWAYSOCK is not set: sway&apos;s socket is unknown</source>
+        <translation>沒有設定 SWAYSOCK：不知道 sway 的 socket 在哪裡</translation>
+    </message>
+    <message>
+        <source>sway started no swaybg to show %1 (is its swaybg_command turned off?)</source>
+        <translation>sway 沒有啟動 swaybg 來顯示 %1（是不是關掉了 swaybg_command？）</translation>
+    </message>
+    <message>
+        <source>sway&apos;s output %1 is gone</source>
+        <translation>sway 的輸出 %1 已不存在</translation>
+    </message>
+    <message>
+        <source>sway cannot be reached at %1: %2</source>
+        <translation>無法在 %1 連上 sway：%2</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; does not name its monitors (RandR 1.5), so Xfce&apos;s wallpaper cannot be found</source>
+        <translation>X 顯示器「%1」沒有提供螢幕的名稱（RandR 1.5），所以找不到 Xfce 的桌布</translation>
+    </message>
+    <message>
+        <source>xfdesktop is not running, so nothing would show the wallpaper on the Xfce desktop</source>
+        <translation>xfdesktop 沒有在執行，所以 Xfce 桌面上沒有程式能顯示桌布</translation>
+    </message>
+    <message>
+        <source>The Xfce settings cannot be reached, there is no session bus: %1</source>
+        <translation>沒有工作階段匯流排，所以無法連上 Xfce 的設定：%1</translation>
+    </message>
+    <message>
+        <source>The Xfce settings cannot be reached, the session bus does not answer: %1</source>
+        <translation>工作階段匯流排沒有回應，所以無法連上 Xfce 的設定：%1</translation>
+    </message>
+    <message>
+        <source>Cannot open the lock file %1: %2</source>
+        <translation>無法開啟鎖定檔 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1: %2</source>
+        <translation>無法鎖定 %1：%2</translation>
+    </message>
+    <message>
+        <source>There is no picture to draw the calendar on.</source>
+        <translation>沒有可以描畫月曆的圖片。</translation>
+    </message>
+    <message>
+        <source>The calendar cannot be drawn on a picture of this kind.</source>
+        <translation>無法在這種圖片上描畫月曆。</translation>
+    </message>
+    <message>
+        <source>The desktop has no size</source>
+        <translation>桌面的大小不明</translation>
+    </message>
+    <message>
+        <source>Cannot name %1 as a file URI</source>
+        <translation>無法把 %1 表示為檔案 URI</translation>
+    </message>
+    <message>
+        <source>Plasma cannot take a name that is not UTF-8 text</source>
+        <translation>Plasma 無法接受不是 UTF-8 文字的名稱</translation>
+    </message>
+    <message>
+        <source>Plasma&apos;s desktop answered something unexpected: %1</source>
+        <translation>Plasma 的桌面回應了預料之外的內容：%1</translation>
+    </message>
+    <message>
+        <source>Cannot start %1: %2</source>
+        <translation>無法啟動 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 ended as soon as it started</source>
+        <translation>%1 一啟動就結束了</translation>
+    </message>
+    <message>
+        <source>The output &quot;%1&quot; cannot be given to swaybg</source>
+        <translation>無法把輸出「%1」交給 swaybg</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt is given pictures by their full path, not %1</source>
+        <translation>pcmanfm-qt 只接受圖片的完整路徑，不接受 %1</translation>
+    </message>
+    <message>
+        <source>pcmanfm-qt&apos;s desktop did not take the wallpaper %1</source>
+        <translation>pcmanfm-qt 的桌面沒有接受桌布 %1</translation>
+    </message>
+    <message>
+        <source>Cannot read pcmanfm-qt&apos;s settings %1</source>
+        <translation>無法讀取 pcmanfm-qt 的設定 %1</translation>
+    </message>
+    <message>
+        <source>Cannot encode the background colour as a picture</source>
+        <translation>無法把背景顏色轉成圖片</translation>
+    </message>
+    <message>
+        <source>sway is given only absolute picture paths, not &quot;%1&quot;</source>
+        <translation>sway 只接受圖片的絕對路徑，不接受「%1」</translation>
+    </message>
+    <message>
+        <source>sway cannot be given a picture path with control characters</source>
+        <translation>無法把含有控制字元的圖片路徑交給 sway</translation>
+    </message>
+    <message>
+        <source>sway&apos;s output &quot;%1&quot; cannot be named in a command</source>
+        <translation>sway 的輸出「%1」無法寫進命令中</translation>
+    </message>
+    <message>
+        <source>sway&apos;s socket &quot;%1&quot; is not a usable socket path</source>
+        <translation>sway 的 socket「%1」不是可用的 socket 路徑</translation>
+    </message>
+    <message>
+        <source>sway closed its socket: %1</source>
+        <translation>sway 關閉了它的 socket：%1</translation>
+    </message>
+    <message>
+        <source>sway did not answer</source>
+        <translation>sway 沒有回應</translation>
+    </message>
+    <message>
+        <source>sway closed its socket before it answered</source>
+        <translation>sway 在回應之前就關閉了它的 socket</translation>
+    </message>
+    <message>
+        <source>the program at %1 does not answer as sway does</source>
+        <translation>%1 上的程式回應的方式和 sway 不同</translation>
+    </message>
+    <message>
+        <source>sway&apos;s answer is not JSON: %1</source>
+        <translation>sway 的回應不是 JSON：%1</translation>
+    </message>
+    <message>
+        <source>sway gave no result for the command %1</source>
+        <translation>sway 沒有回傳命令 %1 的結果</translation>
+    </message>
+    <message>
+        <source>sway refused &quot;%1&quot;: %2</source>
+        <translation>sway 拒絕了「%1」：%2</translation>
+    </message>
+    <message>
+        <source>The connection to the X display &apos;%1&apos; was lost</source>
+        <translation>和 X 顯示器「%1」的連線中斷了</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; has no true-colour root window</source>
+        <translation>X 顯示器「%1」的根視窗不是全彩的</translation>
+    </message>
+    <message>
+        <source>The root window of the X display &apos;%1&apos; has a pixel format this program cannot draw</source>
+        <translation>X 顯示器「%1」的根視窗使用這個程式無法描畫的像素格式</translation>
+    </message>
+    <message>
+        <source>No X display is set (DISPLAY is empty)</source>
+        <translation>沒有設定 X 顯示器（DISPLAY 是空的）</translation>
+    </message>
+    <message>
+        <source>Cannot connect to the X display &apos;%1&apos;</source>
+        <translation>無法連上 X 顯示器「%1」</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; has no screen %2</source>
+        <translation>X 顯示器「%1」沒有第 %2 號螢幕</translation>
+    </message>
+    <message>
+        <source>The X display &apos;%1&apos; takes no request large enough for one row of the picture</source>
+        <translation>X 顯示器「%1」接受的請求太小，連圖片的一列都放不下</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it is not a regular file</source>
+        <translation>無法載入桌布 %1：它不是一般的檔案</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: %2</source>
+        <translation>無法載入桌布 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it claims %2 by %3 pixels, and pictures of up to %4 by %4 pixels are shown</source>
+        <translation>無法載入桌布 %1：它標示的大小是 %2×%3 像素，但只能顯示最大 %4×%4 像素的圖片</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it has no pixels</source>
+        <translation>無法載入桌布 %1：它沒有任何像素</translation>
+    </message>
+    <message>
+        <source>Cannot load the wallpaper %1: it is larger than %2 pixels on a side</source>
+        <translation>無法載入桌布 %1：它有一邊超過 %2 像素</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>「%1」不是有效的整數值</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid colour</source>
+        <translation>「%1」不是有效的顏色</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in %2 is not a day number</source>
+        <translation>%2 中的「%1」不是日期的數字</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

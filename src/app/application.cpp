@@ -118,6 +118,8 @@ int RunApplication(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Morvent"));
     QApplication::setOrganizationName(QStringLiteral("Ostrelin"));
     QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+    // The Wayland app id: the shell finds the menu entry, name and icon by it.
+    QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     QApplication application(argc, argv);
     InstallLocaleTranslations(stderr);
 

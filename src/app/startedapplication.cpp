@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startedapplication.h"
 
+#include "app/localefirstrun.h"
 #include "app/stoppableprompts.h"
 
 #include "desktop/desktop.h"
@@ -51,7 +52,8 @@ int RunStartedApplication(const StartupOptions& options, Prompts& shownPrompts, 
                                      window->setHintsEnabled(on);
                              },
                              DefaultWallpaperRecordPath(desktop->storageKey()),
-                             StopRequested};
+                             StopRequested,
+                             SystemFirstRunLocale()};
     MorventSession session(std::move(services));
 
     // A logout ends the program through the window's own closing, so that the

@@ -122,7 +122,7 @@ std::int32_t StrToInt(std::string_view text)
 {
     if (const auto value = ParseInteger(text))
         return *value;
-    throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+    throw ConversionError(QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid integer value"), {std::string(text)});
 }
 
 std::int32_t ParseIntegerLenient(std::string_view text, std::int32_t fallback)
@@ -159,7 +159,7 @@ std::uint32_t TextToColor(std::string_view text)
         return 0x1FFFFFFFu;
     if (const auto value = ParseInteger(text))
         return static_cast<std::uint32_t>(*value);
-    throw ConversionError("'" + std::string(text) + "' is not a valid colour");
+    throw ConversionError(QT_TRANSLATE_NOOP("Messages", "'%1' is not a valid colour"), {std::string(text)});
 }
 
 } // namespace morvent

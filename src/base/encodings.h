@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/translatable.h"
+
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -30,9 +32,9 @@ constexpr int BlueOf(Color c)
 }
 
 // Text that should have been a number or a colour name and is not.
-class ConversionError : public std::runtime_error {
+class ConversionError : public TranslatableError {
 public:
-    using std::runtime_error::runtime_error;
+    using TranslatableError::TranslatableError;
 };
 
 // The value of a hexadecimal digit, -1 for any other character.

@@ -67,7 +67,8 @@ std::vector<std::uint16_t> ParseHolidayList(std::string_view text, std::string_v
         const std::string_view part = text.substr(0, blank);
         const std::int32_t number = StrToInt(part);
         if (number < 0 || number > std::numeric_limits<std::uint16_t>::max())
-            throw ConversionError("'" + std::string(part) + "' in " + std::string(name) + " is not a day number");
+            throw ConversionError(QT_TRANSLATE_NOOP("Messages", "'%1' in %2 is not a day number"),
+                                  {std::string(part), std::string(name)});
         days.push_back(static_cast<std::uint16_t>(number));
         if (blank == std::string_view::npos)
             break;

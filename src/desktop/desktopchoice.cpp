@@ -60,8 +60,8 @@ DesktopChoice ChooseDesktop(const SessionFacts& session)
     if (const char* asked = session.value("MORVENT_DESKTOP")) {
         const DesktopBackend* backend = BackendNamed(asked);
         if (!backend)
-            throw DesktopError("Unknown desktop '" + std::string(asked) +
-                               "' in MORVENT_DESKTOP; use one of: " + BackendNameList());
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Unknown desktop '%1' in MORVENT_DESKTOP; use one of: %2"),
+                               {asked, BackendNameList()});
         // Cinnamon and MATE sessions keep their wallpaper under keys of their own.
         if (const auto choice = ChoiceOfSession(currentDesktop, backend))
             return *choice;
@@ -80,12 +80,17 @@ DesktopChoice ChooseDesktop(const SessionFacts& session)
     }
     const std::string named = currentDesktop ? currentDesktop : "(XDG_CURRENT_DESKTOP unset)";
     const std::optional<bool> layerShell = session.offers(kLayerShellGlobal);
-    const std::string missing = !layerShell ? " Its compositor cannot be reached to ask for the layer shell."
-                                            : " Its compositor does not offer the layer shell (" +
-                                                  std::string(kLayerShellGlobal) + ") that a background needs.";
-    throw DesktopError("This Wayland session's desktop, " + named + ", is not one Morvent can set the wallpaper of." +
-                       missing + " Supported desktops: " + SupportedDesktops() +
-                       ". MORVENT_DESKTOP chooses one of: " + BackendNameList());
+    if (!layerShell)
+        throw DesktopError(
+            QT_TRANSLATE_NOOP("Messages", "This Wayland session's desktop, %1, is not one Morvent can set the "
+                                          "wallpaper of. Its compositor cannot be reached to ask for the layer shell. "
+                                          "Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3"),
+            {named, SupportedDesktops(), BackendNameList()});
+    throw DesktopError(QT_TRANSLATE_NOOP("Messages",
+                                         "This Wayland session's desktop, %1, is not one Morvent can set the wallpaper "
+                                         "of. Its compositor does not offer the layer shell (%4) that a background "
+                                         "needs. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3"),
+                       {named, SupportedDesktops(), BackendNameList(), kLayerShellGlobal});
 }
 
 } // namespace morvent

@@ -79,7 +79,8 @@ void DesktopFiles::initialiseNewFolder()
     std::error_code ec;
     fs::create_directories(m_folder, ec);
     if (ec)
-        throw DesktopError("Cannot create the desktop folder " + m_folder.string() + ": " + ec.message());
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot create the desktop folder %1: %2"),
+                           {m_folder.string(), ec.message()});
     const std::string sample = SampleWallpaperPath().string();
     IniFile config;
     config.set("desktop", "Wallpaper", sample);
@@ -116,8 +117,8 @@ void DesktopFiles::writeConfigValue(const char* group, std::string_view name, st
         if (config.set(group, name, text))
             WriteDesktopFile([&] { ReplaceFileAtomically(configFile(), config.contents()); });
     } catch (const std::system_error& e) {
-        throw DesktopError("Cannot write " + std::string(name) + " to " + configFile().string() + ": " +
-                           e.code().message());
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot write %1 to %2: %3"),
+                           {std::string(name), configFile().string(), e.code().message()});
     }
 }
 

@@ -43,7 +43,7 @@ std::string ReadWhole(const std::string& path)
     std::ostringstream data;
     data << in.rdbuf();
     if (!in && !in.eof())
-        throw DesktopError("Cannot read " + path);
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot read %1"), {path});
     return data.str();
 }
 
@@ -299,7 +299,7 @@ fs::path KeptWallpaperDesktop::newCopyName(const std::string& suffix) const
     std::error_code ec;
     fs::create_directories(m_copies, ec);
     if (ec)
-        throw DesktopError("Cannot create " + m_copies.string() + ": " + ec.message());
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot create %1: %2"), {m_copies.string(), ec.message()});
     fs::path copy;
     do {
         const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
@@ -330,7 +330,8 @@ fs::path KeptWallpaperDesktop::copyOf(const std::string& path)
     } else {
         QImageReader reader(QString::fromStdString(path));
         if (!reader.canRead())
-            throw DesktopError("Cannot show " + path + ": " + reader.errorString().toStdString());
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot show %1: %2"),
+                               {path, reader.errorString().toStdString()});
         bytes = ReadWhole(path);
         suffix = LowerAscii(fs::path(path).extension().string());
         if (suffix.empty())

@@ -21,7 +21,7 @@ std::string PlainPng(QSize size, Color colour)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!PlainPicture(size, colour).save(&buffer, "PNG"))
-        throw DesktopError("Cannot encode the background colour as a picture");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot encode the background colour as a picture"));
     return bytes.toStdString();
 }
 

@@ -21,13 +21,14 @@ constexpr int DesktopDotsPerMeter = 3780;
 QtCanvas::QtCanvas(QImage& image)
 {
     if (image.isNull())
-        throw std::runtime_error("There is no picture to draw the calendar on.");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("Messages", "There is no picture to draw the calendar on."));
     image.setDotsPerMeterX(DesktopDotsPerMeter);
     image.setDotsPerMeterY(DesktopDotsPerMeter);
     m_width = image.width();
     m_height = image.height();
     if (!m_painter.begin(&image))
-        throw std::runtime_error("The calendar cannot be drawn on a picture of this kind.");
+        throw std::runtime_error(
+            QT_TRANSLATE_NOOP("Messages", "The calendar cannot be drawn on a picture of this kind."));
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_pen = QPen(Qt::black, 1);

@@ -61,10 +61,11 @@ bool MorventSession::FormCreate()
         // A run that ended before writing the user's wallpaper back left it
         // recorded; it goes back before anything reads the saved values.
         RecoverUserWallpaper(desktop(), WallpaperRecordFile(m_services.wallpaperRecord));
-        InitialiseSettings(store(), prompts());
+        InitialiseSettings(store(), prompts(), m_services.firstRun);
         wallpaper = CaptureWallpaperState(desktop(), prompts(), quit, m_services.bitmapFolder, CalendarMonitor());
         LoadHolidays(
-            store(), prompts(), holidays, [this] { InitialiseSettings(store(), prompts()); }, quit);
+            store(), prompts(), holidays, [this] { InitialiseSettings(store(), prompts(), m_services.firstRun); },
+            quit);
         // The national holidays carry the equinox days of every year drawn; the
         // lists then hold the user's own days only.
         if (ReadText(store(), SettingKey::NationalHolidays, "") != kJapanHolidaysCode)

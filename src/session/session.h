@@ -2,6 +2,7 @@
 #pragma once
 
 #include "session/settingseditor.h"
+#include "settings/catalogue.h"
 #include "shortcuts/shortcuts.h"
 #include "wallpaper/calendardrawing.h"
 #include "wallpaper/calendarstate.h"
@@ -45,6 +46,8 @@ struct SessionServices {
     std::filesystem::path wallpaperRecord{};
     // The program has been asked to end (a logout, a stop signal).
     std::function<bool()> stopRequested{};
+    // What a new store takes from the user's locale.
+    FirstRunLocale firstRun{};
 };
 
 // The state of the settings window (the settings as the window's controls hold

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace morvent {
 namespace {
@@ -25,6 +26,14 @@ constexpr std::array<OldKey, 2> kOldKeys{{
 
 // The per-font copies of the common font that the migration makes.
 constexpr std::array<SettingKey, 3> kFontCopies{SettingKey::Font0, SettingKey::Font1, SettingKey::Font2};
+
+// The label formats of an English first run: the month's name and the
+// weekdays' initials, which fit the first-run spacing of the seven columns
+// where "Su", "Mo", ... would run into each other.
+constexpr std::array<std::pair<SettingKey, std::string_view>, 2> kEnglishLabels{{
+    {SettingKey::MonthDraw, "2"},
+    {SettingKey::DayDraw, "1"},
+}};
 
 } // namespace
 
@@ -46,6 +55,22 @@ const std::vector<FirstRunValue>& FirstRunValues()
     return values;
 }
 
+std::vector<FirstRunValue> FirstRunValues(const FirstRunLocale& locale)
+{
+    std::vector<FirstRunValue> values = FirstRunValues();
+    if (locale.englishLabels) {
+        for (FirstRunValue& value : values) {
+            for (const auto& [key, text] : kEnglishLabels)
+                if (value.key == KeyName(key))
+                    value.text = text;
+        }
+    }
+    // Absent means Sunday, as it always has.
+    if (locale.mondayStart)
+        values.push_back({KeyName(SettingKey::MondayStart), "1"});
+    return values;
+}
+
 MessageRequest AcknowledgementMessage()
 {
     return MessageRequest{
@@ -58,12 +83,12 @@ MessageRequest AcknowledgementMessage()
     };
 }
 
-void InitialiseSettings(SettingsStore& store, Prompts& prompts)
+void InitialiseSettings(SettingsStore& store, Prompts& prompts, const FirstRunLocale& locale)
 {
     // A missing or negative "CharStep" marks a new (or reset) store.
     if (ReadInteger(store, SettingKey::CharStep, -1) < 0) {
         prompts.showMessage(AcknowledgementMessage());
-        for (const auto& value : FirstRunValues())
+        for (const auto& value : FirstRunValues(locale))
             WriteSetting(store, value.key, value.text);
     }
 

@@ -26,13 +26,27 @@ struct FirstRunValue {
 // the order in which it is written.
 const std::vector<FirstRunValue>& FirstRunValues();
 
+// What a new store takes from the user's locale. The defaults are the values a
+// store has always started with: no month or weekday labels, weeks from Sunday.
+struct FirstRunLocale {
+    // Month names and weekday initials in English on the drawn calendar.
+    bool englishLabels = false;
+    // Week rows of the seven-column layout begin on Monday.
+    bool mondayStart = false;
+};
+
+// The values a new store gets in that locale, in the order in which they are
+// written.
+std::vector<FirstRunValue> FirstRunValues(const FirstRunLocale& locale);
+
 // The acknowledgement shown once, when the store is new.
 MessageRequest AcknowledgementMessage();
 
 // Runs at every start before anything else is read: fills a new store with the
-// first-run values (after the acknowledgement), brings values of older versions
-// up to date and removes the ones they no longer use. Also the way back from a
-// damaged store: a negative "CharStep" makes the next call start afresh.
-void InitialiseSettings(SettingsStore& store, Prompts& prompts);
+// first-run values of locale (after the acknowledgement), brings values of older
+// versions up to date and removes the ones they no longer use. Also the way back
+// from a damaged store: a negative "CharStep" makes the next call start afresh.
+// A store that is not new never takes anything from the locale.
+void InitialiseSettings(SettingsStore& store, Prompts& prompts, const FirstRunLocale& locale = {});
 
 } // namespace morvent

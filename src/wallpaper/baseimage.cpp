@@ -190,7 +190,7 @@ QImage ComposePerMonitor(const TWallpaperState& state, int tilePattern, Color ba
 QImage ComposeBaseImage(const TWallpaperState& state, int tilePattern, Color background)
 {
     if (state.ScreenWidth <= 0 || state.ScreenHeight <= 0)
-        throw std::runtime_error("The desktop has no size");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("Messages", "The desktop has no size"));
     if (state.NoWallpaper)
         return Background(QSize(state.ScreenWidth, state.ScreenHeight), background);
     if (!state.monitorAreas.empty() && state.arrangement != Arrangement::Span)

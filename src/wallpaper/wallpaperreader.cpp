@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace morvent {
 namespace {
@@ -65,28 +66,31 @@ WallpaperReader::WallpaperReader(const std::string& path) : m_path(path)
     // A named pipe or a device would keep the reader waiting or reading for ever.
     std::error_code error;
     if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
-        fail("it is not a regular file");
+        fail(QT_TRANSLATE_NOOP("Messages", "Cannot load the wallpaper %1: it is not a regular file"));
     m_reader.setFileName(QString::fromStdString(path));
     m_reader.setAutoTransform(true);
     m_fileSize = m_reader.size();
     if (!m_fileSize.isValid()) {
         if (!m_reader.canRead())
-            fail(m_reader.errorString().toStdString());
+            fail(QT_TRANSLATE_NOOP("Messages", "Cannot load the wallpaper %1: %2"),
+                 {m_reader.errorString().toStdString()});
         return; // a format that tells its size only by decoding
     }
     if (m_fileSize.width() > kMaxPictureSide || m_fileSize.height() > kMaxPictureSide) {
-        fail("it claims " + std::to_string(m_fileSize.width()) + " by " + std::to_string(m_fileSize.height()) +
-             " pixels, and pictures of up to " + std::to_string(kMaxPictureSide) + " by " +
-             std::to_string(kMaxPictureSide) + " pixels are shown");
+        fail(
+            QT_TRANSLATE_NOOP("Messages", "Cannot load the wallpaper %1: it claims %2 by %3 pixels, and pictures "
+                                          "of up to %4 by %4 pixels are shown"),
+            {std::to_string(m_fileSize.width()), std::to_string(m_fileSize.height()), std::to_string(kMaxPictureSide)});
     }
     if (m_fileSize.isEmpty())
-        fail("it has no pixels");
+        fail(QT_TRANSLATE_NOOP("Messages", "Cannot load the wallpaper %1: it has no pixels"));
     m_size = Turned(m_reader.transformation()) ? m_fileSize.transposed() : m_fileSize;
 }
 
-void WallpaperReader::fail(const std::string& why) const
+void WallpaperReader::fail(const char* text, std::vector<std::string> values) const
 {
-    throw WallpaperLoadError("Cannot load the wallpaper " + m_path + ": " + why);
+    values.insert(values.begin(), m_path);
+    throw WallpaperLoadError(text, std::move(values));
 }
 
 QImage WallpaperReader::readScaled(QSize size)
@@ -128,9 +132,10 @@ QImage WallpaperReader::decode(QSize decodedSize)
         image = m_reader.read();
     }
     if (image.isNull())
-        fail(m_reader.errorString().toStdString());
+        fail(QT_TRANSLATE_NOOP("Messages", "Cannot load the wallpaper %1: %2"), {m_reader.errorString().toStdString()});
     if (image.width() > kMaxPictureSide || image.height() > kMaxPictureSide)
-        fail("it is larger than " + std::to_string(kMaxPictureSide) + " pixels on a side");
+        fail(QT_TRANSLATE_NOOP("Messages", "Cannot load the wallpaper %1: it is larger than %2 pixels on a side"),
+             {std::to_string(kMaxPictureSide)});
     // The two formats the painter draws from as they are; any other it would
     // copy for every drawing.
     const QImage::Format drawn = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;

@@ -6,15 +6,18 @@
 #include <QRect>
 #include <QSize>
 
+#include "base/translatable.h"
+
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace morvent {
 
 // A wallpaper file that cannot be loaded as a picture.
-class WallpaperLoadError : public std::runtime_error {
+class WallpaperLoadError : public TranslatableError {
 public:
-    using std::runtime_error::runtime_error;
+    using TranslatableError::TranslatableError;
 };
 
 // The longest side of a picture that is shown; a header claiming more is taken
@@ -43,7 +46,8 @@ private:
     // JPEG decodes at the size asked for or only the part asked for.
     bool decodesOnlyWhatIsAsked();
     QImage decode(QSize decodedSize);
-    [[noreturn]] void fail(const std::string& why) const;
+    // text: a marked sentence with the picture's path as %1 and values from %2.
+    [[noreturn]] void fail(const char* text, std::vector<std::string> values = {}) const;
 
     std::string m_path;
     QImageReader m_reader;

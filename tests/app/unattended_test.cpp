@@ -117,6 +117,30 @@ TEST_F(UnattendedProcessTest, AnOffscreenPlatformAskedForByNameNeverWaitsForAnAn
     EXPECT_NE(program.err().find("謝辭"), std::string::npos);
 }
 
+// The first start as the user's locale has it: a British user gets the month's
+// name, the weekdays' initials and weeks from Monday, a Japanese user the values
+// a store has always started with. The drawing then stores the week's start.
+TEST_F(UnattendedProcessTest, AFirstStartFollowsTheUsersLocale)
+{
+    struct Case {
+        const char* locale;
+        const char* monthDraw;
+        const char* dayDraw;
+        const char* mondayStart;
+    };
+    for (const Case& c : {Case{"en_GB.UTF-8", "2", "1", "1"}, Case{"ja_JP.UTF-8", "0", "0", "0"}}) {
+        SCOPED_TRACE(c.locale);
+        fs::remove(home.settingsFile());
+        plainDesktop();
+        Program program(logs(), {"-OnlyDraw"}, test::InLocale(environment(), c.locale));
+        ASSERT_EQ(program.wait(std::chrono::seconds(60)), 0) << program.err();
+        IniSettingsStore store(home.settingsFile());
+        EXPECT_EQ(store.value("MonthDraw"), std::optional<std::string>(c.monthDraw));
+        EXPECT_EQ(store.value("DayDraw"), std::optional<std::string>(c.dayDraw));
+        EXPECT_EQ(store.value("MondayStart"), std::optional<std::string>(c.mondayStart));
+    }
+}
+
 // A home folder whose name is no UTF-8: the settings and the desktop's files go
 // into that very folder, not into a look-alike with U+FFFD in its name.
 TEST_F(UnattendedProcessTest, AHomeNamedInAnyBytesKeepsItsFiles)

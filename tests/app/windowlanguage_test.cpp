@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/backends.h"
+#include "desktop/desktopchoice.h"
 #include "platform/erroredge.h"
 #include "platform/qtprompts.h"
 #include "platform/qttranslations.h"
@@ -24,6 +26,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 // The settings window, a message box and an error box of a program started
@@ -43,22 +46,26 @@ struct Expected {
     QString error;
     QString mainHelpTitle;
     QString storeError;
+    QString unknownDesktopStart;
 };
 
 const Expected kExpected[] = {
     {Language::Chinese, "zh_TW", QStringLiteral("主畫面（&M）"), QStringLiteral("描畫(&D)"), QStringLiteral("版本訊息"),
      QStringLiteral("謝謝您抓下此軟體。"), QStringLiteral("發生了無法預期的錯誤。"), QStringLiteral("主畫面"),
-     QStringLiteral("無法把設定 \"CharStep\" 儲存到 /home/u/Morvent.conf：Permission denied\n設定沒有被重設。")},
+     QStringLiteral("無法把設定 \"CharStep\" 儲存到 /home/u/Morvent.conf：Permission denied\n設定沒有被重設。"),
+     QStringLiteral("MORVENT_DESKTOP 中的桌面「amiga」不明；請使用下列其中之一：")},
     {Language::Japanese, "ja", QStringLiteral("メイン(&M)"), QStringLiteral("描画(&D)"),
      QStringLiteral("バージョン情報"), QStringLiteral("Morvent をダウンロードしていただき、ありがとうございます。"),
      QStringLiteral("予期しないエラーが発生しました。"), QStringLiteral("メイン"),
      QStringLiteral("設定 \"CharStep\" を /home/u/Morvent.conf に保存できません：Permission denied\n"
-                    "設定は初期化されていません。")},
+                    "設定は初期化されていません。"),
+     QStringLiteral("MORVENT_DESKTOP のデスクトップ「amiga」は不明です。次のいずれかを指定してください：")},
     {Language::English, "en", QStringLiteral("&Main"), QStringLiteral("&Draw"), QStringLiteral("About Morvent"),
      QStringLiteral("Thank you for downloading Morvent."), QStringLiteral("An unexpected error occurred."),
      QStringLiteral("Main"),
      QStringLiteral("Cannot store the setting \"CharStep\" in /home/u/Morvent.conf: Permission denied\n"
-                    "The settings were not reset.")},
+                    "The settings were not reset."),
+     QStringLiteral("Unknown desktop 'amiga' in MORVENT_DESKTOP; use one of: ")},
 };
 
 Language g_installed = Language::Chinese;
@@ -172,6 +179,24 @@ TEST_F(WindowLanguageTest, AnErrorOfTheLowerLayersInItsBox)
                               {"\"CharStep\"", "/home/u/Morvent.conf", "Permission denied"});
     ShowError(boxes, error.withNote(QT_TRANSLATE_NOOP("Messages", "設定沒有被重設。")));
     EXPECT_EQ(text, Wanted().storeError);
+}
+
+// A desktop's own error, as the start shows it when MORVENT_DESKTOP names no
+// desktop: the sentence in the user's language, the names as they are.
+TEST_F(WindowLanguageTest, AnErrorOfTheDesktopInItsBox)
+{
+    QtPrompts boxes;
+    QString text;
+    test::WhenModalShows<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        test::PressButton(box, box->button(QMessageBox::Ok), test::Press::Mouse);
+    });
+    const SessionFacts session{
+        [](const char* name) { return std::string(name) == "MORVENT_DESKTOP" ? "amiga" : nullptr; },
+        [](const char*) { return false; }, [](const char*) { return std::optional<bool>(); }};
+    EXPECT_FALSE(RunGuarded(boxes, [&] { ChooseDesktop(session); }));
+    EXPECT_TRUE(text.startsWith(Wanted().unknownDesktopStart)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("x11, emulated"))) << text.toStdString();
 }
 
 } // namespace

@@ -54,11 +54,11 @@ TEST(DebianPackage, BuildsPassesLintianUnpacksAndItsProgramDraws)
                 why] = RunCommand("dpkg -x " + ShellQuoted(package.string()) + " " + ShellQuoted(root.string()));
     ASSERT_EQ(unpacked, 0) << why;
     for (const char* file :
-         {"usr/bin/morvent", "usr/share/applications/morvent.desktop",
-          "usr/share/icons/hicolor/scalable/apps/morvent.svg", "usr/share/man/man1/morvent.1.gz",
-          "usr/share/morvent/wallpapers/morvent-sample.png", "usr/lib/systemd/user/morvent-refresh.timer",
-          "usr/lib/systemd/user/morvent-refresh.service", "usr/share/doc/morvent/copyright",
-          "usr/share/doc/morvent/changelog.gz"})
+         {"usr/bin/morvent", "usr/share/applications/" MORVENT_APP_ID ".desktop",
+          "usr/share/metainfo/" MORVENT_APP_ID ".metainfo.xml", "usr/share/icons/hicolor/scalable/apps/morvent.svg",
+          "usr/share/man/man1/morvent.1.gz", "usr/share/morvent/wallpapers/morvent-sample.png",
+          "usr/lib/systemd/user/morvent-refresh.timer", "usr/lib/systemd/user/morvent-refresh.service",
+          "usr/share/doc/morvent/copyright", "usr/share/doc/morvent/changelog.gz"})
         EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
     EXPECT_NE(test::ReadFileText(root / "usr/lib/systemd/user/morvent-refresh.service")
                   .find("ExecStart=/usr/bin/morvent -OnlyDraw"),

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace morvent {
@@ -208,6 +209,46 @@ TEST(InitialiseSettings, OnTheSettingsFile)
 
     InitialiseSettings(store, prompts);
     EXPECT_EQ(test::ReadFileText(home.settingsFile()), text);
+}
+
+// Only a new store follows the locale: neither a store of this version nor one
+// that an older version left behind takes anything from it.
+TEST(InitialiseSettings, AnExistingStoreTakesNothingFromTheLocale)
+{
+    const FirstRunLocale english{true, true};
+    test::TempHome home;
+    IniSettingsStore store(home.settingsFile());
+    ScriptedPrompts prompts;
+    InitialiseSettings(store, prompts);
+    const std::string text = test::ReadFileText(home.settingsFile());
+    InitialiseSettings(store, prompts, english);
+    EXPECT_EQ(test::ReadFileText(home.settingsFile()), text);
+    EXPECT_EQ(prompts.shown.size(), 1u);
+
+    test::WriteFileText(home.settingsFile(), "[General]\nCharStep=20\nCalenderType=1\nMonthDraw=5\n");
+    InitialiseSettings(store, prompts, english);
+    EXPECT_EQ(ReadSetting(store, "MonthDraw"), "5");
+    for (const char* key : {"DayDraw", "MondayStart"})
+        EXPECT_FALSE(store.value(key).has_value()) << key;
+    EXPECT_EQ(prompts.shown.size(), 1u);
+}
+
+// A new store in a locale that asks for the English labels and weeks from
+// Monday: the same values in the same order, two of them changed, one more.
+TEST(InitialiseSettings, NewStoreInALocale)
+{
+    RecordingStore store;
+    ScriptedPrompts prompts;
+    InitialiseSettings(store, prompts, FirstRunLocale{true, true});
+    EXPECT_EQ(store.value("MonthDraw"), std::optional<std::string>("2"));
+    EXPECT_EQ(store.value("DayDraw"), std::optional<std::string>("1"));
+    EXPECT_EQ(store.value("MondayStart"), std::optional<std::string>("1"));
+
+    RecordingStore plain;
+    InitialiseSettings(plain, prompts);
+    std::vector<std::string> order = plain.written;
+    order.insert(std::find(order.begin(), order.end(), "CharStep2"), "MondayStart");
+    EXPECT_EQ(store.written, order);
 }
 
 } // namespace

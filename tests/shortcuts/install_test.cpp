@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/version.h"
 #include "support/command.h"
 #include "support/temphome.h"
 
@@ -25,11 +26,29 @@ TEST(Install, PutsProgramMenuEntryIconWallpaperAndManualInTheUsualPlaces)
 
     EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / "morvent"));
     EXPECT_NE(fs::status(prefix / "bin" / "morvent").permissions() & fs::perms::owner_exec, fs::perms::none);
-    const fs::path entry = prefix / "share" / "applications" / "morvent.desktop";
+    // The menu entry and the AppStream file are named by the id the program
+    // gives the shell, and each passes its validator without a remark.
+    const std::string id = kApplicationId;
+    const fs::path entry = prefix / "share" / "applications" / (id + ".desktop");
     ASSERT_TRUE(fs::is_regular_file(entry));
     const auto [valid, complaints] = RunCommand("desktop-file-validate '" + entry.string() + "'");
     EXPECT_EQ(valid, 0) << complaints;
     EXPECT_EQ(complaints, "");
+    const fs::path metainfo = prefix / "share" / "metainfo" / (id + ".metainfo.xml");
+    ASSERT_TRUE(fs::is_regular_file(metainfo));
+    const auto [checked, remarks] = RunCommand("appstreamcli validate --no-net --pedantic --no-color '" +
+                                               metainfo.string() + "' 2>&1");
+    EXPECT_EQ(checked, 0) << remarks;
+    for (const char* flaw : {"\nE: ", "\nW: "})
+        EXPECT_EQ(("\n" + remarks).find(flaw), std::string::npos) << remarks;
+    // The tree as installed: the launchable names the installed entry.
+    const auto [tree, treeRemarks] = RunCommand("appstreamcli validate-tree --no-net --no-color '" + prefix.string() +
+                                                "' 2>&1");
+    EXPECT_EQ(tree, 0) << treeRemarks;
+    const std::string info = test::ReadFileText(metainfo);
+    EXPECT_NE(info.find("<release version=\"" + std::string(kVersion) + "\" date=\"" + kVersionDate + "\""),
+              std::string::npos)
+        << info;
     EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "icons" / "hicolor" / "scalable" / "apps" / "morvent.svg"));
     EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "morvent" / "wallpapers" / "morvent-sample.png"));
 

@@ -92,11 +92,12 @@ void EmulatedDesktop::apply(const std::string& path, bool persist)
     } else {
         QFile file;
         if (!OpenPicture(file, path))
-            throw DesktopError("Cannot show " + path + ": " + std::strerror(errno));
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot show %1: %2"), {path, std::strerror(errno)});
         QImageReader reader(&file);
         const QImage image = reader.read();
         if (image.isNull())
-            throw DesktopError("Cannot show " + path + ": " + reader.errorString().toStdString());
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot show %1: %2"),
+                               {path, reader.errorString().toStdString()});
         picture = EncodeBitmap(image, path);
     }
     WriteDesktopFile([&] {

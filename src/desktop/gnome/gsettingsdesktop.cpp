@@ -213,7 +213,7 @@ std::string GSettingsDesktop::pathToPicture(const std::string& path) const
         return absolute;
     GlibString uri(g_filename_to_uri(absolute.c_str(), nullptr, nullptr));
     if (!uri)
-        throw DesktopError("Cannot name " + path + " as a file URI");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot name %1 as a file URI"), {path});
     return uri.get();
 }
 

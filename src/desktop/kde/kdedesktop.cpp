@@ -156,7 +156,7 @@ std::vector<const PlasmaDesktop*> KdeDesktop::chosenDesktops(const std::vector<P
     else if (const PlasmaDesktop* main = MainDesktop(desktops))
         chosen = {main};
     if (chosen.empty())
-        throw DesktopError("Plasma's desktop (plasmashell) shows no desktop");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Plasma's desktop (plasmashell) shows no desktop"));
     return chosen;
 }
 
@@ -332,7 +332,8 @@ Rect KdeDesktop::desktopRect() const
     const Screens s = screens();
     const PlasmaDesktop& main = *chosenDesktops(s.desktops).front();
     if (!main.geometry)
-        throw DesktopError("Plasma's desktop (plasmashell) names no screen for its desktop");
+        throw DesktopError(
+            QT_TRANSLATE_NOOP("Messages", "Plasma's desktop (plasmashell) names no screen for its desktop"));
     const Rect device = ToDevicePixels(*main.geometry, s.factor);
     return device.atOrigin();
 }

@@ -56,7 +56,7 @@ std::string JsString(std::string_view text)
     const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
     const QString string = QString::fromUtf8(bytes);
     if (string.toUtf8() != bytes)
-        throw DesktopError("Plasma cannot take a name that is not UTF-8 text");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Plasma cannot take a name that is not UTF-8 text"));
     std::string literal = "\"";
     for (const QChar c : string) {
         const char16_t unit = c.unicode();
@@ -117,7 +117,8 @@ std::vector<PlasmaDesktop> ParseDesktops(std::string_view printed)
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray(printed.data(), printed.size()).trimmed(),
                                                            &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
-        throw DesktopError("Plasma's desktop answered something unexpected: " + std::string(printed.substr(0, 200)));
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Plasma's desktop answered something unexpected: %1"),
+                           {std::string(printed.substr(0, 200))});
     std::vector<PlasmaDesktop> desktops;
     for (const auto& entry : document.array()) {
         const QJsonObject object = entry.toObject();

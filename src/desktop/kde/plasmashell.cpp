@@ -28,7 +28,8 @@ std::string PlasmaShell::evaluate(const std::string& script) const
     } closer{name};
     QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
     if (!bus.isConnected())
-        throw DesktopError("There is no session bus to reach Plasma's desktop (plasmashell) on");
+        throw DesktopError(
+            QT_TRANSLATE_NOOP("Messages", "There is no session bus to reach Plasma's desktop (plasmashell) on"));
     QDBusMessage call = QDBusMessage::createMethodCall("org.kde.plasmashell", "/PlasmaShell", "org.kde.PlasmaShell",
                                                        "evaluateScript");
     call << QString::fromStdString(script);
@@ -40,9 +41,11 @@ std::string PlasmaShell::evaluate(const std::string& script) const
     const QDBusError error(reply);
     if (error.type() == QDBusError::ServiceUnknown ||
         error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner"))
-        throw DesktopError("Plasma's desktop (plasmashell) is not running on the session bus");
-    throw DesktopError("Plasma's desktop (plasmashell) did not run the wallpaper script: " +
-                       (error.message().isEmpty() ? error.name() : error.message()).toStdString());
+        throw DesktopError(
+            QT_TRANSLATE_NOOP("Messages", "Plasma's desktop (plasmashell) is not running on the session bus"));
+    throw DesktopError(
+        QT_TRANSLATE_NOOP("Messages", "Plasma's desktop (plasmashell) did not run the wallpaper script: %1"),
+        {(error.message().isEmpty() ? error.name() : error.message()).toStdString()});
 }
 
 } // namespace morvent

@@ -248,13 +248,13 @@ ProcessStamp StartDetached(const std::vector<std::string>& command)
 
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
-        throw DesktopError("Cannot start " + command[0] + ": " + std::strerror(errno));
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot start %1: %2"), {command[0], std::strerror(errno)});
     const pid_t middle = fork();
     if (middle < 0) {
         const int error = errno;
         close(report[0]);
         close(report[1]);
-        throw DesktopError("Cannot start " + command[0] + ": " + std::strerror(error));
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot start %1: %2"), {command[0], std::strerror(error)});
     }
     if (middle == 0) {
         close(report[0]);
@@ -277,12 +277,14 @@ ProcessStamp StartDetached(const std::vector<std::string>& command)
     const bool failed = told && child > 0 && ReadAll(report[0], &execError, sizeof(execError));
     close(report[0]);
     if (!told || child <= 0)
-        throw DesktopError("Cannot start " + command[0] + ": " + std::strerror(told ? -child : EAGAIN));
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot start %1: %2"),
+                           {command[0], std::strerror(told ? -child : EAGAIN)});
     if (failed)
-        throw DesktopError("Cannot start " + command[0] + ": " + std::strerror(execError));
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot start %1: %2"),
+                           {command[0], std::strerror(execError)});
     const auto stamp = StampOf(child);
     if (!stamp)
-        throw DesktopError(command[0] + " ended as soon as it started");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "%1 ended as soon as it started"), {command[0]});
     return *stamp;
 }
 

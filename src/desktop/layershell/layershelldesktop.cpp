@@ -49,7 +49,7 @@ std::vector<std::string> SwaybgCommand(const std::string& program, const SwayBac
         return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
     });
     if (!plain)
-        throw DesktopError("The output \"" + name + "\" cannot be given to swaybg");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The output \"%1\" cannot be given to swaybg"), {name});
     std::vector<std::string> command{program, "--output", name};
     if (shown.image.empty()) {
         command.insert(command.end(),
@@ -81,9 +81,10 @@ std::vector<Monitor> LayerShellDesktop::monitors() const
 {
     const auto compositor = AskWaylandCompositor(m_display.c_str());
     if (!compositor)
-        throw DesktopError("The Wayland compositor at " + m_display + " cannot be reached");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The Wayland compositor at %1 cannot be reached"),
+                           {m_display});
     if (compositor->outputs.empty())
-        throw DesktopError("The Wayland compositor at " + m_display + " shows no output");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The Wayland compositor at %1 shows no output"), {m_display});
     return compositor->outputs;
 }
 
@@ -146,14 +147,14 @@ void LayerShellDesktop::writeLive(const Live& live)
     }
     const std::string program = FindProgram("swaybg");
     if (program.empty())
-        throw DesktopError("swaybg is not installed: on this compositor the calendar is shown by swaybg, "
-                           "from the package swaybg");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "swaybg is not installed: on this compositor the calendar "
+                                                         "is shown by swaybg, from the package swaybg"));
     const std::vector<std::string> command = SwaybgCommand(program, wanted);
     const ProcessStamp started = StartDetached(command);
     // The earlier one goes only once the new one has drawn: no grey between.
     if (!WaitUntilIdle(started, kDrawLimit))
-        throw DesktopError("swaybg could not show " + (wanted.image.empty() ? wanted.color : wanted.image) +
-                           " on the output " + output);
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "swaybg could not show %1 on the output %2"),
+                           {wanted.image.empty() ? wanted.color : wanted.image, output});
     m_own.record(output, started);
     if (earlier)
         StopStamped(*earlier);
@@ -206,7 +207,7 @@ Rect LayerShellDesktop::desktopRect() const
 {
     const Monitor monitor = chosen();
     if (monitor.rect.right <= monitor.rect.left)
-        throw DesktopError("The output " + monitor.name + " is gone");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The output %1 is gone"), {monitor.name});
     return monitor.rect.atOrigin();
 }
 

@@ -165,7 +165,7 @@ std::string LxqtDesktop::colourPicture(Color colour) const
     const std::string bytes = PlainPng(QSize(1, 1), colour);
     fs::create_directories(m_folder, ec);
     if (ec)
-        throw DesktopError("Cannot create " + m_folder.string() + ": " + ec.message());
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot create %1: %2"), {m_folder.string(), ec.message()});
     WriteDesktopFile([&] { ReplaceFileAtomically(path, bytes); });
     return path.string();
 }

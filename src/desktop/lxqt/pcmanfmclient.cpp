@@ -88,13 +88,17 @@ PcmanfmWallpaper PcmanfmClient::read() const
 void PcmanfmClient::requireDesktop(std::optional<unsigned> pid) const
 {
     if (!pid)
-        throw DesktopError("pcmanfm-qt's desktop is not running (no program owns " + std::string(kServiceName) +
-                           " on the session bus), so the wallpaper cannot be shown");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "pcmanfm-qt's desktop is not running (no program owns %1 "
+                                                         "on the session bus), so the wallpaper cannot be shown"),
+                           {kServiceName});
     if (m_display.empty())
-        throw DesktopError("pcmanfm-qt's desktop cannot be found: no X display is set (DISPLAY is empty)");
+        throw DesktopError(QT_TRANSLATE_NOOP(
+            "Messages", "pcmanfm-qt's desktop cannot be found: no X display is set (DISPLAY is empty)"));
     if (!HasDesktopWindow(m_display, kProgram))
-        throw DesktopError("pcmanfm-qt runs without its desktop on the X display '" + m_display +
-                           "', so the wallpaper cannot be shown (start it with \"pcmanfm-qt --desktop\")");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "pcmanfm-qt runs without its desktop on the X display '%1', "
+                                                         "so the wallpaper cannot be shown (start it with "
+                                                         "\"pcmanfm-qt --desktop\")"),
+                           {m_display});
 }
 
 void PcmanfmClient::show(const std::string& picture, const std::string& mode)
@@ -102,11 +106,12 @@ void PcmanfmClient::show(const std::string& picture, const std::string& mode)
     if (picture.empty() && mode.empty())
         return;
     if (!picture.empty() && !std::filesystem::path(picture).is_absolute())
-        throw DesktopError("pcmanfm-qt is given pictures by their full path, not " + picture);
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "pcmanfm-qt is given pictures by their full path, not %1"),
+                           {picture});
     std::error_code ec;
     // pcmanfm-qt passes over a missing file without a word.
     if (!picture.empty() && !std::filesystem::is_regular_file(picture, ec))
-        throw DesktopError("Cannot show " + picture + ": the file does not exist");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot show %1: the file does not exist"), {picture});
     const std::optional<unsigned> pid = instance();
     requireDesktop(pid);
     const std::filesystem::path file = PcmanfmUserSettingsFile(profile(pid));
@@ -129,15 +134,17 @@ void PcmanfmClient::show(const std::string& picture, const std::string& mode)
     process.setProcessEnvironment(environment);
     process.start(QString::fromLatin1(kProgram), arguments);
     if (!process.waitForStarted(static_cast<int>(m_wait.count())))
-        throw DesktopError("pcmanfm-qt cannot be started: " + ToStdString(process.errorString()));
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "pcmanfm-qt cannot be started: %1"),
+                           {ToStdString(process.errorString())});
     if (!process.waitForFinished(static_cast<int>(m_wait.count()))) {
         process.kill();
         process.waitForFinished(1000);
-        throw DesktopError("pcmanfm-qt did not answer within " + std::to_string(m_wait.count() / 1000) + " seconds");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "pcmanfm-qt did not answer within %1 seconds"),
+                           {std::to_string(m_wait.count() / 1000)});
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw DesktopError("pcmanfm-qt " + ToStdString(arguments.join(QLatin1Char(' '))) + " failed (exit status " +
-                           std::to_string(process.exitCode()) + ")");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "pcmanfm-qt %1 failed (exit status %2)"),
+                           {ToStdString(arguments.join(QLatin1Char(' '))), std::to_string(process.exitCode())});
     // The desktop saves the picture's name once it shows it: the only answer it
     // gives. It keeps no mode given here, so a mode alone has nothing to wait for.
     if (picture.empty())
@@ -145,7 +152,8 @@ void PcmanfmClient::show(const std::string& picture, const std::string& mode)
     const auto end = std::chrono::steady_clock::now() + m_wait;
     while (!shown()) {
         if (std::chrono::steady_clock::now() > end)
-            throw DesktopError("pcmanfm-qt's desktop did not take the wallpaper " + picture);
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "pcmanfm-qt's desktop did not take the wallpaper %1"),
+                               {picture});
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }

@@ -89,7 +89,7 @@ PcmanfmWallpaper ReadPcmanfmWallpaper(const fs::path& file)
     // pcmanfm-qt writes the file with QSettings; the same class reads its escapes.
     QSettings settings(ToQString(file.string()), QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
-        throw DesktopError("Cannot read pcmanfm-qt's settings " + file.string());
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot read pcmanfm-qt's settings %1"), {file.string()});
     settings.beginGroup(QStringLiteral("Desktop"));
     wallpaper.picture = ToStdString(settings.value(QStringLiteral("Wallpaper")).toString());
     wallpaper.mode = ToStdString(settings.value(QStringLiteral("WallpaperMode")).toString());

@@ -141,7 +141,8 @@ std::vector<SwayBackground> ParseSwaybgArguments(const std::vector<std::string>&
 std::string SwayQuotedPath(const std::string& path)
 {
     if (path.empty() || path[0] != '/')
-        throw DesktopError("sway is given only absolute picture paths, not \"" + path + "\"");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "sway is given only absolute picture paths, not \"%1\""),
+                           {path});
     // Sway splits commands at ; and , and words at spaces, honouring quotes and
     // backslashes, replaces $name with its variables ($$ stands for $), then
     // expands the path like a shell word (wordexp, command substitution
@@ -156,7 +157,8 @@ std::string SwayQuotedPath(const std::string& path)
     for (std::size_t i = 1; i < path.size(); ++i) {
         const char c = path[i];
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            throw DesktopError("sway cannot be given a picture path with control characters");
+            throw DesktopError(
+                QT_TRANSLATE_NOOP("Messages", "sway cannot be given a picture path with control characters"));
         const bool bare = c == '\'' || c == '\\' || c == ' ';
         if (bare == open) {
             quoted += '\'';
@@ -182,7 +184,8 @@ std::string BackgroundCommand(const SwayBackground& background)
         return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == ':';
     });
     if (output != "*" && !plainName)
-        throw DesktopError("sway's output \"" + output + "\" cannot be named in a command");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "sway's output \"%1\" cannot be named in a command"),
+                           {output});
     const std::string start = "output " + output + " bg ";
     if (background.mode == "solid_color" || background.image.empty())
         return start + (background.color.empty() ? std::string("#000000") : background.color) + " solid_color";
@@ -217,7 +220,7 @@ std::vector<SwayOutput> ActiveOutputs(const QJsonDocument& outputs)
                           known ? text("make") + " " + text("model") + " " + text("serial") : std::string()});
     }
     if (active.empty())
-        throw DesktopError("sway shows no active output");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "sway shows no active output"));
     // The output where the layout starts, else the first listed: sway's order
     // differs between versions (1.10 lists the newest output first).
     const auto origin = std::find_if(active.begin(), active.end(), [](const SwayOutput& o) {

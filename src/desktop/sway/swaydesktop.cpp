@@ -22,7 +22,7 @@ SwayDesktop::SwayDesktop(std::string socketPath, std::filesystem::path copies, s
     : KeptWallpaperDesktop("sway", std::move(copies), std::move(record)), m_ipc(std::move(socketPath))
 {
     if (m_ipc.socketPath().empty())
-        throw DesktopError("SWAYSOCK is not set: sway's socket is unknown");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "SWAYSOCK is not set: sway's socket is unknown"));
 }
 
 std::vector<SwayOutput> SwayDesktop::outputs() const
@@ -111,9 +111,9 @@ void SwayDesktop::writeLive(const Live& live)
     const auto end = std::chrono::steady_clock::now() + kSwaybgStart;
     while (backgroundOn(output).image != wanted.image) {
         if (std::chrono::steady_clock::now() > end)
-            throw DesktopError("sway started no swaybg to show " +
-                               (wanted.image.empty() ? wanted.color : wanted.image) +
-                               " (is its swaybg_command turned off?)");
+            throw DesktopError(
+                QT_TRANSLATE_NOOP("Messages", "sway started no swaybg to show %1 (is its swaybg_command turned off?)"),
+                {wanted.image.empty() ? wanted.color : wanted.image});
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
@@ -168,7 +168,7 @@ Rect SwayDesktop::desktopRect() const
     const Monitor monitor = chosen().monitor;
     const Rect& rect = monitor.rect;
     if (rect.right <= rect.left)
-        throw DesktopError("sway's output " + monitor.name + " is gone");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "sway's output %1 is gone"), {monitor.name});
     return rect.atOrigin();
 }
 

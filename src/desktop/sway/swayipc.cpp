@@ -28,11 +28,13 @@ public:
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         if (path.empty() || path.size() >= sizeof(address.sun_path))
-            throw DesktopError("sway's socket \"" + path + "\" is not a usable socket path");
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "sway's socket \"%1\" is not a usable socket path"),
+                               {path});
         std::memcpy(address.sun_path, path.data(), path.size());
         m_fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (m_fd < 0 || connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
-            throw DesktopError("sway cannot be reached at " + path + ": " + std::strerror(errno));
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "sway cannot be reached at %1: %2"),
+                               {path, std::strerror(errno)});
     }
     ~Socket() { close(m_fd); }
     Socket(const Socket&) = delete;
@@ -46,7 +48,7 @@ public:
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
-                throw DesktopError(std::string("sway closed its socket: ") + std::strerror(errno));
+                throw DesktopError(QT_TRANSLATE_NOOP("Messages", "sway closed its socket: %1"), {std::strerror(errno)});
             done += n;
         }
     }
@@ -60,12 +62,12 @@ public:
             if (ready < 0 && errno == EINTR)
                 continue;
             if (ready == 0)
-                throw DesktopError("sway did not answer");
+                throw DesktopError(QT_TRANSLATE_NOOP("Messages", "sway did not answer"));
             const ssize_t n = recv(m_fd, bytes.data() + done, size - done, 0);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
-                throw DesktopError("sway closed its socket before it answered");
+                throw DesktopError(QT_TRANSLATE_NOOP("Messages", "sway closed its socket before it answered"));
             done += static_cast<std::size_t>(n);
         }
         return bytes;
@@ -98,11 +100,12 @@ QJsonDocument SwayIpc::request(Message type, const QByteArray& payload) const
     std::memcpy(&answered, header.constData() + sizeof(kMagic) + sizeof(length), sizeof(answered));
     if (std::memcmp(header.constData(), kMagic, sizeof(kMagic)) != 0 || answered != static_cast<std::uint32_t>(type) ||
         length > kLargestAnswer)
-        throw DesktopError("the program at " + m_path + " does not answer as sway does");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "the program at %1 does not answer as sway does"), {m_path});
     QJsonParseError error{};
     const QJsonDocument answer = QJsonDocument::fromJson(socket.receive(length), &error);
     if (error.error != QJsonParseError::NoError)
-        throw DesktopError("sway's answer is not JSON: " + error.errorString().toStdString());
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "sway's answer is not JSON: %1"),
+                           {error.errorString().toStdString()});
     return answer;
 }
 
@@ -110,12 +113,12 @@ void SwayIpc::runCommand(const std::string& command) const
 {
     const QJsonDocument answer = request(Message::RunCommand, QByteArray::fromStdString(command));
     if (!answer.isArray() || answer.array().isEmpty())
-        throw DesktopError("sway gave no result for the command " + command);
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "sway gave no result for the command %1"), {command});
     for (const QJsonValue result : answer.array()) {
         const QJsonObject object = result.toObject();
         if (!object.value(QStringLiteral("success")).toBool())
-            throw DesktopError("sway refused \"" + command +
-                               "\": " + object.value(QStringLiteral("error")).toString().toStdString());
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "sway refused \"%1\": %2"),
+                               {command, object.value(QStringLiteral("error")).toString().toStdString()});
     }
 }
 

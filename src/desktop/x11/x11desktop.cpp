@@ -242,7 +242,8 @@ void X11Desktop::apply(const std::string& path, bool persist)
         QImageReader reader(QString::fromStdString(path));
         picture = reader.read();
         if (picture.isNull())
-            throw DesktopError("Cannot show " + path + ": " + reader.errorString().toStdString());
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot show %1: %2"),
+                               {path, reader.errorString().toStdString()});
     }
     // The user's own root picture is copied before ours replaces it.
     takeUsersRootPicture();

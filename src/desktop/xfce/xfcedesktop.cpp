@@ -72,8 +72,9 @@ XfceDesktop::Place XfceDesktop::place() const
     const auto list = randrMonitors();
     const Monitor* chosen = ChosenMonitor(list, m_chosen);
     if (!chosen || chosen->name.empty())
-        throw DesktopError("The X display '" + RootWindow(m_display).name() +
-                           "' does not name its monitors (RandR 1.5), so Xfce's wallpaper cannot be found");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The X display '%1' does not name its monitors (RandR 1.5), "
+                                                         "so Xfce's wallpaper cannot be found"),
+                           {RootWindow(m_display).name()});
     Place result;
     result.monitor = *chosen;
     // xfdesktop shows one workspace's backdrop on all of them unless told otherwise.
@@ -99,7 +100,8 @@ void XfceDesktop::writeLive(const Live& live)
 {
     const Place where = place();
     if (!m_channel.nameHasOwner(kXfdesktop))
-        throw DesktopError("xfdesktop is not running, so nothing would show the wallpaper on the Xfce desktop");
+        throw DesktopError(QT_TRANSLATE_NOOP(
+            "Messages", "xfdesktop is not running, so nothing would show the wallpaper on the Xfce desktop"));
     const std::string picture = BackdropProperty(where.monitor.name, where.workspace, kPicture);
     const std::string style = BackdropProperty(where.monitor.name, where.workspace, kStyle);
     const auto pictureBefore = m_channel.string(picture);

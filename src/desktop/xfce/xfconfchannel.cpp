@@ -51,7 +51,9 @@ XfconfChannel::XfconfChannel(std::string channel) : m_channel(std::move(channel)
     char* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &raw);
     Error error(raw);
     if (!address)
-        throw DesktopError("The Xfce settings cannot be reached, there is no session bus: " + Message(error.get()));
+        throw DesktopError(
+            QT_TRANSLATE_NOOP("Messages", "The Xfce settings cannot be reached, there is no session bus: %1"),
+            {Message(error.get())});
     m_address = address;
     g_free(address);
     m_bus = g_dbus_connection_new_for_address_sync(m_address.c_str(),
@@ -60,8 +62,9 @@ XfconfChannel::XfconfChannel(std::string channel) : m_channel(std::move(channel)
                                                    nullptr, nullptr, &raw);
     error.reset(raw);
     if (!m_bus)
-        throw DesktopError("The Xfce settings cannot be reached, the session bus does not answer: " +
-                           Message(error.get()));
+        throw DesktopError(
+            QT_TRANSLATE_NOOP("Messages", "The Xfce settings cannot be reached, the session bus does not answer: %1"),
+            {Message(error.get())});
     // A bus that goes away must not end this program.
     g_dbus_connection_set_exit_on_close(m_bus, FALSE);
 }

@@ -76,7 +76,8 @@ RandrScreen ReadRandrScreen(const RootWindow& root)
         }
     }
     if (xcb_connection_has_error(c))
-        throw DesktopError("The connection to the X display '" + root.name() + "' was lost");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The connection to the X display '%1' was lost"),
+                           {root.name()});
     if (!monitorsKnown || result.monitors.empty())
         result.monitors.push_back({"", {0, 0, result.width, result.height}, true});
     return result;

@@ -17,6 +17,8 @@ namespace morvent {
 
 namespace {
 
+constexpr const char* kConnectionLost = QT_TRANSLATE_NOOP("Messages", "The connection to the X display '%1' was lost");
+
 struct PixelLayout {
     std::uint32_t masks[3] = {}; // red, green, blue
     int bitsPerPixel = 0;
@@ -50,7 +52,8 @@ PixelLayout ReadPixelLayout(xcb_connection_t* c, xcb_screen_t* screen, const std
             if (v.data->visual_id != screen->root_visual)
                 continue;
             if (v.data->_class != XCB_VISUAL_CLASS_TRUE_COLOR && v.data->_class != XCB_VISUAL_CLASS_DIRECT_COLOR)
-                throw DesktopError("The X display '" + name + "' has no true-colour root window");
+                throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The X display '%1' has no true-colour root window"),
+                                   {name});
             layout.masks[0] = v.data->red_mask;
             layout.masks[1] = v.data->green_mask;
             layout.masks[2] = v.data->blue_mask;
@@ -66,8 +69,9 @@ PixelLayout ReadPixelLayout(xcb_connection_t* c, xcb_screen_t* screen, const std
     }
     const int bytesPerPixel = layout.bitsPerPixel / 8;
     if (!found || layout.bitsPerPixel % 8 != 0 || bytesPerPixel < 1 || bytesPerPixel > 4 || layout.scanlinePad <= 0)
-        throw DesktopError("The root window of the X display '" + name +
-                           "' has a pixel format this program cannot draw");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The root window of the X display '%1' has a pixel format "
+                                                         "this program cannot draw"),
+                           {name});
     return layout;
 }
 
@@ -95,8 +99,9 @@ RootWindow::RootWindow(const std::string& display)
     if (xcb_connection_has_error(m_connection)) {
         xcb_disconnect(m_connection);
         m_connection = nullptr;
-        throw DesktopError(m_name.empty() ? std::string("No X display is set (DISPLAY is empty)")
-                                          : "Cannot connect to the X display '" + m_name + "'");
+        if (m_name.empty())
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "No X display is set (DISPLAY is empty)"));
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot connect to the X display '%1'"), {m_name});
     }
     auto it = xcb_setup_roots_iterator(xcb_get_setup(m_connection));
     for (int i = 0; it.rem && i < screenNumber; ++i)
@@ -104,7 +109,8 @@ RootWindow::RootWindow(const std::string& display)
     if (!it.rem) {
         xcb_disconnect(m_connection);
         m_connection = nullptr;
-        throw DesktopError("The X display '" + m_name + "' has no screen " + std::to_string(screenNumber));
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The X display '%1' has no screen %2"),
+                           {m_name, std::to_string(screenNumber)});
     }
     m_screen = it.data;
 }
@@ -126,7 +132,7 @@ std::uint32_t RootWindow::existingAtom(const char* name) const
     auto atom = OwnReply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, std::uint16_t(std::strlen(name)), name), nullptr));
     if (!atom)
-        throw DesktopError("The connection to the X display '" + m_name + "' was lost");
+        throw DesktopError(kConnectionLost, {m_name});
     return atom->atom;
 }
 
@@ -149,7 +155,7 @@ std::optional<std::uint32_t> RootWindow::cardinal(const char* property) const
     auto reply = OwnReply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, m_screen->root, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
     if (!reply)
-        throw DesktopError("The connection to the X display '" + m_name + "' was lost");
+        throw DesktopError(kConnectionLost, {m_name});
     if (reply->type != XCB_ATOM_CARDINAL || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
         return std::nullopt;
     std::uint32_t value;
@@ -163,7 +169,7 @@ std::uint32_t RootWindow::setBackground(const QImage& picture)
     const xcb_window_t root = m_screen->root;
     const int width = m_screen->width_in_pixels;
     const int height = m_screen->height_in_pixels;
-    const std::string lost = "The connection to the X display '" + m_name + "' was lost";
+    const DesktopError lost(kConnectionLost, {m_name});
 
     auto check = [&](xcb_void_cookie_t cookie, const char* what) {
         if (auto error = OwnReply(xcb_request_check(c, cookie)))
@@ -221,7 +227,10 @@ std::uint32_t RootWindow::setBackground(const QImage& picture)
     const std::size_t maxRequest = std::size_t(xcb_get_maximum_request_length(c)) * 4;
     const std::size_t headerBytes = 32;
     if (maxRequest <= headerBytes + stride)
-        throw DesktopError("The X display '" + m_name + "' takes no request large enough for one row of the picture");
+        throw DesktopError(
+            QT_TRANSLATE_NOOP("Messages",
+                              "The X display '%1' takes no request large enough for one row of the picture"),
+            {m_name});
     const int rowsPerRequest = int(std::min<std::size_t>((maxRequest - headerBytes) / stride, std::size_t(height)));
     std::vector<std::uint8_t> chunk;
     for (int top = 0; top < height; top += rowsPerRequest) {
@@ -281,7 +290,7 @@ std::optional<std::uint32_t> RootWindow::publishedPixmap() const
         auto reply = OwnReply(
             xcb_get_property_reply(c, xcb_get_property(c, 0, m_screen->root, atom, XCB_ATOM_PIXMAP, 0, 1), nullptr));
         if (!reply)
-            throw DesktopError("The connection to the X display '" + m_name + "' was lost");
+            throw DesktopError(kConnectionLost, {m_name});
         if (reply->type == XCB_ATOM_PIXMAP && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4) {
             xcb_pixmap_t id;
             std::memcpy(&id, xcb_get_property_value(reply.get()), sizeof id);

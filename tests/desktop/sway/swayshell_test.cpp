@@ -3,6 +3,7 @@
 // shows the calendar through sway's own background, the settings window is a
 // native Wayland window, and its Restore button (pressed on a keyboard sway
 // itself offers) brings the user's picture back.
+#include "base/version.h"
 #include "desktop/sway/swaybackground.h"
 #include "support/pictures.h"
 #include "swayprogram.h"
@@ -66,6 +67,8 @@ TEST_F(SwayShell, SettingsWindowIsANativeWaylandWindow)
     const QJsonObject found = startWindow(window);
     ASSERT_FALSE(found.isEmpty()) << window->err();
     EXPECT_EQ(found.value(QStringLiteral("shell")).toString(), QStringLiteral("xdg_shell"));
+    // The shell matches the window to the installed menu entry by this id.
+    EXPECT_EQ(found.value(QStringLiteral("app_id")).toString(), QString::fromLatin1(kApplicationId));
     const QRect area = RectOf(found);
     ASSERT_FALSE(area.isEmpty());
     // The window's own pixels are on the screen, where the background was.
