@@ -13,6 +13,7 @@ packages=(
   xvfb xauth x11-utils desktop-file-utils
   libglib2.0-dev libglib2.0-bin libx11-dev libxcb1-dev libxcb-randr0-dev
   libical-dev libical3
+  libecal2.0-dev evolution-data-server
   libwayland-dev wayland-protocols
   gsettings-desktop-schemas cinnamon-desktop-data mate-desktop-common
   clang clang-14 libclang-rt-14-dev clang-format clang-tidy
