@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -220,6 +222,28 @@ TEST_F(EdsEventsTest, ACalendarNotThereIsNamedAndTheOthersStillDraw)
     EXPECT_EQ(ReadEdsCalendar("no-such-calendar", {2026, 2, 1}, {2026, 2, 28}).problem, EdsProblem::NotFound);
     EXPECT_TRUE(read[0].events.empty());
     EXPECT_EQ(Days(read[1]), (std::set<Date>{{2026, 2, 3}}));
+}
+
+// A server that hangs (its processes stopped here) costs the reader its
+// timeout, and gives a problem, not events.
+TEST_F(EdsEventsTest, AServerThatDoesNotAnswerIsGivenUpOn)
+{
+    const std::string uid = makeLocalCalendar("Work");
+    ASSERT_FALSE(HasFailure());
+    std::vector<pid_t> stopped;
+    for (const pid_t pid : m_bus->clients()) {
+        const std::string name = test::ReadFileText("/proc/" + std::to_string(pid) + "/comm");
+        if (name.starts_with("evolution-"))
+            stopped.push_back(pid);
+    }
+    ASSERT_FALSE(stopped.empty());
+    for (const pid_t pid : stopped)
+        kill(pid, SIGSTOP);
+    const TEdsCalendar read = ReadEdsCalendar(uid, {2026, 2, 1}, {2026, 2, 28}, std::chrono::milliseconds(500));
+    for (const pid_t pid : stopped)
+        kill(pid, SIGCONT);
+    EXPECT_NE(read.problem, EdsProblem::None);
+    EXPECT_TRUE(read.text.empty());
 }
 
 // No bus at all: no Evolution to ask, and no bus started to ask it on.
