@@ -3,6 +3,7 @@
 
 #include <libecal/libecal.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <ctime>
@@ -110,33 +111,57 @@ void AddTzid(ICalParameter* parameter, gpointer names)
         static_cast<std::set<std::string>*>(names)->insert(name);
 }
 
+// The registry of sources on the session bus, its bus kept from ending the program.
+ObjectPtr<ESourceRegistry> Registry(const Deadline& deadline)
+{
+    if (!SessionBusKnown())
+        return nullptr;
+    GError* error = nullptr;
+    const ObjectPtr<GDBusConnection> bus{g_bus_get_sync(G_BUS_TYPE_SESSION, deadline.cancellable(), &error)};
+    if (!bus) {
+        g_clear_error(&error);
+        return nullptr;
+    }
+    // A bus that goes away ends this reading, never the program.
+    g_dbus_connection_set_exit_on_close(bus.get(), FALSE);
+    ObjectPtr<ESourceRegistry> registry{e_source_registry_new_sync(deadline.cancellable(), &error)};
+    g_clear_error(&error);
+    return registry;
+}
+
 } // namespace
+
+std::optional<std::vector<TEdsCalendarEntry>> ListEdsCalendars(std::chrono::milliseconds timeout)
+{
+    const Deadline deadline(timeout);
+    const ObjectPtr<ESourceRegistry> registry = Registry(deadline);
+    if (!registry)
+        return std::nullopt;
+    std::vector<TEdsCalendarEntry> calendars;
+    GList* sources = e_source_registry_list_enabled(registry.get(), E_SOURCE_EXTENSION_CALENDAR);
+    for (GList* item = sources; item; item = item->next) {
+        auto* source = static_cast<ESource*>(item->data);
+        const gchar* name = e_source_get_display_name(source);
+        calendars.push_back({e_source_get_uid(source), name ? name : ""});
+    }
+    g_list_free_full(sources, g_object_unref);
+    std::stable_sort(calendars.begin(), calendars.end(), [](const TEdsCalendarEntry& a, const TEdsCalendarEntry& b) {
+        return a.displayName < b.displayName;
+    });
+    return calendars;
+}
 
 TEdsCalendar ReadEdsCalendar(const std::string& uid, const Date& first, const Date& last,
                              std::chrono::milliseconds timeout)
 {
     TEdsCalendar read;
-    if (!SessionBusKnown()) {
-        read.problem = EdsProblem::NotRunning;
-        return read;
-    }
     const Deadline deadline(timeout);
-    GError* error = nullptr;
-    const ObjectPtr<GDBusConnection> bus{g_bus_get_sync(G_BUS_TYPE_SESSION, deadline.cancellable(), &error)};
-    if (!bus) {
-        g_clear_error(&error);
-        read.problem = EdsProblem::NotRunning;
-        return read;
-    }
-    // A bus that goes away ends this reading, never the program.
-    g_dbus_connection_set_exit_on_close(bus.get(), FALSE);
-
-    const ObjectPtr<ESourceRegistry> registry{e_source_registry_new_sync(deadline.cancellable(), &error)};
+    const ObjectPtr<ESourceRegistry> registry = Registry(deadline);
     if (!registry) {
-        g_clear_error(&error);
         read.problem = EdsProblem::NotRunning;
         return read;
     }
+    GError* error = nullptr;
     const ObjectPtr<ESource> source{e_source_registry_ref_source(registry.get(), uid.c_str())};
     if (!source || !e_source_has_extension(source.get(), E_SOURCE_EXTENSION_CALENDAR)) {
         read.problem = EdsProblem::NotFound;

@@ -4,7 +4,9 @@
 #include "calendar/date.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace morvent {
 
@@ -28,5 +30,18 @@ struct TEdsCalendar {
 // through the session bus in no more than `timeout`.
 TEdsCalendar ReadEdsCalendar(const std::string& uid, const Date& first, const Date& last,
                              std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// A calendar of Evolution Data Server as a list of them shows it.
+struct TEdsCalendarEntry {
+    std::string uid;
+    std::string displayName;
+
+    bool operator==(const TEdsCalendarEntry&) const = default;
+};
+
+// The calendars the user has switched on, by name; nullopt when there is no
+// registry of sources answering on the session bus within `timeout`.
+std::optional<std::vector<TEdsCalendarEntry>>
+ListEdsCalendars(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 } // namespace morvent

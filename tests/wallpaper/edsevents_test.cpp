@@ -10,8 +10,10 @@
 #include "wallpaper/edsevents.h"
 #include "wallpaper/eventsourcereader.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -224,6 +226,23 @@ TEST_F(EdsEventsTest, ACalendarNotThereIsNamedAndTheOthersStillDraw)
     EXPECT_EQ(Days(read[1]), (std::set<Date>{{2026, 2, 3}}));
 }
 
+TEST_F(EdsEventsTest, TheCalendarsSwitchedOnAreListedByName)
+{
+    const std::string uid = makeLocalCalendar("Family");
+    ASSERT_FALSE(HasFailure());
+    const std::optional<std::vector<TEdsCalendarEntry>> calendars = ListEdsCalendars();
+    ASSERT_TRUE(calendars);
+    // The registry's own ("Personal", the birthdays of the contacts) beside
+    // the one made here, by name.
+    std::vector<std::string> uids;
+    for (const TEdsCalendarEntry& calendar : *calendars)
+        uids.push_back(calendar.uid);
+    EXPECT_THAT(uids, ::testing::UnorderedElementsAre(uid, "system-calendar", "birthdays"));
+    EXPECT_THAT(*calendars, ::testing::Contains(TEdsCalendarEntry{uid, "Family"}));
+    EXPECT_TRUE(std::is_sorted(calendars->begin(), calendars->end(),
+                               [](const auto& a, const auto& b) { return a.displayName < b.displayName; }));
+}
+
 // A server that hangs (its processes stopped here) costs the reader its
 // timeout, and gives a problem, not events.
 TEST_F(EdsEventsTest, AServerThatDoesNotAnswerIsGivenUpOn)
@@ -254,10 +273,12 @@ TEST(EdsEventsNoBusTest, WithoutASessionBusTheCalendarIsNotRunning)
     const std::optional<std::string> address = saved ? std::optional<std::string>(saved) : std::nullopt;
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
     const TEdsCalendar read = ReadEdsCalendar("system-calendar", {2026, 2, 1}, {2026, 2, 28});
+    const auto calendars = ListEdsCalendars();
     if (address)
         setenv("DBUS_SESSION_BUS_ADDRESS", address->c_str(), 1);
     EXPECT_EQ(read.problem, EdsProblem::NotRunning);
     EXPECT_TRUE(read.text.empty());
+    EXPECT_FALSE(calendars);
 }
 
 } // namespace
