@@ -41,8 +41,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wqy-microhei | fonts-
 # Wayland sessions, the GNOME-family desktops' wallpaper keys, the picture on
 # layer-shell compositors, and Qt's own translations of the standard buttons.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gsettings-desktop-schemas, swaybg, qt6-translations-l10n")
-# The service behind GNOME's calendars, read where one of them is a source.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdotool, evolution-data-server")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdotool")
 
 # Debian's documents, and the manual compressed as Debian keeps them.
 string(TIMESTAMP MORVENT_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)

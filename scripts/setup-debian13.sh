@@ -17,7 +17,7 @@ suite=trixie
 packages=(
   # Running the program and the test programs built here.
   libqt6widgets6 libqt6dbus6 libqt6test6 qt6-qpa-plugins qt6-wayland qt6-translations-l10n
-  libxcb1 libxcb-randr0 libical3t64 libecal-2.0-3 libglib2.0-bin gsettings-desktop-schemas
+  libxcb1 libxcb-randr0 libical3t64 libglib2.0-bin gsettings-desktop-schemas
   fonts-liberation2 fonts-wqy-microhei
   cmake
   # Building the program with Debian 13's GCC and Qt, with the hardening flags.
@@ -26,7 +26,6 @@ packages=(
   wayland-protocols
   # What the tests start around a desktop.
   xvfb xauth x11-utils x11-xserver-utils xdotool dbus dbus-x11 procps
-  evolution-data-server
   # The desktops.
   xfdesktop4 xfconf
   sway swaybg grim

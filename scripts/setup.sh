@@ -14,7 +14,6 @@ packages=(
   libglib2.0-dev libglib2.0-bin libx11-dev libxcb1-dev libxcb-randr0-dev
   libical-dev libical3
   at-spi2-core libatspi2.0-dev
-  libecal2.0-dev evolution-data-server
   libwayland-dev wayland-protocols
   gsettings-desktop-schemas cinnamon-desktop-data mate-desktop-common
   clang clang-14 libclang-rt-14-dev clang-format clang-tidy

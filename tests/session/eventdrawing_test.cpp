@@ -17,9 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,11 +51,6 @@ class EventDrawingTest : public test::SessionFixture {
 protected:
     EventDrawingTest()
     {
-        // No session bus: the Evolution calendar below is one that cannot be
-        // asked, whatever the machine running the test has.
-        if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"))
-            m_busAddress = address;
-        unsetenv("DBUS_SESSION_BUS_ADDRESS");
         desktop.rect = {0, 0, 1024, 768};
         desktop.background = Rgb(0, 0, 0);
         firstRun();
@@ -107,15 +100,6 @@ protected:
     std::filesystem::path folder;
     std::filesystem::path file;
     std::filesystem::path missing;
-
-    ~EventDrawingTest() override
-    {
-        if (m_busAddress)
-            setenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress->c_str(), 1);
-    }
-
-private:
-    std::optional<std::string> m_busAddress;
 };
 
 TEST_F(EventDrawingTest, EventDaysShowTheirSourcesColoursAndBadSourcesAreNamedOnce)
