@@ -6,7 +6,11 @@
 # everyone may write (sway's shared buffers need one), /run, /tmp and each host
 # folder at the same path inside ROOT, and arranges for chroot_unmount to run
 # when the calling shell exits.
-# chroot_unmount: undoes it, innermost first, and fails if a mount is left.
+# chroot_unmount: ends whatever still runs inside ROOT, undoes the mounts,
+# innermost first, and fails if a mount is left.
+# chroot_run ARGUMENTS...: chroot with those arguments, waited for in a way
+# that lets a TERM or INT to the calling script act at once (bash holds its
+# traps back until a command in the foreground ends).
 
 chroot_mounted=()
 chroot_root=
@@ -43,8 +47,30 @@ chroot_mount() {
   done
 }
 
+chroot_run() {
+  chroot "$@" &
+  wait $!
+}
+
+# Ends the processes whose root is the system's: what a stopped run left
+# running there would keep its mounts busy.
+chroot_end_processes() {
+  local entry left
+  [ -n "$chroot_root" ] || return 0
+  for _ in 1 2 3 4 5; do
+    left=0
+    for entry in /proc/[0-9]*; do
+      [ "$(readlink "$entry/root" 2>/dev/null)" = "$chroot_root" ] || continue
+      kill -KILL "${entry#/proc/}" 2>/dev/null && left=1
+    done
+    [ "$left" = 0 ] && return 0
+    sleep 1
+  done
+}
+
 chroot_unmount() {
   local i status=0
+  chroot_end_processes
   for ((i = ${#chroot_mounted[@]} - 1; i >= 0; i--)); do
     umount "${chroot_mounted[i]}" 2>/dev/null || umount -l "${chroot_mounted[i]}" || status=1
   done

@@ -47,7 +47,7 @@ status=0
 # The program built with that system's GCC and Qt, every warning an error. Its
 # compiler cache lives in the system, and goes when the system is made again.
 built=$SECONDS
-if chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
+if chroot_run "$root" /usr/bin/env -i PATH=/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
      CCACHE_DIR=/var/cache/morvent-ccache CCACHE_BASEDIR="$tree" sh -ec '
        cmake -S "$1" -B "$1/build-debian13" -G Ninja -DMORVENT_WERROR=ON -DMORVENT_BUILD_TESTS=OFF \
          -DMORVENT_BUILD_BENCH=OFF >/tmp/build.log 2>&1 || { cat /tmp/build.log; exit 1; }
@@ -61,7 +61,7 @@ else
 fi
 # The shells, started headless, now and then miss their first request (see
 # run-tests.sh): each test gets up to two more starts.
-chroot "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
+chroot_run "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
   ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -R "$tests" -E "$skipped" --repeat until-pass:3 || status=$?
 # The package built here, installed with apt as a user would and drawing
 # unattended on the emulated desktop, then purged so the kept system stays as
@@ -70,7 +70,7 @@ deb=$(ls -t "$build"/morvent_*_amd64.deb 2>/dev/null | head -n 1)
 if [ -z "$deb" ]; then
   echo "test-debian13: no package in $build (scripts/make-deb.sh builds it); its install is not tried" >&2
   status=1
-elif ! chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
+elif ! chroot_run "$root" /usr/bin/env -i PATH=/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 \
      DEBIAN_FRONTEND=noninteractive sh -ec '
        apt-get install -y "$1" >/tmp/apt.log 2>&1 || { cat /tmp/apt.log; exit 1; }
        mkdir -p /tmp/user && cd /tmp/user
