@@ -62,6 +62,8 @@ bool IsLeapYear(int year)
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
+} // namespace
+
 // Days since 1 January 1970 (proleptic Gregorian).
 long long DaysFromCivil(int year, int month, int day)
 {
@@ -73,8 +75,6 @@ long long DaysFromCivil(int year, int month, int day)
     const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + doe - 719468;
 }
-
-} // namespace
 
 int DaysInMonth(int year, int month)
 {

@@ -39,6 +39,8 @@ bool IsYearlyDate(int month, int day);
 bool IsValidDate(const Date& date);
 // The following day; MonthChanged when it begins a new month.
 NextDay NextCalendarDay(const Date& date);
+// Days since 1 January 1970 (proleptic Gregorian).
+long long DaysFromCivil(int year, int month, int day);
 // 0 Sunday to 6 Saturday.
 int DayOfWeek(const Date& date);
 // Column 1 to 7 of a week row: Sunday first, or Monday first with mondayStart.

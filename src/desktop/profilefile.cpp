@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/profilefile.h"
-#include "base/filebytes.h"
 #include "platform/atomicfile.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
-#include <system_error>
 #include <vector>
 
 namespace morvent {
@@ -32,10 +31,17 @@ bool SameName(std::string_view a, std::string_view b)
     return true;
 }
 
-std::vector<std::string> ReadLines(const std::filesystem::path& path)
+// The file's bytes; empty for a file that cannot be read.
+std::string ReadText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
@@ -71,7 +77,7 @@ std::optional<std::string_view> KeyOf(std::string_view line)
 std::optional<std::string> ProfileFile::read(std::string_view section, std::string_view key) const
 {
     bool inSection = false;
-    for (const auto& line : ReadLines(m_path)) {
+    for (const auto& line : Lines(ReadText(m_path))) {
         if (const auto name = SectionOf(line)) {
             inSection = SameName(*name, section);
             continue;
@@ -91,7 +97,8 @@ std::optional<std::string> ProfileFile::read(std::string_view section, std::stri
 
 void ProfileFile::write(std::string_view section, std::string_view key, std::string_view value)
 {
-    auto lines = ReadLines(m_path);
+    const std::string before = ReadText(m_path);
+    auto lines = Lines(before);
     const std::string entry = std::string(key) + "=" + std::string(value);
 
     std::optional<std::size_t> sectionEnd; // insertion point within the section
@@ -131,12 +138,8 @@ void ProfileFile::write(std::string_view section, std::string_view key, std::str
     for (const auto& line : lines)
         text << line << "\r\n";
     // A file that already reads so is not rewritten (nor flushed to disk again).
-    try {
-        if (ReadFileBytes(m_path) == text.str())
-            return;
-    } catch (const std::system_error&) {
-        // Written anew; that write says what is wrong.
-    }
+    if (text.str() == before)
+        return;
     ReplaceFileAtomically(m_path, text.str());
 }
 
