@@ -22,15 +22,12 @@ case "$build" in
 esac
 
 # The emulated desktop's drawing, the X root, then the real shells that work
-# there: xfdesktop, sway, labwc, pcmanfm-qt, Plasma 6 on X, and the monitor
-# GNOME Shell reports.
-# Left out, each for a reason of its own:
-# - xfdesktop's monitors: from 4.20 on (through libxfce4windowing) it takes
-#   Xvfb's one output for the whole screen, not the monitors xrandr --setmonitor
-#   makes;
-# - GNOME Shell 48's screenshots, which started headless this way do not
-#   always show the background.
-tests=${MORVENT_DEBIAN13_TESTS:-Emulated|emulated|RefreshRun|X11|DesktopProcess|Xfce|Xfconf|Sway|LayerShell|Lxqt|Pcmanfm|Plasma|Kde|GnomeShellTest.MutterReports}
+# there: xfdesktop, sway, labwc, pcmanfm-qt, Plasma 6 on X and GNOME Shell 48
+# with its virtual monitors.
+# Left out: xfdesktop's monitors. From 4.20 on (through libxfce4windowing) it
+# takes Xvfb's one output for the whole screen, not the monitors
+# xrandr --setmonitor makes.
+tests=${MORVENT_DEBIAN13_TESTS:-Emulated|emulated|RefreshRun|X11|DesktopProcess|Xfce|Xfconf|Sway|LayerShell|Lxqt|Pcmanfm|Plasma|Kde|Gnome}
 skipped=${MORVENT_DEBIAN13_SKIPPED:-XfceShellMonitors}
 
 start=$SECONDS

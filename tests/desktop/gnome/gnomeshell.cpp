@@ -303,6 +303,12 @@ void GnomeShell::leaveOverview()
         g_variant_unref(reply);
         return result;
     };
+    // Until its start-up animation ends, the shell clips every window and
+    // background to the first primary monitor's area. Closing the overview
+    // during that animation (GNOME 48 runs it after answering screenshots)
+    // leaves the clip in place for good, so wait for the end it logs.
+    if (!WaitUntil([&] { return ReadFileText(m_log).find("GNOME Shell started at") != std::string::npos; }, 60s))
+        throw std::runtime_error("gnome-shell did not finish starting:\n" + ReadFileText(m_log));
     std::string error;
     const bool left = WaitUntil(
         [&] {
