@@ -24,9 +24,9 @@ esac
 # The emulated desktop's drawing, the X root, then the real shells that work
 # there: xfdesktop, sway, labwc, pcmanfm-qt, Plasma 6 on X and GNOME Shell 48
 # with its virtual monitors.
-# Left out: xfdesktop's monitors. From 4.20 on (through libxfce4windowing) it
-# takes Xvfb's one output for the whole screen, not the monitors
-# xrandr --setmonitor makes.
+# Left out: xfdesktop's monitors made with xrandr --setmonitor. From 4.20 on
+# (through libxfce4windowing) it takes Xvfb's one output for the whole screen;
+# its real monitors are tested on X.Org's dummy driver instead.
 tests=${MORVENT_DEBIAN13_TESTS:-Emulated|emulated|RefreshRun|X11|DesktopProcess|Xfce|Xfconf|Sway|LayerShell|Lxqt|Pcmanfm|Plasma|Kde|Gnome}
 skipped=${MORVENT_DEBIAN13_SKIPPED:-XfceShellMonitors}
 

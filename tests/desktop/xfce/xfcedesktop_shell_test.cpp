@@ -132,8 +132,8 @@ protected:
     }
 
     // Presses Restore in the settings window until the user's picture is back
-    // in xfconf, then closes the window.
-    void restoreInWindow()
+    // in xfconf (in the picture property given), then closes the window.
+    void restoreInWindow(const char* picture = kPicture)
     {
         IniSettingsStore store(home.settingsFile());
         WriteSetting(store, "StartupCheck", "1");
@@ -145,15 +145,15 @@ protected:
         const std::string id = ids.substr(0, ids.find('\n'));
         // A window just mapped may not take keys yet, more so on a busy machine:
         // pressing again does no harm.
-        for (int press = 0; press < 6 && query(kPicture) != m_picture; ++press) {
+        for (int press = 0; press < 6 && query(picture) != m_picture; ++press) {
             const auto [pressed,
                         output] = test::RunCommand(display + " xdotool windowfocus --sync " + id + " key alt+r");
             ASSERT_EQ(pressed, 0) << output;
             const auto end = std::chrono::steady_clock::now() + 5s;
-            while (query(kPicture) != m_picture && std::chrono::steady_clock::now() < end)
+            while (query(picture) != m_picture && std::chrono::steady_clock::now() < end)
                 std::this_thread::sleep_for(50ms);
         }
-        EXPECT_EQ(query(kPicture), m_picture) << window.err() << m_shell->xfdesktopLog();
+        EXPECT_EQ(query(picture), m_picture) << window.err() << m_shell->xfdesktopLog();
         window.terminate();
         EXPECT_NE(window.wait(30s), std::nullopt);
     }
@@ -337,6 +337,86 @@ const MonitorCase kMonitorCases[] = {
     {"a monitor that is gone means the primary", "DP-9", false},
 };
 INSTANTIATE_TEST_SUITE_P(Table, XfceShellMonitors, ::testing::ValuesIn(kMonitorCases), test::CaseName());
+
+// Two real monitors on X.Org's dummy driver, the primary left and a smaller one
+// right of it and lower: xfdesktop shows the user's picture on each by itself.
+// The calendar goes on the chosen one only, drawn for its size at its place
+// counted from its corner; the other keeps the user's picture, and Restore
+// brings both back.
+TEST_F(XfceShellTest, OnTwoRealMonitorsTheCalendarGoesOnTheChosenOneOnly)
+{
+    if (!test::XorgDummy::Installed())
+        GTEST_SKIP() << "Xorg, xrandr and xserver-xorg-video-dummy are missing (scripts/setup-desktops.sh "
+                        "installs them), or this is not root";
+    const QRect left(0, 0, 640, 480);
+    const QRect right(640, 60, 560, 400);
+    m_shell.emplace(home.root() / "shell", std::vector<test::XorgDummy::Output>{{left, true}, {right, false}});
+    m_shell->startXfdesktop();
+    m_picture = (home.root() / "my picture.png").string();
+    ASSERT_TRUE(UsersPicture().save(QString::fromStdString(m_picture)));
+    const auto property = [](const std::string& monitor, const char* key) {
+        return "/backdrop/screen0/monitor" + monitor + "/workspace0/" + key;
+    };
+    for (const std::string monitor : {"DUMMY0", "DUMMY1"}) {
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"-p", property(monitor, "color-style"), "-n", "-t", "int", "-s", kSolid},
+              Joined({"-p", property(monitor, "rgba1"), "-n", "-t", "double", "-t", "double", "-t", "double", "-t",
+                      "double"},
+                     kTeal),
+              {"-p", property(monitor, "image-style"), "-n", "-t", "int", "-s", "4"},
+              {"-p", property(monitor, "last-image"), "-n", "-t", "string", "-s", m_picture}}) {
+            const auto [status, output] = m_shell->xfconfQuery(arguments);
+            ASSERT_EQ(status, 0) << output;
+        }
+    }
+    ASSERT_EQ(m_shell->xfconfQuery({"-p", "/desktop-icons/style", "-n", "-t", "int", "-s", "0"}).first, 0);
+    // Scaled: 640 by 320 and 560 by 280, bands of the colour above and below.
+    const QPoint onLeft = left.topLeft() + QPoint(10, 90);
+    const QPoint onRight = right.topLeft() + QPoint(10, 70);
+    // xfdesktop 4.20 paints one monitor after the other: wait for two equal shots.
+    const QImage before = waitForScreen([&, last = QImage()](const QImage& shot) mutable {
+        const bool settled = !last.isNull() && DifferingPixels(shot, last) == 0;
+        last = shot;
+        return settled && QColor(shot.pixel(onLeft)) == QColor(200, 150, 50) &&
+               QColor(shot.pixel(onRight)) == QColor(200, 150, 50) &&
+               QColor(shot.pixel(right.topLeft() + QPoint(250, 5))) == kBackground;
+    });
+    save(before, "two-monitors-before.png");
+    ASSERT_EQ(QColor(before.pixel(onLeft)), QColor(200, 150, 50)) << m_shell->xfdesktopLog();
+    ASSERT_EQ(QColor(before.pixel(onRight)), QColor(200, 150, 50))
+        << m_shell->xfdesktopLog() << test::RunCommand("DISPLAY=" + m_shell->display() + " xwininfo -root -tree").second
+        << m_shell->xfconfQuery({"-l", "-v"}).second;
+
+    IniSettingsStore store(home.settingsFile());
+    WriteSetting(store, "CalendarMonitor", "DUMMY1");
+    WriteSetting(store, "PositionX", "16");
+    WriteSetting(store, "PositionY", "12");
+    Program draw(logs(), {"-OnlyDraw"}, session());
+    ASSERT_EQ(draw.wait(60s), 0) << draw.err();
+
+    const std::string shown = m_shell->xfconfQuery({"-p", property("DUMMY1", "last-image")}).second;
+    const QImage copy =
+        QImage(QString::fromStdString(shown.substr(0, shown.find('\n')))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copy.size(), right.size());
+    const QImage drawn = waitForScreen(
+        [&](const QImage& shot) { return DifferingPixels(shot.copy(right), copy) == 0; });
+    save(drawn, "two-monitors-calendar.png");
+    EXPECT_EQ(DifferingPixels(drawn.copy(right), copy), 0) << "the chosen monitor does not show the calendar";
+    EXPECT_EQ(test::DifferingOutside(before, drawn, right), 0) << "the other monitor changed";
+    const QRect calendar = test::ChangedArea(before, drawn, 60);
+    ASSERT_FALSE(calendar.isEmpty());
+    const QPoint offset = calendar.topLeft() - right.topLeft();
+    EXPECT_TRUE(offset.x() >= 14 && offset.x() < 56 && offset.y() >= 10 && offset.y() < 52)
+        << offset.x() << "," << offset.y();
+    EXPECT_GT(PixelsOf(drawn.copy(calendar), QColor(255, 0, 0)), 20) << "no Sunday red";
+    EXPECT_EQ(query(property("DUMMY0", "last-image").c_str()), m_picture);
+
+    const std::string rightPicture = property("DUMMY1", "last-image");
+    restoreInWindow(rightPicture.c_str());
+    const QImage after = waitForScreen([&](const QImage& shot) { return DifferingPixels(shot, before) == 0; });
+    save(after, "two-monitors-restored.png");
+    EXPECT_EQ(DifferingPixels(after, before), 0) << "the user's pictures are not back";
+}
 
 struct UnreachableCase {
     const char* description;

@@ -62,7 +62,19 @@ bool XfceShell::Installed()
 }
 
 XfceShell::XfceShell(const fs::path& folder, int width, int height, Bus bus)
-    : m_folder(folder), m_server(width, height), m_width(width), m_height(height)
+    : m_folder(folder), m_xvfb(std::make_unique<Xvfb>(width, height)), m_width(width), m_height(height)
+{
+    startBus(bus);
+}
+
+XfceShell::XfceShell(const fs::path& folder, const std::vector<XorgDummy::Output>& outputs)
+    : m_folder(folder), m_xorg(std::make_unique<XorgDummy>(folder / "xorg", outputs)), m_width(m_xorg->size().width()),
+      m_height(m_xorg->size().height())
+{
+    startBus(Bus::WithXfconf);
+}
+
+void XfceShell::startBus(Bus bus)
 {
     static int count = 0;
     m_mark = "morvent-" + std::to_string(getpid()) + "-" + std::to_string(++count);

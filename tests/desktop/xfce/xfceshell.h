@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "xorgdummy.h"
 #include "xvfb.h"
 
 #include <QImage>
 #include <QRect>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -40,11 +42,13 @@ public:
     // folder: where the bus socket and the programs' logs go. std::runtime_error
     // when something does not come up.
     XfceShell(const std::filesystem::path& folder, int width, int height, Bus bus = Bus::WithXfconf);
+    // The same on an X.Org server whose outputs are real monitors.
+    XfceShell(const std::filesystem::path& folder, const std::vector<XorgDummy::Output>& outputs);
     ~XfceShell();
     XfceShell(const XfceShell&) = delete;
     XfceShell& operator=(const XfceShell&) = delete;
 
-    const std::string& display() const { return m_server.display(); }
+    const std::string& display() const { return m_xorg ? m_xorg->display() : m_xvfb->display(); }
     const std::string& busAddress() const { return m_busAddress; }
 
     // Starts xfdesktop and waits for its desktop window.
@@ -62,11 +66,13 @@ public:
     QRect desktopWindow() const;
 
 private:
+    void startBus(Bus bus);
     pid_t spawn(const std::vector<std::string>& argv, const std::string& log);
     void endMarkedProcesses();
 
     std::filesystem::path m_folder;
-    Xvfb m_server;
+    std::unique_ptr<Xvfb> m_xvfb;
+    std::unique_ptr<XorgDummy> m_xorg;
     int m_width = 0;
     int m_height = 0;
     std::string m_mark;
