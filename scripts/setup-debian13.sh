@@ -22,7 +22,7 @@ packages=(
   cmake
   # Building the program with Debian 13's GCC and Qt, with the hardening flags.
   g++ dpkg-dev ninja-build ccache pkg-config qt6-base-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools libgl-dev libglib2.0-dev libxcb1-dev libxcb-randr0-dev libical-dev libwayland-dev
+  qt6-l10n-tools libgl-dev libglib2.0-dev libxcb1-dev libxcb-randr0-dev libical-dev libecal2.0-dev libwayland-dev
   wayland-protocols
   # What the tests start around a desktop.
   xvfb xauth x11-utils x11-xserver-utils xdotool dbus dbus-x11 procps

@@ -264,10 +264,6 @@ Please free some disk space and try again.</translation>
         <translation>The calendar &quot;%1&quot; is too large (over 10 MB or 100,000 events). The calendar is drawn without its events.</translation>
     </message>
     <message>
-        <source>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</source>
-        <translation>The calendar &quot;%1&quot; belongs to Evolution Data Server, which this version cannot read. The calendar is drawn without its events.</translation>
-    </message>
-    <message>
         <source>已登錄到Startup！
 月曆會在登入時重新描繪。</source>
         <translation>Morvent is now at Startup!
@@ -582,6 +578,22 @@ No systemd user manager is running, so it is not redrawn after midnight or after
     <message>
         <source>&apos;%1&apos; in %2 is not a day number</source>
         <translation>&apos;%1&apos; in %2 is not a day number</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」屬於 Evolution Data Server，但這個程式的 Evolution Data Server 支援沒有安裝，月曆照樣繪製，但不含它的行程。</source>
+        <translation>The calendar &quot;%1&quot; belongs to Evolution Data Server, but Evolution Data Server support is not installed for this program. The calendar is drawn without its events.</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」屬於 Evolution Data Server，但它沒有安裝或沒有回應，月曆照樣繪製，但不含它的行程。</source>
+        <translation>The calendar &quot;%1&quot; belongs to Evolution Data Server, which is not installed or does not answer. The calendar is drawn without its events.</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中沒有行事曆「%1」，月曆照樣繪製，但不含它的行程。</source>
+        <translation>Evolution Data Server has no calendar &quot;%1&quot;. The calendar is drawn without its events.</translation>
+    </message>
+    <message>
+        <source>無法從 Evolution Data Server 讀取行事曆「%1」，月曆照樣繪製，但不含它的行程。</source>
+        <translation>The calendar &quot;%1&quot; could not be read from Evolution Data Server. The calendar is drawn without its events.</translation>
     </message>
 </context>
 <context>
@@ -1360,7 +1372,7 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     </message>
     <message>
         <source>７列表示時，在每一行前面顯示週數（從星期一開始時依 ISO 8601，從星期天開始時含1月1日的那一週為第1週）</source>
-        <translation>In the seven-column layout, show each row's week number before it (ISO 8601 when weeks start on Monday; when they start on Sunday, week 1 is the week with 1 January)</translation>
+        <translation>In the seven-column layout, show each row&apos;s week number before it (ISO 8601 when weeks start on Monday; when they start on Sunday, week 1 is the week with 1 January)</translation>
     </message>
 </context>
 <context>

@@ -264,10 +264,6 @@
         <translation>行事曆「%1」太大（超過 10 MB 或 100,000 個行程），月曆照樣繪製，但不含它的行程。</translation>
     </message>
     <message>
-        <source>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</source>
-        <translation>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</translation>
-    </message>
-    <message>
         <source>已登錄到Startup！
 月曆會在登入時重新描繪。</source>
         <translation>已登錄到Startup！
@@ -582,6 +578,22 @@
     <message>
         <source>&apos;%1&apos; in %2 is not a day number</source>
         <translation>%2 中的「%1」不是日期的數字</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」屬於 Evolution Data Server，但這個程式的 Evolution Data Server 支援沒有安裝，月曆照樣繪製，但不含它的行程。</source>
+        <translation>行事曆「%1」屬於 Evolution Data Server，但這個程式的 Evolution Data Server 支援沒有安裝，月曆照樣繪製，但不含它的行程。</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」屬於 Evolution Data Server，但它沒有安裝或沒有回應，月曆照樣繪製，但不含它的行程。</source>
+        <translation>行事曆「%1」屬於 Evolution Data Server，但它沒有安裝或沒有回應，月曆照樣繪製，但不含它的行程。</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中沒有行事曆「%1」，月曆照樣繪製，但不含它的行程。</source>
+        <translation>Evolution Data Server 中沒有行事曆「%1」，月曆照樣繪製，但不含它的行程。</translation>
+    </message>
+    <message>
+        <source>無法從 Evolution Data Server 讀取行事曆「%1」，月曆照樣繪製，但不含它的行程。</source>
+        <translation>無法從 Evolution Data Server 讀取行事曆「%1」，月曆照樣繪製，但不含它的行程。</translation>
     </message>
 </context>
 <context>
