@@ -595,6 +595,18 @@ No systemd user manager is running, so it is not redrawn after midnight or after
         <source>無法從 Evolution Data Server 讀取行事曆「%1」，月曆照樣繪製，但不含它的行程。</source>
         <translation>The calendar &quot;%1&quot; could not be read from Evolution Data Server. The calendar is drawn without its events.</translation>
     </message>
+    <message>
+        <source>這個程式的 Evolution Data Server 支援沒有安裝，無法加入 GNOME 行事曆。</source>
+        <translation>Evolution Data Server support is not installed for this program, so no GNOME calendar can be added.</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 沒有安裝或沒有回應，找不到 GNOME 行事曆。</source>
+        <translation>Evolution Data Server is not installed or does not answer, so no GNOME calendars were found.</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中沒有開啟的行事曆。</source>
+        <translation>Evolution Data Server has no calendars switched on.</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>
@@ -1782,6 +1794,30 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     <message>
         <source>顏色 %1</source>
         <translation>Colour %1</translation>
+    </message>
+    <message>
+        <source>加入 GNOME 行事曆</source>
+        <translation>Add GNOME calendar</translation>
+    </message>
+    <message>
+        <source>GNOME 行事曆(&amp;G)：</source>
+        <translation>&amp;GNOME calendars:</translation>
+    </message>
+    <message>
+        <source>GNOME 行事曆</source>
+        <translation>GNOME calendars</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）</source>
+        <translation>The calendars switched on in Evolution Data Server (those of GNOME Calendar, Evolution and the online accounts)</translation>
+    </message>
+    <message>
+        <source>加入 GNOME 行事曆(&amp;G)…</source>
+        <translation>Add &amp;GNOME calendar…</translation>
+    </message>
+    <message>
+        <source>從 Evolution Data Server 開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）中選一個加入清單</source>
+        <translation>Choose one of the calendars switched on in Evolution Data Server (those of GNOME Calendar, Evolution and the online accounts) to add to the list</translation>
     </message>
 </context>
 <context>

@@ -595,6 +595,18 @@
         <source>無法從 Evolution Data Server 讀取行事曆「%1」，月曆照樣繪製，但不含它的行程。</source>
         <translation>無法從 Evolution Data Server 讀取行事曆「%1」，月曆照樣繪製，但不含它的行程。</translation>
     </message>
+    <message>
+        <source>這個程式的 Evolution Data Server 支援沒有安裝，無法加入 GNOME 行事曆。</source>
+        <translation>這個程式的 Evolution Data Server 支援沒有安裝，無法加入 GNOME 行事曆。</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 沒有安裝或沒有回應，找不到 GNOME 行事曆。</source>
+        <translation>Evolution Data Server 沒有安裝或沒有回應，找不到 GNOME 行事曆。</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中沒有開啟的行事曆。</source>
+        <translation>Evolution Data Server 中沒有開啟的行事曆。</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>
@@ -1783,6 +1795,30 @@
     <message>
         <source>顏色 %1</source>
         <translation>顏色 %1</translation>
+    </message>
+    <message>
+        <source>加入 GNOME 行事曆</source>
+        <translation>加入 GNOME 行事曆</translation>
+    </message>
+    <message>
+        <source>GNOME 行事曆(&amp;G)：</source>
+        <translation>GNOME 行事曆(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>GNOME 行事曆</source>
+        <translation>GNOME 行事曆</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）</source>
+        <translation>Evolution Data Server 中開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）</translation>
+    </message>
+    <message>
+        <source>加入 GNOME 行事曆(&amp;G)…</source>
+        <translation>加入 GNOME 行事曆(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>從 Evolution Data Server 開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）中選一個加入清單</source>
+        <translation>從 Evolution Data Server 開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）中選一個加入清單</translation>
     </message>
 </context>
 <context>
