@@ -49,15 +49,15 @@ protected:
     // holding the keyboard focus, to `act`; false when no dialog came.
     bool pickWith(const std::function<void(QDialog*, QListWidget*)>& act)
     {
-        // Asking the registry runs GLib's main context, which Qt's timers share:
-        // the dialog is waited for until it shows, not taken at the first turn.
+        // The dialog is waited for until it shows and has the keyboard, however
+        // long the registry takes to answer.
         bool asked = false;
         QTimer poll;
         QElapsedTimer waited;
         waited.start();
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) {
+            if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow()) {
                 if (waited.elapsed() > 20000) {
                     poll.stop();
                     ADD_FAILURE() << "no dialog came";

@@ -266,6 +266,31 @@ TEST_F(EdsEventsTest, AServerThatDoesNotAnswerIsGivenUpOn)
     EXPECT_TRUE(read.text.empty());
 }
 
+// The program's event loop runs on GLib's global main context: reading and
+// listing must not turn it, or the window would handle a click halfway through
+// a drawing.
+TEST(EdsEventsMainContextTest, ReadingAndListingLeaveTheProgramsMainContextAlone)
+{
+    if (!EdsInstalled())
+        GTEST_SKIP() << "evolution-data-server or dbus-daemon is not installed; scripts/setup.sh installs them";
+    test::TempHome home;
+    test::SessionBus bus;
+    bool ran = false;
+    const guint idle = g_idle_add(
+        [](gpointer flag) -> gboolean {
+            *static_cast<bool*>(flag) = true;
+            return G_SOURCE_REMOVE;
+        },
+        &ran);
+    const TEdsCalendar read = ReadEdsCalendar("system-calendar", {2026, 2, 1}, {2026, 2, 28});
+    const TEdsCalendarList list = ListEdsCalendars();
+    EXPECT_FALSE(ran);
+    if (!ran)
+        g_source_remove(idle);
+    EXPECT_EQ(read.problem, EdsProblem::None);
+    EXPECT_EQ(list.problem, EdsProblem::None);
+}
+
 // No bus at all: no Evolution to ask, and no bus started to ask it on.
 TEST(EdsEventsNoBusTest, WithoutASessionBusTheCalendarIsNotRunning)
 {

@@ -251,6 +251,28 @@ int ReadCalendar(const char* uid, const MorventEdsDate& first, const MorventEdsD
     return MORVENT_EDS_OK;
 }
 
+// Libecal's blocking calls turn the thread's default main context while they
+// wait; the program's own event loop (Qt's, on GLib's global context) must not
+// run inside them, or a click could be handled halfway through a drawing. So
+// they run with a main context of their own, which nothing else holds.
+class PrivateMainContext {
+public:
+    PrivateMainContext() : m_context(g_main_context_new()) { g_main_context_push_thread_default(m_context); }
+    ~PrivateMainContext()
+    {
+        g_main_context_pop_thread_default(m_context);
+        // What the objects, now gone, left queued on it.
+        while (g_main_context_iteration(m_context, FALSE)) {
+        }
+        g_main_context_unref(m_context);
+    }
+    PrivateMainContext(const PrivateMainContext&) = delete;
+    PrivateMainContext& operator=(const PrivateMainContext&) = delete;
+
+private:
+    GMainContext* m_context;
+};
+
 // No C++ exception may cross into the program that loaded the module: one that
 // comes (out of memory) makes the calendar unreadable.
 int ListCalendarsC(long timeoutMs, MorventEdsCalendarFound found, void* context)
@@ -258,6 +280,7 @@ int ListCalendarsC(long timeoutMs, MorventEdsCalendarFound found, void* context)
     if (!found)
         return MORVENT_EDS_NOT_RUNNING;
     try {
+        const PrivateMainContext own;
         return ListCalendars(std::chrono::milliseconds(timeoutMs), found, context);
     } catch (...) {
         return MORVENT_EDS_NOT_RUNNING;
@@ -270,6 +293,7 @@ int ReadCalendarC(const char* uid, MorventEdsDate first, MorventEdsDate last, lo
     if (!uid || !give)
         return MORVENT_EDS_NOT_FOUND;
     try {
+        const PrivateMainContext own;
         return ReadCalendar(uid, first, last, std::chrono::milliseconds(timeoutMs), give, context);
     } catch (...) {
         return MORVENT_EDS_UNREADABLE;
