@@ -49,7 +49,8 @@ struct MorventEdsModule {
                         MorventEdsCalendarText give, void* context);
 };
 
-typedef const struct MorventEdsModule* (*MorventEdsEntryPoint)(void);
+// (void): the header is plain C too.
+typedef const struct MorventEdsModule* (*MorventEdsEntryPoint)(void); // NOLINT(modernize-redundant-void-arg)
 
 #ifdef __cplusplus
 }
