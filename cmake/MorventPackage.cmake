@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (cpack -G DEB, or scripts/make-deb.sh around it):
-# morvent_<version>_amd64.deb with the program, its menu entry, icon, manual,
+# morvent_<version>_amd64.deb with the program, its Evolution Data Server
+# module, its menu entry, icon, manual,
 # sample wallpaper and the refresh timer's user units.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME morvent)
@@ -33,15 +34,17 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 if(MORVENT_WEB_ADDRESS)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MORVENT_WEB_ADDRESS})
 endif()
-# Libraries from dpkg-shlibdeps; what is loaded by name at run time besides:
-# Arial's metric twin for the calendar's first-run font and a font with the
-# window's Chinese characters.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program's libraries from dpkg-shlibdeps (cmake/MorventDebianDepends.cmake,
+# which leaves the Evolution Data Server module's libraries to Recommends); what
+# is loaded by name at run time besides: Arial's metric twin for the calendar's
+# first-run font and a font with the window's Chinese characters.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-wqy-microhei | fonts-noto-cjk | fonts-arphic-uming")
 # Wayland sessions, the GNOME-family desktops' wallpaper keys, the picture on
 # layer-shell compositors, and Qt's own translations of the standard buttons.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gsettings-desktop-schemas, swaybg, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdotool")
+# The service behind GNOME's calendars, read where one of them is a source.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xdotool, evolution-data-server")
 
 # Debian's documents, and the manual compressed as Debian keeps them.
 string(TIMESTAMP MORVENT_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
@@ -50,5 +53,6 @@ set(MORVENT_MAINTAINER_LINE "${MORVENT_MAINTAINER}")
 configure_file(${PROJECT_SOURCE_DIR}/resources/debian/changelog ${PROJECT_BINARY_DIR}/debian/changelog @ONLY)
 set(CPACK_MORVENT_CHANGELOG ${PROJECT_BINARY_DIR}/debian/changelog)
 set(CPACK_MORVENT_COPYRIGHT ${PROJECT_SOURCE_DIR}/resources/debian/copyright)
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/MorventDebianDocs.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/MorventDebianDocs.cmake
+                             ${PROJECT_SOURCE_DIR}/cmake/MorventDebianDepends.cmake)
 include(CPack)

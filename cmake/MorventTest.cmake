@@ -44,6 +44,7 @@ function(morvent_add_test)
     LANG=C.UTF-8
     LC_ALL=C.UTF-8
     MORVENT_BINARY=$<TARGET_FILE:morvent>
+    MORVENT_EDS_MODULE_DIR=$<TARGET_FILE_DIR:morvent-eds>
     MORVENT_SOURCE_DIR=${PROJECT_SOURCE_DIR})
   set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_environment.cmake)
   file(GENERATE OUTPUT ${environment_file} CONTENT

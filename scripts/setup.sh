@@ -13,6 +13,7 @@ packages=(
   xvfb xauth x11-utils desktop-file-utils appstream
   libglib2.0-dev libglib2.0-bin libx11-dev libxcb1-dev libxcb-randr0-dev
   libical-dev libical3
+  libecal2.0-dev evolution-data-server
   at-spi2-core libatspi2.0-dev
   libwayland-dev wayland-protocols
   gsettings-desktop-schemas cinnamon-desktop-data mate-desktop-common

@@ -264,10 +264,6 @@ Please free some disk space and try again.</translation>
         <translation>The calendar &quot;%1&quot; is too large (over 10 MB or 100,000 events). The calendar is drawn without its events.</translation>
     </message>
     <message>
-        <source>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</source>
-        <translation>The calendar &quot;%1&quot; belongs to Evolution Data Server, which this version cannot read. The calendar is drawn without its events.</translation>
-    </message>
-    <message>
         <source>已登錄到Startup！
 月曆會在登入時重新描繪。</source>
         <translation>Morvent is now at Startup!
@@ -582,6 +578,34 @@ No systemd user manager is running, so it is not redrawn after midnight or after
     <message>
         <source>&apos;%1&apos; in %2 is not a day number</source>
         <translation>&apos;%1&apos; in %2 is not a day number</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」屬於 Evolution Data Server，但這個程式的 Evolution Data Server 支援沒有安裝，月曆照樣繪製，但不含它的行程。</source>
+        <translation>The calendar &quot;%1&quot; belongs to Evolution Data Server, but Evolution Data Server support is not installed for this program. The calendar is drawn without its events.</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」屬於 Evolution Data Server，但它沒有安裝或沒有回應，月曆照樣繪製，但不含它的行程。</source>
+        <translation>The calendar &quot;%1&quot; belongs to Evolution Data Server, which is not installed or does not answer. The calendar is drawn without its events.</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中沒有行事曆「%1」，月曆照樣繪製，但不含它的行程。</source>
+        <translation>Evolution Data Server has no calendar &quot;%1&quot;. The calendar is drawn without its events.</translation>
+    </message>
+    <message>
+        <source>無法從 Evolution Data Server 讀取行事曆「%1」，月曆照樣繪製，但不含它的行程。</source>
+        <translation>The calendar &quot;%1&quot; could not be read from Evolution Data Server. The calendar is drawn without its events.</translation>
+    </message>
+    <message>
+        <source>這個程式的 Evolution Data Server 支援沒有安裝，無法加入 GNOME 行事曆。</source>
+        <translation>Evolution Data Server support is not installed for this program, so no GNOME calendar can be added.</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 沒有安裝或沒有回應，找不到 GNOME 行事曆。</source>
+        <translation>Evolution Data Server is not installed or does not answer, so no GNOME calendars were found.</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中沒有開啟的行事曆。</source>
+        <translation>Evolution Data Server has no calendars switched on.</translation>
     </message>
 </context>
 <context>
@@ -1360,7 +1384,7 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     </message>
     <message>
         <source>７列表示時，在每一行前面顯示週數（從星期一開始時依 ISO 8601，從星期天開始時含1月1日的那一週為第1週）</source>
-        <translation>In the seven-column layout, show each row's week number before it (ISO 8601 when weeks start on Monday; when they start on Sunday, week 1 is the week with 1 January)</translation>
+        <translation>In the seven-column layout, show each row&apos;s week number before it (ISO 8601 when weeks start on Monday; when they start on Sunday, week 1 is the week with 1 January)</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +1794,30 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     <message>
         <source>顏色 %1</source>
         <translation>Colour %1</translation>
+    </message>
+    <message>
+        <source>加入 GNOME 行事曆</source>
+        <translation>Add GNOME calendar</translation>
+    </message>
+    <message>
+        <source>GNOME 行事曆(&amp;G)：</source>
+        <translation>&amp;GNOME calendars:</translation>
+    </message>
+    <message>
+        <source>GNOME 行事曆</source>
+        <translation>GNOME calendars</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）</source>
+        <translation>The calendars switched on in Evolution Data Server (those of GNOME Calendar, Evolution and the online accounts)</translation>
+    </message>
+    <message>
+        <source>加入 GNOME 行事曆(&amp;G)…</source>
+        <translation>Add &amp;GNOME calendar…</translation>
+    </message>
+    <message>
+        <source>從 Evolution Data Server 開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）中選一個加入清單</source>
+        <translation>Choose one of the calendars switched on in Evolution Data Server (those of GNOME Calendar, Evolution and the online accounts) to add to the list</translation>
     </message>
 </context>
 <context>

@@ -264,10 +264,6 @@ Morvent を起動し直してください。</translation>
         <translation>カレンダー「%1」が大きすぎます（10 MB または 100,000 件の予定を超えています）。カレンダーはその予定なしで描画されます。</translation>
     </message>
     <message>
-        <source>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</source>
-        <translation>カレンダー「%1」は Evolution Data Server のものですが、このバージョンでは読み込めません。カレンダーはその予定なしで描画されます。</translation>
-    </message>
-    <message>
         <source>已登錄到Startup！
 月曆會在登入時重新描繪。</source>
         <translation>スタートアップに登録しました！
@@ -582,6 +578,34 @@ systemd のユーザーマネージャーが動いていないため、午前0�
     <message>
         <source>&apos;%1&apos; in %2 is not a day number</source>
         <translation>%2 の「%1」は日付の数字ではありません</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」屬於 Evolution Data Server，但這個程式的 Evolution Data Server 支援沒有安裝，月曆照樣繪製，但不含它的行程。</source>
+        <translation>カレンダー「%1」は Evolution Data Server のものですが、このプログラムの Evolution Data Server 対応がインストールされていません。カレンダーはその予定なしで描画されます。</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」屬於 Evolution Data Server，但它沒有安裝或沒有回應，月曆照樣繪製，但不含它的行程。</source>
+        <translation>カレンダー「%1」は Evolution Data Server のものですが、Evolution Data Server がインストールされていないか応答しません。カレンダーはその予定なしで描画されます。</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中沒有行事曆「%1」，月曆照樣繪製，但不含它的行程。</source>
+        <translation>Evolution Data Server にカレンダー「%1」がありません。カレンダーはその予定なしで描画されます。</translation>
+    </message>
+    <message>
+        <source>無法從 Evolution Data Server 讀取行事曆「%1」，月曆照樣繪製，但不含它的行程。</source>
+        <translation>カレンダー「%1」を Evolution Data Server から読み込めませんでした。カレンダーはその予定なしで描画されます。</translation>
+    </message>
+    <message>
+        <source>這個程式的 Evolution Data Server 支援沒有安裝，無法加入 GNOME 行事曆。</source>
+        <translation>このプログラムの Evolution Data Server 対応がインストールされていないため、GNOME カレンダーを追加できません。</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 沒有安裝或沒有回應，找不到 GNOME 行事曆。</source>
+        <translation>Evolution Data Server がインストールされていないか応答しないため、GNOME カレンダーが見つかりません。</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中沒有開啟的行事曆。</source>
+        <translation>Evolution Data Server に有効なカレンダーがありません。</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1795,30 @@ systemd のユーザーマネージャーが動いていないため、午前0�
     <message>
         <source>顏色 %1</source>
         <translation>色 %1</translation>
+    </message>
+    <message>
+        <source>加入 GNOME 行事曆</source>
+        <translation>GNOME カレンダーを追加</translation>
+    </message>
+    <message>
+        <source>GNOME 行事曆(&amp;G)：</source>
+        <translation>GNOME カレンダー(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>GNOME 行事曆</source>
+        <translation>GNOME カレンダー</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）</source>
+        <translation>Evolution Data Server で有効なカレンダー（GNOME カレンダー、Evolution、オンラインアカウントのカレンダー）</translation>
+    </message>
+    <message>
+        <source>加入 GNOME 行事曆(&amp;G)…</source>
+        <translation>GNOME カレンダーを追加(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>從 Evolution Data Server 開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）中選一個加入清單</source>
+        <translation>Evolution Data Server で有効なカレンダー（GNOME カレンダー、Evolution、オンラインアカウントのカレンダー）から一つ選んで一覧に追加します</translation>
     </message>
 </context>
 <context>

@@ -264,10 +264,6 @@
         <translation>行事曆「%1」太大（超過 10 MB 或 100,000 個行程），月曆照樣繪製，但不含它的行程。</translation>
     </message>
     <message>
-        <source>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</source>
-        <translation>行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。</translation>
-    </message>
-    <message>
         <source>已登錄到Startup！
 月曆會在登入時重新描繪。</source>
         <translation>已登錄到Startup！
@@ -582,6 +578,34 @@
     <message>
         <source>&apos;%1&apos; in %2 is not a day number</source>
         <translation>%2 中的「%1」不是日期的數字</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」屬於 Evolution Data Server，但這個程式的 Evolution Data Server 支援沒有安裝，月曆照樣繪製，但不含它的行程。</source>
+        <translation>行事曆「%1」屬於 Evolution Data Server，但這個程式的 Evolution Data Server 支援沒有安裝，月曆照樣繪製，但不含它的行程。</translation>
+    </message>
+    <message>
+        <source>行事曆「%1」屬於 Evolution Data Server，但它沒有安裝或沒有回應，月曆照樣繪製，但不含它的行程。</source>
+        <translation>行事曆「%1」屬於 Evolution Data Server，但它沒有安裝或沒有回應，月曆照樣繪製，但不含它的行程。</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中沒有行事曆「%1」，月曆照樣繪製，但不含它的行程。</source>
+        <translation>Evolution Data Server 中沒有行事曆「%1」，月曆照樣繪製，但不含它的行程。</translation>
+    </message>
+    <message>
+        <source>無法從 Evolution Data Server 讀取行事曆「%1」，月曆照樣繪製，但不含它的行程。</source>
+        <translation>無法從 Evolution Data Server 讀取行事曆「%1」，月曆照樣繪製，但不含它的行程。</translation>
+    </message>
+    <message>
+        <source>這個程式的 Evolution Data Server 支援沒有安裝，無法加入 GNOME 行事曆。</source>
+        <translation>這個程式的 Evolution Data Server 支援沒有安裝，無法加入 GNOME 行事曆。</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 沒有安裝或沒有回應，找不到 GNOME 行事曆。</source>
+        <translation>Evolution Data Server 沒有安裝或沒有回應，找不到 GNOME 行事曆。</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中沒有開啟的行事曆。</source>
+        <translation>Evolution Data Server 中沒有開啟的行事曆。</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1795,30 @@
     <message>
         <source>顏色 %1</source>
         <translation>顏色 %1</translation>
+    </message>
+    <message>
+        <source>加入 GNOME 行事曆</source>
+        <translation>加入 GNOME 行事曆</translation>
+    </message>
+    <message>
+        <source>GNOME 行事曆(&amp;G)：</source>
+        <translation>GNOME 行事曆(&amp;G)：</translation>
+    </message>
+    <message>
+        <source>GNOME 行事曆</source>
+        <translation>GNOME 行事曆</translation>
+    </message>
+    <message>
+        <source>Evolution Data Server 中開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）</source>
+        <translation>Evolution Data Server 中開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）</translation>
+    </message>
+    <message>
+        <source>加入 GNOME 行事曆(&amp;G)…</source>
+        <translation>加入 GNOME 行事曆(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>從 Evolution Data Server 開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）中選一個加入清單</source>
+        <translation>從 Evolution Data Server 開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）中選一個加入清單</translation>
     </message>
 </context>
 <context>

@@ -295,6 +295,42 @@ int MorventSession::AddEventSourceClick(bool folder)
     return int(eventSources.size()) - 1;
 }
 
+int MorventSession::AddEdsCalendarClick()
+{
+    if (eventSources.size() >= std::size_t(MaxEventSources) || !m_edsCalendarPicker) {
+        prompts().beep();
+        return -1;
+    }
+    TEdsCalendarList found;
+    {
+        const WaitCursor wait;
+        found = ListEdsCalendars();
+    }
+    const char* why = nullptr;
+    if (found.problem == EdsProblem::NotInstalled)
+        why = QT_TRANSLATE_NOOP("Messages", "這個程式的 Evolution Data Server 支援沒有安裝，無法加入 GNOME 行事曆。");
+    else if (found.problem != EdsProblem::None)
+        why = QT_TRANSLATE_NOOP("Messages", "Evolution Data Server 沒有安裝或沒有回應，找不到 GNOME 行事曆。");
+    else if (found.calendars.empty())
+        why = QT_TRANSLATE_NOOP("Messages", "Evolution Data Server 中沒有開啟的行事曆。");
+    if (why) {
+        prompts().showMessage({QT_TRANSLATE_NOOP("Messages", "確認"), why, MessageIcon::Information});
+        return -1;
+    }
+    std::optional<std::string> uid;
+    Guard([&] { uid = m_edsCalendarPicker(found.calendars); });
+    if (!uid || uid->empty())
+        return -1;
+    const auto known = std::find_if(eventSources.begin(), eventSources.end(), [&](const TEventSource& source) {
+        return source.kind == EventSourceKind::Eds && source.location == *uid;
+    });
+    if (known != eventSources.end())
+        return int(known - eventSources.begin());
+    eventSources.push_back({EventSourceKind::Eds, UnusedSourceColor(eventSources), false, *uid});
+    Guard([this] { SaveEventSources(store(), eventSources); });
+    return int(eventSources.size()) - 1;
+}
+
 bool MorventSession::RemoveEventSourceClick(int index)
 {
     if (index < 0 || std::size_t(index) >= eventSources.size())

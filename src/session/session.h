@@ -6,6 +6,7 @@
 #include "shortcuts/shortcuts.h"
 #include "wallpaper/calendardrawing.h"
 #include "wallpaper/calendarstate.h"
+#include "wallpaper/edsevents.h"
 
 #include <filesystem>
 #include <functional>
@@ -138,6 +139,15 @@ public:
     // existing one when its location is in the list already), -1 when nothing
     // was chosen or the list is full.
     int AddEventSourceClick(bool folder);
+    // Lets the user choose one of the calendars of Evolution Data Server
+    // given; its UID, none when the user cancelled. Set by the settings window.
+    using EdsCalendarPicker = std::function<std::optional<std::string>(const std::vector<TEdsCalendarEntry>&)>;
+    void setEdsCalendarPicker(EdsCalendarPicker picker) { m_edsCalendarPicker = std::move(picker); }
+    // Adds the GNOME calendar (of Evolution Data Server) the picker chose from
+    // those switched on, as AddEventSourceClick adds a file. Without the
+    // program's module for it, without Evolution Data Server answering or
+    // without a calendar switched on, says why in a message instead.
+    int AddEdsCalendarClick();
     // False for an index outside the list.
     bool RemoveEventSourceClick(int index);
     // The colour dialog on the source's colour; true when a colour was chosen.
@@ -191,6 +201,7 @@ private:
     std::function<bool()> m_holidayEditor;
     SpecialDayEditor m_specialDayEditor;
     SourcePicker m_sourcePicker;
+    EdsCalendarPicker m_edsCalendarPicker;
 };
 
 } // namespace morvent

@@ -14,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -65,6 +67,40 @@ QIcon ColorIcon(Color color, int size)
 }
 
 } // namespace
+
+std::optional<std::string> PickEdsCalendar(QWidget* owner, const std::vector<TEdsCalendarEntry>& calendars)
+{
+    QDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("EdsCalendarDialog"));
+    dialog.setWindowTitle(TOtherPage::tr("加入 GNOME 行事曆"));
+    auto* label = new QLabel(TOtherPage::tr("GNOME 行事曆(&G)："), &dialog);
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("EdsCalendarList"));
+    list->setAccessibleName(TOtherPage::tr("GNOME 行事曆"));
+    list->setAccessibleDescription(
+        TOtherPage::tr("Evolution Data Server 中開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）"));
+    label->setBuddy(list);
+    for (const TEdsCalendarEntry& calendar : calendars) {
+        const QString uid = QString::fromStdString(calendar.uid);
+        auto* item = new QListWidgetItem(
+            calendar.displayName.empty() ? uid : QString::fromStdString(calendar.displayName), list);
+        item->setData(Qt::UserRole, uid);
+        item->setToolTip(uid);
+    }
+    list->setCurrentRow(0);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    list->setFocus();
+    if (dialog.exec() != QDialog::Accepted || !list->currentItem())
+        return std::nullopt;
+    return list->currentItem()->data(Qt::UserRole).toString().toStdString();
+}
 
 TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_session(session)
 {
@@ -130,6 +166,8 @@ TOtherPage::TOtherPage(MorventSession& session, const TPageBuilder& build) : m_s
 
     ConnectHandlers();
     m_session.setSourcePicker([this](bool folder) { return PickSourceLocation(window(), folder); });
+    m_session.setEdsCalendarPicker(
+        [this](const std::vector<TEdsCalendarEntry>& calendars) { return PickEdsCalendar(window(), calendars); });
 }
 
 void TOtherPage::CreateSourceGroup(const TPageBuilder& build)
@@ -147,6 +185,9 @@ void TOtherPage::CreateSourceGroup(const TPageBuilder& build)
                                 tr("選擇一個 iCalendar 檔案（.ics）加入清單"));
     AddFolderButton = build.Named(new QPushButton(tr("加入資料夾(&L)…"), SourceGroupBox), "AddFolderButton",
                                   tr("選擇一個放著 .ics 檔案的資料夾（例如 vdirsyncer 同步的資料夾）加入清單"));
+    AddEdsButton = build.Named(
+        new QPushButton(tr("加入 GNOME 行事曆(&G)…"), SourceGroupBox), "AddEdsButton",
+        tr("從 Evolution Data Server 開啟的行事曆（GNOME 行事曆、Evolution 及線上帳號的行事曆）中選一個加入清單"));
     SourceColorButton = build.Named(new QPushButton(tr("顏色(&C)…"), SourceGroupBox), "SourceColorButton",
                                     tr("選擇畫出所選行事曆的行程日子的顏色"));
     RemoveSourceButton = build.Named(new QPushButton(tr("移除(&V)"), SourceGroupBox), "RemoveSourceButton",
@@ -157,7 +198,7 @@ void TOtherPage::CreateSourceGroup(const TPageBuilder& build)
 
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(build.Scaled(4));
-    for (QPushButton* button : {AddFileButton, AddFolderButton, SourceColorButton, RemoveSourceButton}) {
+    for (QPushButton* button : {AddFileButton, AddFolderButton, AddEdsButton, SourceColorButton, RemoveSourceButton}) {
         // Room for the ellipsis and the mnemonic of each language.
         button->setMinimumWidth(button->sizeHint().width() + build.Scaled(8));
         buttons->addWidget(button);
@@ -188,6 +229,7 @@ void TOtherPage::ConnectHandlers()
     connect(SourceListBox, &QListWidget::currentRowChanged, this, &TOtherPage::ShowSourceStates);
     connect(AddFileButton, &QPushButton::clicked, this, [this] { AddSourceClick(false); });
     connect(AddFolderButton, &QPushButton::clicked, this, [this] { AddSourceClick(true); });
+    connect(AddEdsButton, &QPushButton::clicked, this, &TOtherPage::AddEdsButtonClick);
     connect(SourceColorButton, &QPushButton::clicked, this, &TOtherPage::SourceColorButtonClick);
     connect(RemoveSourceButton, &QPushButton::clicked, this, &TOtherPage::RemoveSourceButtonClick);
     // Only the user's click: showing the selected source's state says nothing.
@@ -201,12 +243,12 @@ std::vector<QWidget*> TOtherPage::tabOrder() const
 {
     std::vector<QWidget*> order;
     // The patterns, then the controls after them.
-    order.reserve(std::size_t(TilePatternGroupBox->count()) + 13);
+    order.reserve(std::size_t(TilePatternGroupBox->count()) + 14);
     for (int item = 0; item < TilePatternGroupBox->count(); ++item)
         order.push_back(TilePatternGroupBox->item(item));
     order.insert(order.end(), {StartUpButton, DesktopButton, EquinoxCheckBox, NationalHolidaysCheckBox, RefreshCheckBox,
-                               MonitorComboBox, SourceListBox, AddFileButton, AddFolderButton, SourceColorButton,
-                               RemoveSourceButton, SourceRemindersCheckBox, AboutButton});
+                               MonitorComboBox, SourceListBox, AddFileButton, AddFolderButton, AddEdsButton,
+                               SourceColorButton, RemoveSourceButton, SourceRemindersCheckBox, AboutButton});
     return order;
 }
 
@@ -288,9 +330,11 @@ void TOtherPage::ShowSourceStates()
     const bool room = m_session.eventSources.size() < std::size_t(MaxEventSources);
     // A button about to be disabled hands the focus to the list first, so that
     // the keyboard user is not left nowhere.
-    for (QWidget* control : std::initializer_list<QWidget*>{AddFileButton, AddFolderButton, SourceColorButton,
-                                                            RemoveSourceButton, SourceRemindersCheckBox}) {
-        const bool enabled = control == AddFileButton || control == AddFolderButton ? room : chosen;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{AddFileButton, AddFolderButton, AddEdsButton, SourceColorButton,
+                                         RemoveSourceButton, SourceRemindersCheckBox}) {
+        const bool enabled = control == AddFileButton || control == AddFolderButton || control == AddEdsButton ? room
+                                                                                                               : chosen;
         if (!enabled && control->hasFocus())
             SourceListBox->setFocus();
         control->setEnabled(enabled);
@@ -301,6 +345,13 @@ void TOtherPage::ShowSourceStates()
 void TOtherPage::AddSourceClick(bool folder)
 {
     const int added = m_session.AddEventSourceClick(folder);
+    if (added >= 0)
+        FillSourceList(added);
+}
+
+void TOtherPage::AddEdsButtonClick()
+{
+    const int added = m_session.AddEdsCalendarClick();
     if (added >= 0)
         FillSourceList(added);
 }

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -18,6 +20,11 @@ namespace morvent {
 
 class TPageBuilder;
 class TRadioGroup;
+
+// The dialog that lists the calendars of Evolution Data Server by name, the
+// first selected: Enter or a double click takes the selected one. Its UID, or
+// none when cancelled.
+std::optional<std::string> PickEdsCalendar(QWidget* owner, const std::vector<TEdsCalendarEntry>& calendars);
 
 // The settings window's other page: tiling, shortcuts, equinox days, national
 // holidays, the daily refresh, about.
@@ -42,6 +49,7 @@ public:
     QListWidget* SourceListBox;
     QPushButton* AddFileButton;
     QPushButton* AddFolderButton;
+    QPushButton* AddEdsButton;
     QPushButton* SourceColorButton;
     QPushButton* RemoveSourceButton;
     QCheckBox* SourceRemindersCheckBox;
@@ -62,6 +70,7 @@ public:
     // nearest one there is).
     void FillSourceList(int selected);
     void AddSourceClick(bool folder);
+    void AddEdsButtonClick();
     void RemoveSourceButtonClick();
     void SourceColorButtonClick();
     void SourceRemindersCheckBoxClick(bool on);

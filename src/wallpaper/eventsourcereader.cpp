@@ -2,6 +2,7 @@
 #include "wallpaper/eventsourcereader.h"
 
 #include "base/prompts.h"
+#include "wallpaper/edsevents.h"
 
 #include <algorithm>
 #include <ctime>
@@ -24,8 +25,15 @@ constexpr const char* kCutOff = QT_TRANSLATE_NOOP(
     "Messages", "行事曆「%1」不完整（檔案在中途被截斷），月曆照樣繪製，但不含它的行程。");
 constexpr const char* kTooLarge = QT_TRANSLATE_NOOP(
     "Messages", "行事曆「%1」太大（超過 10 MB 或 100,000 個行程），月曆照樣繪製，但不含它的行程。");
-constexpr const char* kNoEds = QT_TRANSLATE_NOOP(
-    "Messages", "行事曆「%1」屬於 Evolution Data Server，這個版本無法讀取，月曆照樣繪製，但不含它的行程。");
+constexpr const char* kEdsNotInstalled = QT_TRANSLATE_NOOP(
+    "Messages", "行事曆「%1」屬於 Evolution Data Server，但這個程式的 Evolution Data Server "
+                "支援沒有安裝，月曆照樣繪製，但不含它的行程。");
+constexpr const char* kEdsNotRunning = QT_TRANSLATE_NOOP(
+    "Messages", "行事曆「%1」屬於 Evolution Data Server，但它沒有安裝或沒有回應，月曆照樣繪製，但不含它的行程。");
+constexpr const char* kEdsNotFound = QT_TRANSLATE_NOOP(
+    "Messages", "Evolution Data Server 中沒有行事曆「%1」，月曆照樣繪製，但不含它的行程。");
+constexpr const char* kEdsUnreadable = QT_TRANSLATE_NOOP(
+    "Messages", "無法從 Evolution Data Server 讀取行事曆「%1」，月曆照樣繪製，但不含它的行程。");
 
 const char* ProblemText(CalendarProblem problem)
 {
@@ -41,6 +49,42 @@ const char* ProblemText(CalendarProblem problem)
         break;
     }
     return nullptr;
+}
+
+const char* EdsProblemText(EdsProblem problem)
+{
+    switch (problem) {
+    case EdsProblem::NotInstalled:
+        return kEdsNotInstalled;
+    case EdsProblem::NotRunning:
+        return kEdsNotRunning;
+    case EdsProblem::NotFound:
+        return kEdsNotFound;
+    case EdsProblem::Unreadable:
+        return kEdsUnreadable;
+    case EdsProblem::None:
+        break;
+    }
+    return nullptr;
+}
+
+// An Evolution calendar's events through the same reading as a file's.
+void ReadEds(const TEventSource& source, const Date& first, const Date& last, const ToLocalTime& toLocal,
+             TSourceEvents& read, std::vector<TEventSourceProblem>& problems)
+{
+    const TEdsCalendar calendar = ReadEdsCalendar(source.location, first, last);
+    const std::string name = calendar.displayName.empty() ? source.location
+                                                          : calendar.displayName + " (" + source.location + ")";
+    if (const char* text = EdsProblemText(calendar.problem)) {
+        problems.push_back({text, name});
+        return;
+    }
+    TCalendarRead events = ReadICalendar(calendar.text, first, last, toLocal);
+    if (const char* text = ProblemText(events.problem)) {
+        problems.push_back({text, name});
+        return;
+    }
+    read.events = std::move(events.events);
 }
 
 // The file's bytes, at most one more than a calendar may have; nullopt when it
@@ -73,7 +117,7 @@ TSourceEvents ReadEventSource(const TEventSource& source, const Date& first, con
 {
     TSourceEvents read{source.color, source.reminders, {}};
     if (source.kind == EventSourceKind::Eds) {
-        problems.push_back({kNoEds, source.location});
+        ReadEds(source, first, last, toLocal, read, problems);
         return read;
     }
     const fs::path location(source.location);

@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,6 +33,8 @@ void PrintTo(const Date& d, std::ostream* os)
 
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -51,6 +55,11 @@ class EventDrawingTest : public test::SessionFixture {
 protected:
     EventDrawingTest()
     {
+        // No session bus: the Evolution calendar below is one that cannot be
+        // asked, whatever the machine running the test has.
+        if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+            m_busAddress = address;
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
         desktop.rect = {0, 0, 1024, 768};
         desktop.background = Rgb(0, 0, 0);
         firstRun();
@@ -100,6 +109,15 @@ protected:
     std::filesystem::path folder;
     std::filesystem::path file;
     std::filesystem::path missing;
+
+    ~EventDrawingTest() override
+    {
+        if (m_busAddress)
+            setenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress->c_str(), 1);
+    }
+
+private:
+    std::optional<std::string> m_busAddress;
 };
 
 TEST_F(EventDrawingTest, EventDaysShowTheirSourcesColoursAndBadSourcesAreNamedOnce)
@@ -121,6 +139,30 @@ TEST_F(EventDrawingTest, EventDaysShowTheirSourcesColoursAndBadSourcesAreNamedOn
     ASSERT_TRUE(session().DrawButtonClick(false));
     EXPECT_EQ(problemTexts().size(), 3u);
     EXPECT_EQ(coloured(today, kAqua), (std::set<Date>{{2026, 3, 4}}));
+}
+
+// The program without its Evolution Data Server module (not installed, or its
+// libecal missing): the calendar of Evolution is named as not installed, and
+// the files still draw.
+TEST_F(EventDrawingTest, WithoutTheEvolutionModuleItsCalendarIsNamedAndTheFilesStillDraw)
+{
+    const std::filesystem::path empty = home.root() / "no-module";
+    std::filesystem::create_directories(empty);
+    const char* saved = std::getenv("MORVENT_EDS_MODULE_DIR");
+    const std::optional<std::string> before = saved ? std::optional<std::string>(saved) : std::nullopt;
+    setenv("MORVENT_EDS_MODULE_DIR", empty.c_str(), 1);
+    const Date today{2026, 2, 15};
+    clock.set({today, 9, 0, 0});
+    const bool created = create();
+    const bool drawn = created && session().DrawButtonClick(false);
+    if (before)
+        setenv("MORVENT_EDS_MODULE_DIR", before->c_str(), 1);
+    else
+        unsetenv("MORVENT_EDS_MODULE_DIR");
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(coloured(today, kAqua), (std::set<Date>{{2026, 3, 4}}));
+    EXPECT_THAT(problemTexts(),
+                Contains(AllOf(HasSubstr("system-calendar"), HasSubstr("Evolution Data Server 支援沒有安裝"))));
 }
 
 TEST_F(EventDrawingTest, TodaysEventsAreRemindedOnceADayAsPlainText)

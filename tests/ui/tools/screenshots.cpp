@@ -18,6 +18,7 @@
 #include "ui/mainpage.h"
 #include "ui/mainwindow.h"
 #include "ui/optionspage.h"
+#include "ui/otherpage.h"
 #include "ui/specialdayform.h"
 
 #include <QApplication>
@@ -190,6 +191,12 @@ int main(int argc, char** argv)
     addSpecialday.show();
     ok &= Save(addSpecialday, dir, QStringLiteral("specialday-add"));
     addSpecialday.hide();
+
+    // The GNOME calendars to choose from, as the registry lists them.
+    SaveNextModal(dir, QStringLiteral("eds-calendars"), ok);
+    PickEdsCalendar(
+        &form,
+        {{"birthdays", "Birthdays & Anniversaries"}, {"1a2b3c4d5e6f-family", "家人"}, {"system-calendar", "Personal"}});
 
     // Qt's own dialogs as the program opens them.
     QtPrompts qtPrompts;
