@@ -583,6 +583,110 @@ No systemd user manager is running, so it is not redrawn after midnight or after
         <source>&apos;%1&apos; in %2 is not a day number</source>
         <translation>&apos;%1&apos; in %2 is not a day number</translation>
     </message>
+    <message>
+        <source>The refresh cannot tell which desktop to draw on: none of DISPLAY, WAYLAND_DISPLAY, XDG_CURRENT_DESKTOP and MORVENT_DESKTOP is set for the user&apos;s systemd manager. Register Morvent at Startup again from its settings window inside the desktop session, or run &quot;systemctl --user import-environment DISPLAY XDG_CURRENT_DESKTOP&quot; there.</source>
+        <translation>The refresh cannot tell which desktop to draw on: none of DISPLAY, WAYLAND_DISPLAY, XDG_CURRENT_DESKTOP and MORVENT_DESKTOP is set for the user&apos;s systemd manager. Register Morvent at Startup again from its settings window inside the desktop session, or run &quot;systemctl --user import-environment DISPLAY XDG_CURRENT_DESKTOP&quot; there.</translation>
+    </message>
+    <message>
+        <source>This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its compositor cannot be reached to ask for the layer shell. Supported desktops: %1. MORVENT_DESKTOP chooses one of: %2</source>
+        <translation>This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its compositor cannot be reached to ask for the layer shell. Supported desktops: %1. MORVENT_DESKTOP chooses one of: %2</translation>
+    </message>
+    <message>
+        <source>This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its compositor does not offer the layer shell (%3) that a background needs. Supported desktops: %1. MORVENT_DESKTOP chooses one of: %2</source>
+        <translation>This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its compositor does not offer the layer shell (%3) that a background needs. Supported desktops: %1. MORVENT_DESKTOP chooses one of: %2</translation>
+    </message>
+    <message>
+        <source>Cannot encode the background as a bitmap</source>
+        <translation>Cannot encode the background as a bitmap</translation>
+    </message>
+    <message>
+        <source>Cannot encode %1 as a bitmap</source>
+        <translation>Cannot encode %1 as a bitmap</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 is not installed, so the desktop&apos;s wallpaper cannot be read</source>
+        <translation>The settings schema %1 is not installed, so the desktop&apos;s wallpaper cannot be read</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 has no key %2</source>
+        <translation>The settings schema %1 has no key %2</translation>
+    </message>
+    <message>
+        <source>The setting %1 of %2 cannot be changed</source>
+        <translation>The setting %1 of %2 cannot be changed</translation>
+    </message>
+    <message>
+        <source>The setting %1 of %2 does not take &apos;%3&apos;</source>
+        <translation>The setting %1 of %2 does not take &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot set %1 of %2 to &apos;%3&apos;</source>
+        <translation>Cannot set %1 of %2 to &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>There is no program to start</source>
+        <translation>There is no program to start</translation>
+    </message>
+    <message>
+        <source>Cannot read the Xfce setting %1: %2</source>
+        <translation>Cannot read the Xfce setting %1: %2</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a text</source>
+        <translation>The Xfce setting %1 holds %2, not a text</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a number</source>
+        <translation>The Xfce setting %1 holds %2, not a number</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a truth value</source>
+        <translation>The Xfce setting %1 holds %2, not a truth value</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a list of numbers</source>
+        <translation>The Xfce setting %1 holds %2, not a list of numbers</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds an element of type %2, not a number</source>
+        <translation>The Xfce setting %1 holds an element of type %2, not a number</translation>
+    </message>
+    <message>
+        <source>The Xfce settings refused to change %1: %2</source>
+        <translation>The Xfce settings refused to change %1: %2</translation>
+    </message>
+    <message>
+        <source>The session bus does not answer: %1</source>
+        <translation>The session bus does not answer: %1</translation>
+    </message>
+    <message>
+        <source>The X server refused to create the background pixmap (X error %1)</source>
+        <translation>The X server refused to create the background pixmap (X error %1)</translation>
+    </message>
+    <message>
+        <source>The X server refused to create a graphics context (X error %1)</source>
+        <translation>The X server refused to create a graphics context (X error %1)</translation>
+    </message>
+    <message>
+        <source>The X server refused to take the picture (X error %1)</source>
+        <translation>The X server refused to take the picture (X error %1)</translation>
+    </message>
+    <message>
+        <source>The X server refused to set the root window&apos;s background (X error %1)</source>
+        <translation>The X server refused to set the root window&apos;s background (X error %1)</translation>
+    </message>
+    <message>
+        <source>The X server refused to set the root window&apos;s %1 (X error %2)</source>
+        <translation>The X server refused to set the root window&apos;s %1 (X error %2)</translation>
+    </message>
+    <message>
+        <source>The X server refused to keep the background pixmap (X error %1)</source>
+        <translation>The X server refused to keep the background pixmap (X error %1)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own translations (%1) are not installed; standard buttons and dialogs stay in English.</source>
+        <translation>Qt&apos;s own translations (%1) are not installed; standard buttons and dialogs stay in English.</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>
@@ -1360,7 +1464,7 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     </message>
     <message>
         <source>７列表示時，在每一行前面顯示週數（從星期一開始時依 ISO 8601，從星期天開始時含1月1日的那一週為第1週）</source>
-        <translation>In the seven-column layout, show each row's week number before it (ISO 8601 when weeks start on Monday; when they start on Sunday, week 1 is the week with 1 January)</translation>
+        <translation>In the seven-column layout, show each row&apos;s week number before it (ISO 8601 when weeks start on Monday; when they start on Sunday, week 1 is the week with 1 January)</translation>
     </message>
 </context>
 <context>

@@ -88,18 +88,6 @@ int RunApplication(int argc, char** argv)
         break;
     }
 
-    // The refresh timer's run draws where the session shows; guessing the emulated
-    // desktop would report a drawing no one sees as a success.
-    if (IsSet(kRefreshVariable) && !IsSet("MORVENT_DESKTOP") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") &&
-        !IsSet("XDG_CURRENT_DESKTOP")) {
-        std::fputs("morvent: the refresh cannot tell which desktop to draw on: none of DISPLAY, WAYLAND_DISPLAY, "
-                   "XDG_CURRENT_DESKTOP and MORVENT_DESKTOP is set for the user's systemd manager. Register Morvent "
-                   "at Startup again from its settings window inside the desktop session, or run "
-                   "\"systemctl --user import-environment DISPLAY XDG_CURRENT_DESKTOP\" there.\n",
-                   stderr);
-        return 1;
-    }
-
     // The private folder is settled before Qt starts, so that Qt uses it too
     // when the session names none.
     std::optional<std::filesystem::path> runtimeFolder;
@@ -122,6 +110,20 @@ int RunApplication(int argc, char** argv)
     QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     QApplication application(argc, argv);
     InstallLocaleTranslations(stderr);
+
+    // The refresh timer's run draws where the session shows; guessing the emulated
+    // desktop would report a drawing no one sees as a success. Said once the
+    // translations are in, in the user's language.
+    if (IsSet(kRefreshVariable) && !IsSet("MORVENT_DESKTOP") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") &&
+        !IsSet("XDG_CURRENT_DESKTOP")) {
+        const QString reason = TranslatedMessage(QT_TRANSLATE_NOOP(
+            "Messages", "The refresh cannot tell which desktop to draw on: none of DISPLAY, WAYLAND_DISPLAY, "
+                        "XDG_CURRENT_DESKTOP and MORVENT_DESKTOP is set for the user's systemd manager. Register "
+                        "Morvent at Startup again from its settings window inside the desktop session, or run "
+                        "\"systemctl --user import-environment DISPLAY XDG_CURRENT_DESKTOP\" there."));
+        std::fprintf(stderr, "morvent: %s\n", reason.toUtf8().constData());
+        return 1;
+    }
 
     // Boxes on a platform that shows nothing would wait for an answer forever, also
     // when the offscreen platform was asked for by name; and nobody is there to

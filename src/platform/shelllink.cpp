@@ -293,7 +293,9 @@ void ShellLink::save() const
     try {
         ReplaceFileAtomically(m_fileName, text);
     } catch (const FileError& e) {
-        throw ShellLinkError(e.what());
+        if (e.text().empty())
+            throw ShellLinkError(e.what());
+        throw ShellLinkError(e.text(), e.arguments());
     }
     if (Trusted)
         MarkTrusted(m_fileName);
