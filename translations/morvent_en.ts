@@ -1007,6 +1007,10 @@ No systemd user manager is running, so it is not redrawn after midnight or after
         <comment>the help pages in this language</comment>
         <translation>qrc:/help/en/topic-%1.html</translation>
     </message>
+    <message>
+        <source>註解的內容</source>
+        <translation>Help text</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAboutBox</name>
@@ -1035,6 +1039,10 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     <message>
         <source>GNU 通用公共授權條款</source>
         <translation>GNU General Public License</translation>
+    </message>
+    <message>
+        <source>Morvent 的圖示</source>
+        <translation>Morvent icon</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1074,14 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     <message>
         <source>この日付は無効です！</source>
         <translation>This date does not exist.</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Day</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1187,14 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     <message>
         <source>假日的刪除的確認</source>
         <translation>Confirm Deletion</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Day</translation>
     </message>
 </context>
 <context>

@@ -1007,6 +1007,10 @@ systemd のユーザーマネージャーが動いていないため、午前0�
         <comment>the help pages in this language</comment>
         <translation>qrc:/help/ja/topic-%1.html</translation>
     </message>
+    <message>
+        <source>註解的內容</source>
+        <translation>ヘルプの本文</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAboutBox</name>
@@ -1035,6 +1039,10 @@ systemd のユーザーマネージャーが動いていないため、午前0�
     <message>
         <source>GNU 通用公共授權條款</source>
         <translation>GNU 一般公衆利用許諾書</translation>
+    </message>
+    <message>
+        <source>Morvent 的圖示</source>
+        <translation>Morvent のアイコン</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1074,14 @@ systemd のユーザーマネージャーが動いていないため、午前0�
     <message>
         <source>この日付は無効です！</source>
         <translation>この日付は無効です！</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1188,14 @@ systemd のユーザーマネージャーが動いていないため、午前0�
     <message>
         <source>假日的刪除的確認</source>
         <translation>休日の削除の確認</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日</translation>
     </message>
 </context>
 <context>

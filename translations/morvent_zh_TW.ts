@@ -1007,6 +1007,10 @@
         <comment>the help pages in this language</comment>
         <translation>qrc:/help/topic-%1.html</translation>
     </message>
+    <message>
+        <source>註解的內容</source>
+        <translation>註解的內容</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAboutBox</name>
@@ -1035,6 +1039,10 @@
     <message>
         <source>GNU 通用公共授權條款</source>
         <translation>GNU 通用公共授權條款</translation>
+    </message>
+    <message>
+        <source>Morvent 的圖示</source>
+        <translation>Morvent 的圖示</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1074,14 @@
     <message>
         <source>この日付は無効です！</source>
         <translation>這個日期無效！</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1188,14 @@
     <message>
         <source>假日的刪除的確認</source>
         <translation>假日的刪除的確認</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
     </message>
 </context>
 <context>
