@@ -687,6 +687,18 @@ No systemd user manager is running, so it is not redrawn after midnight or after
         <source>Qt&apos;s own translations (%1) are not installed; standard buttons and dialogs stay in English.</source>
         <translation>Qt&apos;s own translations (%1) are not installed; standard buttons and dialogs stay in English.</translation>
     </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: no such file</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a picture</source>
+        <translation>%1: is a folder, not a picture</translation>
+    </message>
+    <message>
+        <source>%1: not a picture Morvent can read (%2)</source>
+        <translation>%1: not a picture Morvent can read (%2)</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -687,6 +687,18 @@ systemd のユーザーマネージャーが動いていないため、午前0�
         <source>Qt&apos;s own translations (%1) are not installed; standard buttons and dialogs stay in English.</source>
         <translation>Qt 自身の翻訳（%1）がインストールされていないため、標準のボタンとダイアログは英語のままです。</translation>
     </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1：ファイルがありません</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a picture</source>
+        <translation>%1：フォルダーです。画像ではありません</translation>
+    </message>
+    <message>
+        <source>%1: not a picture Morvent can read (%2)</source>
+        <translation>%1：Morvent が読み込める画像ではありません（%2）</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

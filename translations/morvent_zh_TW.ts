@@ -687,6 +687,18 @@
         <source>Qt&apos;s own translations (%1) are not installed; standard buttons and dialogs stay in English.</source>
         <translation>沒有安裝 Qt 本身的翻譯（%1）；標準按鈕和對話方塊會維持英文。</translation>
     </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1：沒有這個檔案</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a picture</source>
+        <translation>%1：這是資料夾，不是圖片</translation>
+    </message>
+    <message>
+        <source>%1: not a picture Morvent can read (%2)</source>
+        <translation>%1：不是 Morvent 能讀取的圖片（%2）</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -82,7 +82,17 @@ int RunApplication(int argc, char** argv)
         std::printf("morvent %s\n", kVersion);
         return 0;
     case StartupOptions::Action::Refuse:
-        std::fputs(options.Message.c_str(), stderr);
+        if (options.Text.empty()) {
+            std::fputs(options.Message.c_str(), stderr);
+        } else {
+            // Said in the user's language; no window is needed for that. Read
+            // again, so that Qt's own reasons are in that language too.
+            QCoreApplication translating(argc, argv);
+            InstallLocaleTranslations(stderr);
+            const StartupOptions again = ParseCommandLine(arguments);
+            const StartupOptions& said = again.Text.empty() ? options : again;
+            std::fprintf(stderr, "morvent: %s\n", TranslatedMessage(said.Text, said.Arguments).toUtf8().constData());
+        }
         return options.ExitStatus;
     case StartupOptions::Action::Run:
         break;
