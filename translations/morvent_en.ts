@@ -699,6 +699,14 @@ No systemd user manager is running, so it is not redrawn after midnight or after
         <source>%1: not a picture Morvent can read (%2)</source>
         <translation>%1: not a picture Morvent can read (%2)</translation>
     </message>
+    <message>
+        <source>(answered: No)</source>
+        <translation>(answered: No)</translation>
+    </message>
+    <message>
+        <source>(answered: Cancel)</source>
+        <translation>(answered: Cancel)</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -699,6 +699,14 @@ systemd のユーザーマネージャーが動いていないため、午前0�
         <source>%1: not a picture Morvent can read (%2)</source>
         <translation>%1：Morvent が読み込める画像ではありません（%2）</translation>
     </message>
+    <message>
+        <source>(answered: No)</source>
+        <translation>（自動応答：いいえ）</translation>
+    </message>
+    <message>
+        <source>(answered: Cancel)</source>
+        <translation>（自動応答：キャンセル）</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -699,6 +699,14 @@
         <source>%1: not a picture Morvent can read (%2)</source>
         <translation>%1：不是 Morvent 能讀取的圖片（%2）</translation>
     </message>
+    <message>
+        <source>(answered: No)</source>
+        <translation>（自動回答：否）</translation>
+    </message>
+    <message>
+        <source>(answered: Cancel)</source>
+        <translation>（自動回答：取消）</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>
