@@ -707,6 +707,14 @@ No systemd user manager is running, so it is not redrawn after midnight or after
         <source>(answered: Cancel)</source>
         <translation>(answered: Cancel)</translation>
     </message>
+    <message>
+        <source>Cannot use the folder %1: it is not a folder</source>
+        <translation>Cannot use the folder %1: it is not a folder</translation>
+    </message>
+    <message>
+        <source>Cannot use the folder %1: it belongs to another user</source>
+        <translation>Cannot use the folder %1: it belongs to another user</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -707,6 +707,14 @@ systemd のユーザーマネージャーが動いていないため、午前0�
         <source>(answered: Cancel)</source>
         <translation>（自動応答：キャンセル）</translation>
     </message>
+    <message>
+        <source>Cannot use the folder %1: it is not a folder</source>
+        <translation>フォルダー %1 を使えません：フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>Cannot use the folder %1: it belongs to another user</source>
+        <translation>フォルダー %1 を使えません：ほかのユーザーのフォルダーです</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

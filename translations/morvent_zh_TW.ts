@@ -707,6 +707,14 @@
         <source>(answered: Cancel)</source>
         <translation>（自動回答：取消）</translation>
     </message>
+    <message>
+        <source>Cannot use the folder %1: it is not a folder</source>
+        <translation>無法使用資料夾 %1：它不是資料夾</translation>
+    </message>
+    <message>
+        <source>Cannot use the folder %1: it belongs to another user</source>
+        <translation>無法使用資料夾 %1：它屬於其他使用者</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -101,13 +101,15 @@ int RunApplication(int argc, char** argv)
     // The private folder is settled before Qt starts, so that Qt uses it too
     // when the session names none.
     std::optional<std::filesystem::path> runtimeFolder;
-    std::string runtimeError;
+    std::optional<TranslatableError> runtimeError;
     try {
         runtimeFolder = PrivateRuntimeFolder();
         if (!IsSet("XDG_RUNTIME_DIR"))
             setenv("XDG_RUNTIME_DIR", runtimeFolder->c_str(), 1);
+    } catch (const TranslatableError& error) {
+        runtimeError = error;
     } catch (const std::exception& error) {
-        runtimeError = error.what();
+        runtimeError = TranslatableError(error.what());
     }
 
     const bool headless = IsHeadless();
@@ -147,7 +149,7 @@ int RunApplication(int argc, char** argv)
         prompts = std::make_unique<QtPrompts>();
 
     if (!runtimeFolder) {
-        prompts->showError(runtimeError);
+        ShowError(*prompts, *runtimeError);
         return 1;
     }
     std::optional<InstanceLock> lock;

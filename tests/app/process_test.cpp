@@ -77,6 +77,22 @@ TEST_F(ProgramTest, AnUnknownOptionOrAMissingPictureEndsWithAWordAndTouchesNothi
     EXPECT_FALSE(fs::exists(home.settingsFile()));
 }
 
+// A private folder that cannot be used safely ends the run with the reason
+// in the user's language.
+TEST_F(ProgramTest, AnUnsafeRuntimeFolderIsRefusedInTheUsersLanguage)
+{
+    const fs::path tmp = home.root() / "tmp";
+    fs::create_directories(tmp);
+    test::WriteFileText(tmp / ("morvent-" + std::to_string(::getuid())), "a file where the folder goes\n");
+    Environment environment = test::InLocale(kHeadless, "ja_JP.UTF-8");
+    environment["XDG_RUNTIME_DIR"] = std::nullopt;
+    environment["TMPDIR"] = tmp.string();
+    Program refused(logs(), {"-OnlyDraw"}, environment);
+    EXPECT_EQ(refused.wait(), 1);
+    EXPECT_NE(refused.err().find("を使えません：フォルダーではありません"), std::string::npos) << refused.err();
+    EXPECT_FALSE(fs::exists(home.settingsFile()));
+}
+
 TEST_F(ProgramTest, UnattendedFirstRunWithoutDisplay)
 {
     Program program(logs(), {"-OnlyDraw"}, test::InLocale(kHeadless, "zh_TW.UTF-8"));
