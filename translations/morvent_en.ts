@@ -170,10 +170,6 @@ Please free some disk space and try again.</translation>
         <translation>Cannot find the desktop folder</translation>
     </message>
     <message>
-        <source>Cannot make the shortcut: its %1 is not valid UTF-8 text</source>
-        <translation>Cannot make the shortcut: its %1 is not valid UTF-8 text</translation>
-    </message>
-    <message>
         <source>No special folder is chosen for the shortcut</source>
         <translation>No special folder is chosen for the shortcut</translation>
     </message>
@@ -714,6 +710,30 @@ No systemd user manager is running, so it is not redrawn after midnight or after
     <message>
         <source>Cannot use the folder %1: it belongs to another user</source>
         <translation>Cannot use the folder %1: it belongs to another user</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its program path is not valid UTF-8 text</source>
+        <translation>Cannot make the shortcut: its program path is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: one of its arguments is not valid UTF-8 text</source>
+        <translation>Cannot make the shortcut: one of its arguments is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its name is not valid UTF-8 text</source>
+        <translation>Cannot make the shortcut: its name is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its description is not valid UTF-8 text</source>
+        <translation>Cannot make the shortcut: its description is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its working folder is not valid UTF-8 text</source>
+        <translation>Cannot make the shortcut: its working folder is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its icon is not valid UTF-8 text</source>
+        <translation>Cannot make the shortcut: its icon is not valid UTF-8 text</translation>
     </message>
 </context>
 <context>

@@ -170,10 +170,6 @@ Morvent を起動し直してください。</translation>
         <translation>デスクトップのフォルダーが見つかりません</translation>
     </message>
     <message>
-        <source>Cannot make the shortcut: its %1 is not valid UTF-8 text</source>
-        <translation>ショートカットを作成できません：%1 が正しい UTF-8 の文字列ではありません</translation>
-    </message>
-    <message>
         <source>No special folder is chosen for the shortcut</source>
         <translation>ショートカットを置く特殊フォルダーが選ばれていません</translation>
     </message>
@@ -714,6 +710,30 @@ systemd のユーザーマネージャーが動いていないため、午前0�
     <message>
         <source>Cannot use the folder %1: it belongs to another user</source>
         <translation>フォルダー %1 を使えません：ほかのユーザーのフォルダーです</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its program path is not valid UTF-8 text</source>
+        <translation>ショートカットを作成できません：プログラムのパスが正しい UTF-8 の文字列ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: one of its arguments is not valid UTF-8 text</source>
+        <translation>ショートカットを作成できません：引数の一つが正しい UTF-8 の文字列ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its name is not valid UTF-8 text</source>
+        <translation>ショートカットを作成できません：名前が正しい UTF-8 の文字列ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its description is not valid UTF-8 text</source>
+        <translation>ショートカットを作成できません：説明が正しい UTF-8 の文字列ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its working folder is not valid UTF-8 text</source>
+        <translation>ショートカットを作成できません：作業フォルダーのパスが正しい UTF-8 の文字列ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its icon is not valid UTF-8 text</source>
+        <translation>ショートカットを作成できません：アイコンのファイル名が正しい UTF-8 の文字列ではありません</translation>
     </message>
 </context>
 <context>

@@ -170,10 +170,6 @@
         <translation>找不到桌面的資料夾</translation>
     </message>
     <message>
-        <source>Cannot make the shortcut: its %1 is not valid UTF-8 text</source>
-        <translation>無法作捷徑：它的 %1 不是正確的 UTF-8 文字</translation>
-    </message>
-    <message>
         <source>No special folder is chosen for the shortcut</source>
         <translation>沒有選擇放捷徑的特殊資料夾</translation>
     </message>
@@ -714,6 +710,30 @@
     <message>
         <source>Cannot use the folder %1: it belongs to another user</source>
         <translation>無法使用資料夾 %1：它屬於其他使用者</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its program path is not valid UTF-8 text</source>
+        <translation>無法作捷徑：程式的路徑不是正確的 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: one of its arguments is not valid UTF-8 text</source>
+        <translation>無法作捷徑：有一個參數不是正確的 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its name is not valid UTF-8 text</source>
+        <translation>無法作捷徑：名稱不是正確的 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its description is not valid UTF-8 text</source>
+        <translation>無法作捷徑：說明不是正確的 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its working folder is not valid UTF-8 text</source>
+        <translation>無法作捷徑：工作資料夾的路徑不是正確的 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its icon is not valid UTF-8 text</source>
+        <translation>無法作捷徑：圖示的檔名不是正確的 UTF-8 文字</translation>
     </message>
 </context>
 <context>
