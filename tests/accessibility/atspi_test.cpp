@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings window through the real accessibility bus: what at-spi2-core
-// tells a screen reader about each control, and where Tab takes the focus.
+// The settings window and its dialogs through the real accessibility bus: what
+// at-spi2-core tells a screen reader about each control, and where Tab takes
+// the focus.
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
 #include "support/command.h"
@@ -298,7 +299,7 @@ protected:
     std::string m_windowId;
 };
 
-TEST_F(AtspiWindowTest, EveryControlOfEachPageIsNamedAndReachedByTab)
+TEST_F(AtspiWindowTest, EveryControlOfEachPageAndDialogIsNamedAndReachedByTab)
 {
     const Accessible app = application();
     ASSERT_TRUE(app) << "the window never came on the accessibility bus: " << m_window->err();
