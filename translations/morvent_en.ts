@@ -1059,6 +1059,10 @@ No systemd user manager is running, so it is not redrawn after midnight or after
         <source>註解的內容</source>
         <translation>Help text</translation>
     </message>
+    <message>
+        <source>項目</source>
+        <translation>Topics</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAboutBox</name>

@@ -1059,6 +1059,10 @@ systemd のユーザーマネージャーが動いていないため、午前0�
         <source>註解的內容</source>
         <translation>ヘルプの本文</translation>
     </message>
+    <message>
+        <source>項目</source>
+        <translation>項目</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAboutBox</name>

@@ -1059,6 +1059,10 @@
         <source>註解的內容</source>
         <translation>註解的內容</translation>
     </message>
+    <message>
+        <source>項目</source>
+        <translation>項目</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAboutBox</name>

@@ -84,6 +84,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
         label->setBuddy(m_search);
     if (auto* label = qobject_cast<QLabel*>(contentsLayout->itemAt(2)->widget()))
         label->setBuddy(m_list);
+    // A list's interface does not ask its caption for the name.
+    m_list->setAccessibleName(tr("項目"));
 
     for (const auto& topic : m_topics) {
         auto* item = new QListWidgetItem(topic.title, m_list);
