@@ -170,10 +170,6 @@ Please free some disk space and try again.</translation>
         <translation>Cannot find the desktop folder</translation>
     </message>
     <message>
-        <source>Cannot make the shortcut: its %1 is not valid UTF-8 text</source>
-        <translation>Cannot make the shortcut: its %1 is not valid UTF-8 text</translation>
-    </message>
-    <message>
         <source>No special folder is chosen for the shortcut</source>
         <translation>No special folder is chosen for the shortcut</translation>
     </message>
@@ -607,6 +603,162 @@ No systemd user manager is running, so it is not redrawn after midnight or after
         <source>Evolution Data Server 中沒有開啟的行事曆。</source>
         <translation>Evolution Data Server has no calendars switched on.</translation>
     </message>
+    <message>
+        <source>The refresh cannot tell which desktop to draw on: none of DISPLAY, WAYLAND_DISPLAY, XDG_CURRENT_DESKTOP and MORVENT_DESKTOP is set for the user&apos;s systemd manager. Register Morvent at Startup again from its settings window inside the desktop session, or run &quot;systemctl --user import-environment DISPLAY XDG_CURRENT_DESKTOP&quot; there.</source>
+        <translation>The refresh cannot tell which desktop to draw on: none of DISPLAY, WAYLAND_DISPLAY, XDG_CURRENT_DESKTOP and MORVENT_DESKTOP is set for the user&apos;s systemd manager. Register Morvent at Startup again from its settings window inside the desktop session, or run &quot;systemctl --user import-environment DISPLAY XDG_CURRENT_DESKTOP&quot; there.</translation>
+    </message>
+    <message>
+        <source>This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its compositor cannot be reached to ask for the layer shell. Supported desktops: %1. MORVENT_DESKTOP chooses one of: %2</source>
+        <translation>This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its compositor cannot be reached to ask for the layer shell. Supported desktops: %1. MORVENT_DESKTOP chooses one of: %2</translation>
+    </message>
+    <message>
+        <source>This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its compositor does not offer the layer shell (%3) that a background needs. Supported desktops: %1. MORVENT_DESKTOP chooses one of: %2</source>
+        <translation>This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its compositor does not offer the layer shell (%3) that a background needs. Supported desktops: %1. MORVENT_DESKTOP chooses one of: %2</translation>
+    </message>
+    <message>
+        <source>Cannot encode the background as a bitmap</source>
+        <translation>Cannot encode the background as a bitmap</translation>
+    </message>
+    <message>
+        <source>Cannot encode %1 as a bitmap</source>
+        <translation>Cannot encode %1 as a bitmap</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 is not installed, so the desktop&apos;s wallpaper cannot be read</source>
+        <translation>The settings schema %1 is not installed, so the desktop&apos;s wallpaper cannot be read</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 has no key %2</source>
+        <translation>The settings schema %1 has no key %2</translation>
+    </message>
+    <message>
+        <source>The setting %1 of %2 cannot be changed</source>
+        <translation>The setting %1 of %2 cannot be changed</translation>
+    </message>
+    <message>
+        <source>The setting %1 of %2 does not take &apos;%3&apos;</source>
+        <translation>The setting %1 of %2 does not take &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot set %1 of %2 to &apos;%3&apos;</source>
+        <translation>Cannot set %1 of %2 to &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>There is no program to start</source>
+        <translation>There is no program to start</translation>
+    </message>
+    <message>
+        <source>Cannot read the Xfce setting %1: %2</source>
+        <translation>Cannot read the Xfce setting %1: %2</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a text</source>
+        <translation>The Xfce setting %1 holds %2, not a text</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a number</source>
+        <translation>The Xfce setting %1 holds %2, not a number</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a truth value</source>
+        <translation>The Xfce setting %1 holds %2, not a truth value</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a list of numbers</source>
+        <translation>The Xfce setting %1 holds %2, not a list of numbers</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds an element of type %2, not a number</source>
+        <translation>The Xfce setting %1 holds an element of type %2, not a number</translation>
+    </message>
+    <message>
+        <source>The Xfce settings refused to change %1: %2</source>
+        <translation>The Xfce settings refused to change %1: %2</translation>
+    </message>
+    <message>
+        <source>The session bus does not answer: %1</source>
+        <translation>The session bus does not answer: %1</translation>
+    </message>
+    <message>
+        <source>The X server refused to create the background pixmap (X error %1)</source>
+        <translation>The X server refused to create the background pixmap (X error %1)</translation>
+    </message>
+    <message>
+        <source>The X server refused to create a graphics context (X error %1)</source>
+        <translation>The X server refused to create a graphics context (X error %1)</translation>
+    </message>
+    <message>
+        <source>The X server refused to take the picture (X error %1)</source>
+        <translation>The X server refused to take the picture (X error %1)</translation>
+    </message>
+    <message>
+        <source>The X server refused to set the root window&apos;s background (X error %1)</source>
+        <translation>The X server refused to set the root window&apos;s background (X error %1)</translation>
+    </message>
+    <message>
+        <source>The X server refused to set the root window&apos;s %1 (X error %2)</source>
+        <translation>The X server refused to set the root window&apos;s %1 (X error %2)</translation>
+    </message>
+    <message>
+        <source>The X server refused to keep the background pixmap (X error %1)</source>
+        <translation>The X server refused to keep the background pixmap (X error %1)</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own translations (%1) are not installed; standard buttons and dialogs stay in English.</source>
+        <translation>Qt&apos;s own translations (%1) are not installed; standard buttons and dialogs stay in English.</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1: no such file</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a picture</source>
+        <translation>%1: is a folder, not a picture</translation>
+    </message>
+    <message>
+        <source>%1: not a picture Morvent can read (%2)</source>
+        <translation>%1: not a picture Morvent can read (%2)</translation>
+    </message>
+    <message>
+        <source>(answered: No)</source>
+        <translation>(answered: No)</translation>
+    </message>
+    <message>
+        <source>(answered: Cancel)</source>
+        <translation>(answered: Cancel)</translation>
+    </message>
+    <message>
+        <source>Cannot use the folder %1: it is not a folder</source>
+        <translation>Cannot use the folder %1: it is not a folder</translation>
+    </message>
+    <message>
+        <source>Cannot use the folder %1: it belongs to another user</source>
+        <translation>Cannot use the folder %1: it belongs to another user</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its program path is not valid UTF-8 text</source>
+        <translation>Cannot make the shortcut: its program path is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: one of its arguments is not valid UTF-8 text</source>
+        <translation>Cannot make the shortcut: one of its arguments is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its name is not valid UTF-8 text</source>
+        <translation>Cannot make the shortcut: its name is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its description is not valid UTF-8 text</source>
+        <translation>Cannot make the shortcut: its description is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its working folder is not valid UTF-8 text</source>
+        <translation>Cannot make the shortcut: its working folder is not valid UTF-8 text</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its icon is not valid UTF-8 text</source>
+        <translation>Cannot make the shortcut: its icon is not valid UTF-8 text</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>
@@ -927,6 +1079,14 @@ No systemd user manager is running, so it is not redrawn after midnight or after
         <comment>the help pages in this language</comment>
         <translation>qrc:/help/en/topic-%1.html</translation>
     </message>
+    <message>
+        <source>註解的內容</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>Topics</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAboutBox</name>
@@ -955,6 +1115,10 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     <message>
         <source>GNU 通用公共授權條款</source>
         <translation>GNU General Public License</translation>
+    </message>
+    <message>
+        <source>Morvent 的圖示</source>
+        <translation>Morvent icon</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1150,14 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     <message>
         <source>この日付は無効です！</source>
         <translation>This date does not exist.</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Day</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1263,14 @@ Started with “-OnlyDraw”, it draws today’s calendar onto the wallpaper and
     <message>
         <source>假日的刪除的確認</source>
         <translation>Confirm Deletion</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Day</translation>
     </message>
 </context>
 <context>

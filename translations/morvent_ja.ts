@@ -170,10 +170,6 @@ Morvent を起動し直してください。</translation>
         <translation>デスクトップのフォルダーが見つかりません</translation>
     </message>
     <message>
-        <source>Cannot make the shortcut: its %1 is not valid UTF-8 text</source>
-        <translation>ショートカットを作成できません：%1 が正しい UTF-8 の文字列ではありません</translation>
-    </message>
-    <message>
         <source>No special folder is chosen for the shortcut</source>
         <translation>ショートカットを置く特殊フォルダーが選ばれていません</translation>
     </message>
@@ -607,6 +603,162 @@ systemd のユーザーマネージャーが動いていないため、午前0�
         <source>Evolution Data Server 中沒有開啟的行事曆。</source>
         <translation>Evolution Data Server に有効なカレンダーがありません。</translation>
     </message>
+    <message>
+        <source>The refresh cannot tell which desktop to draw on: none of DISPLAY, WAYLAND_DISPLAY, XDG_CURRENT_DESKTOP and MORVENT_DESKTOP is set for the user&apos;s systemd manager. Register Morvent at Startup again from its settings window inside the desktop session, or run &quot;systemctl --user import-environment DISPLAY XDG_CURRENT_DESKTOP&quot; there.</source>
+        <translation>定期の再描画では、どのデスクトップに描けばよいかわかりません。ユーザーの systemd マネージャーには DISPLAY、WAYLAND_DISPLAY、XDG_CURRENT_DESKTOP、MORVENT_DESKTOP のどれも設定されていません。デスクトップのセッション内で Morvent の設定ウィンドウを開いてスタートアップに登録し直すか、そのセッションで「systemctl --user import-environment DISPLAY XDG_CURRENT_DESKTOP」を実行してください。</translation>
+    </message>
+    <message>
+        <source>This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its compositor cannot be reached to ask for the layer shell. Supported desktops: %1. MORVENT_DESKTOP chooses one of: %2</source>
+        <translation>この Wayland セッションはデスクトップを名乗っていません（XDG_CURRENT_DESKTOP が設定されていません）。また、layer shell があるかどうかをコンポジターに問い合わせられません。対応しているデスクトップ：%1。MORVENT_DESKTOP で次のいずれかを選べます：%2</translation>
+    </message>
+    <message>
+        <source>This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its compositor does not offer the layer shell (%3) that a background needs. Supported desktops: %1. MORVENT_DESKTOP chooses one of: %2</source>
+        <translation>この Wayland セッションはデスクトップを名乗っていません（XDG_CURRENT_DESKTOP が設定されていません）。また、コンポジターが、背景の表示に必要な layer shell（%3）を提供していません。対応しているデスクトップ：%1。MORVENT_DESKTOP で次のいずれかを選べます：%2</translation>
+    </message>
+    <message>
+        <source>Cannot encode the background as a bitmap</source>
+        <translation>背景をビットマップに変換できません</translation>
+    </message>
+    <message>
+        <source>Cannot encode %1 as a bitmap</source>
+        <translation>%1 をビットマップに変換できません</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 is not installed, so the desktop&apos;s wallpaper cannot be read</source>
+        <translation>設定スキーマ %1 がインストールされていないため、デスクトップの壁紙を読み取れません</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 has no key %2</source>
+        <translation>設定スキーマ %1 にキー %2 がありません</translation>
+    </message>
+    <message>
+        <source>The setting %1 of %2 cannot be changed</source>
+        <translation>%2 の設定 %1 は変更できません</translation>
+    </message>
+    <message>
+        <source>The setting %1 of %2 does not take &apos;%3&apos;</source>
+        <translation>%2 の設定 %1 には「%3」を指定できません</translation>
+    </message>
+    <message>
+        <source>Cannot set %1 of %2 to &apos;%3&apos;</source>
+        <translation>%2 の %1 を「%3」に設定できません</translation>
+    </message>
+    <message>
+        <source>There is no program to start</source>
+        <translation>起動するプログラムが指定されていません</translation>
+    </message>
+    <message>
+        <source>Cannot read the Xfce setting %1: %2</source>
+        <translation>Xfce の設定 %1 を読み取れません：%2</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a text</source>
+        <translation>Xfce の設定 %1 の値は %2 型で、文字列ではありません</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a number</source>
+        <translation>Xfce の設定 %1 の値は %2 型で、数値ではありません</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a truth value</source>
+        <translation>Xfce の設定 %1 の値は %2 型で、真偽値ではありません</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a list of numbers</source>
+        <translation>Xfce の設定 %1 の値は %2 型で、数値のリストではありません</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds an element of type %2, not a number</source>
+        <translation>Xfce の設定 %1 に、数値ではなく %2 型の要素があります</translation>
+    </message>
+    <message>
+        <source>The Xfce settings refused to change %1: %2</source>
+        <translation>Xfce の設定が %1 の変更を受け付けません：%2</translation>
+    </message>
+    <message>
+        <source>The session bus does not answer: %1</source>
+        <translation>セッションバスが応答しません：%1</translation>
+    </message>
+    <message>
+        <source>The X server refused to create the background pixmap (X error %1)</source>
+        <translation>X サーバーが背景のピックスマップの作成を拒否しました（X エラー %1）</translation>
+    </message>
+    <message>
+        <source>The X server refused to create a graphics context (X error %1)</source>
+        <translation>X サーバーがグラフィックコンテキストの作成を拒否しました（X エラー %1）</translation>
+    </message>
+    <message>
+        <source>The X server refused to take the picture (X error %1)</source>
+        <translation>X サーバーが画像を受け付けませんでした（X エラー %1）</translation>
+    </message>
+    <message>
+        <source>The X server refused to set the root window&apos;s background (X error %1)</source>
+        <translation>X サーバーがルートウィンドウの背景の設定を拒否しました（X エラー %1）</translation>
+    </message>
+    <message>
+        <source>The X server refused to set the root window&apos;s %1 (X error %2)</source>
+        <translation>X サーバーがルートウィンドウの %1 の設定を拒否しました（X エラー %2）</translation>
+    </message>
+    <message>
+        <source>The X server refused to keep the background pixmap (X error %1)</source>
+        <translation>X サーバーが背景のピックスマップの保持を拒否しました（X エラー %1）</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own translations (%1) are not installed; standard buttons and dialogs stay in English.</source>
+        <translation>Qt 自身の翻訳（%1）がインストールされていないため、標準のボタンとダイアログは英語のままです。</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1：ファイルがありません</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a picture</source>
+        <translation>%1：フォルダーです。画像ではありません</translation>
+    </message>
+    <message>
+        <source>%1: not a picture Morvent can read (%2)</source>
+        <translation>%1：Morvent が読み込める画像ではありません（%2）</translation>
+    </message>
+    <message>
+        <source>(answered: No)</source>
+        <translation>（自動応答：いいえ）</translation>
+    </message>
+    <message>
+        <source>(answered: Cancel)</source>
+        <translation>（自動応答：キャンセル）</translation>
+    </message>
+    <message>
+        <source>Cannot use the folder %1: it is not a folder</source>
+        <translation>フォルダー %1 を使えません：フォルダーではありません</translation>
+    </message>
+    <message>
+        <source>Cannot use the folder %1: it belongs to another user</source>
+        <translation>フォルダー %1 を使えません：ほかのユーザーのフォルダーです</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its program path is not valid UTF-8 text</source>
+        <translation>ショートカットを作成できません：プログラムのパスが正しい UTF-8 の文字列ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: one of its arguments is not valid UTF-8 text</source>
+        <translation>ショートカットを作成できません：引数の一つが正しい UTF-8 の文字列ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its name is not valid UTF-8 text</source>
+        <translation>ショートカットを作成できません：名前が正しい UTF-8 の文字列ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its description is not valid UTF-8 text</source>
+        <translation>ショートカットを作成できません：説明が正しい UTF-8 の文字列ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its working folder is not valid UTF-8 text</source>
+        <translation>ショートカットを作成できません：作業フォルダーのパスが正しい UTF-8 の文字列ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its icon is not valid UTF-8 text</source>
+        <translation>ショートカットを作成できません：アイコンのファイル名が正しい UTF-8 の文字列ではありません</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>
@@ -927,6 +1079,14 @@ systemd のユーザーマネージャーが動いていないため、午前0�
         <comment>the help pages in this language</comment>
         <translation>qrc:/help/ja/topic-%1.html</translation>
     </message>
+    <message>
+        <source>註解的內容</source>
+        <translation>ヘルプの本文</translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>項目</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAboutBox</name>
@@ -955,6 +1115,10 @@ systemd のユーザーマネージャーが動いていないため、午前0�
     <message>
         <source>GNU 通用公共授權條款</source>
         <translation>GNU 一般公衆利用許諾書</translation>
+    </message>
+    <message>
+        <source>Morvent 的圖示</source>
+        <translation>Morvent のアイコン</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1150,14 @@ systemd のユーザーマネージャーが動いていないため、午前0�
     <message>
         <source>この日付は無効です！</source>
         <translation>この日付は無効です！</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1264,14 @@ systemd のユーザーマネージャーが動いていないため、午前0�
     <message>
         <source>假日的刪除的確認</source>
         <translation>休日の削除の確認</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日</translation>
     </message>
 </context>
 <context>

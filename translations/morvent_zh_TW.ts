@@ -170,10 +170,6 @@
         <translation>找不到桌面的資料夾</translation>
     </message>
     <message>
-        <source>Cannot make the shortcut: its %1 is not valid UTF-8 text</source>
-        <translation>無法作捷徑：它的 %1 不是正確的 UTF-8 文字</translation>
-    </message>
-    <message>
         <source>No special folder is chosen for the shortcut</source>
         <translation>沒有選擇放捷徑的特殊資料夾</translation>
     </message>
@@ -607,6 +603,162 @@
         <source>Evolution Data Server 中沒有開啟的行事曆。</source>
         <translation>Evolution Data Server 中沒有開啟的行事曆。</translation>
     </message>
+    <message>
+        <source>The refresh cannot tell which desktop to draw on: none of DISPLAY, WAYLAND_DISPLAY, XDG_CURRENT_DESKTOP and MORVENT_DESKTOP is set for the user&apos;s systemd manager. Register Morvent at Startup again from its settings window inside the desktop session, or run &quot;systemctl --user import-environment DISPLAY XDG_CURRENT_DESKTOP&quot; there.</source>
+        <translation>定時重畫不知道該畫在哪個桌面上：使用者的 systemd 管理程式沒有設定 DISPLAY、WAYLAND_DISPLAY、XDG_CURRENT_DESKTOP 或 MORVENT_DESKTOP 任何一個。請在桌面工作階段中開啟 Morvent 的設定視窗，重新登錄「啟動」；或在該工作階段中執行「systemctl --user import-environment DISPLAY XDG_CURRENT_DESKTOP」。</translation>
+    </message>
+    <message>
+        <source>This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its compositor cannot be reached to ask for the layer shell. Supported desktops: %1. MORVENT_DESKTOP chooses one of: %2</source>
+        <translation>這個 Wayland 工作階段沒有指明桌面（未設定 XDG_CURRENT_DESKTOP），也無法連上它的合成器來確認是否提供 layer shell。支援的桌面：%1。可用 MORVENT_DESKTOP 從下列其中之一選擇：%2</translation>
+    </message>
+    <message>
+        <source>This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its compositor does not offer the layer shell (%3) that a background needs. Supported desktops: %1. MORVENT_DESKTOP chooses one of: %2</source>
+        <translation>這個 Wayland 工作階段沒有指明桌面（未設定 XDG_CURRENT_DESKTOP），它的合成器也沒有提供顯示背景所需的 layer shell（%3）。支援的桌面：%1。可用 MORVENT_DESKTOP 從下列其中之一選擇：%2</translation>
+    </message>
+    <message>
+        <source>Cannot encode the background as a bitmap</source>
+        <translation>無法把背景轉存成點陣圖</translation>
+    </message>
+    <message>
+        <source>Cannot encode %1 as a bitmap</source>
+        <translation>無法把 %1 轉存成點陣圖</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 is not installed, so the desktop&apos;s wallpaper cannot be read</source>
+        <translation>沒有安裝設定結構描述 %1，因此讀不到桌面的桌布</translation>
+    </message>
+    <message>
+        <source>The settings schema %1 has no key %2</source>
+        <translation>設定結構描述 %1 裡沒有鍵值 %2</translation>
+    </message>
+    <message>
+        <source>The setting %1 of %2 cannot be changed</source>
+        <translation>%2 的設定 %1 無法變更</translation>
+    </message>
+    <message>
+        <source>The setting %1 of %2 does not take &apos;%3&apos;</source>
+        <translation>%2 的設定 %1 不接受「%3」這個值</translation>
+    </message>
+    <message>
+        <source>Cannot set %1 of %2 to &apos;%3&apos;</source>
+        <translation>無法把 %2 的 %1 設為「%3」</translation>
+    </message>
+    <message>
+        <source>There is no program to start</source>
+        <translation>沒有要啟動的程式</translation>
+    </message>
+    <message>
+        <source>Cannot read the Xfce setting %1: %2</source>
+        <translation>無法讀取 Xfce 的設定 %1：%2</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a text</source>
+        <translation>Xfce 的設定 %1 存的是 %2 型別，而不是文字</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a number</source>
+        <translation>Xfce 的設定 %1 存的是 %2 型別，而不是數字</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a truth value</source>
+        <translation>Xfce 的設定 %1 存的是 %2 型別，而不是是非值</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds %2, not a list of numbers</source>
+        <translation>Xfce 的設定 %1 存的是 %2 型別，而不是一串數字</translation>
+    </message>
+    <message>
+        <source>The Xfce setting %1 holds an element of type %2, not a number</source>
+        <translation>Xfce 的設定 %1 裡有一個 %2 型別的項目，而不是數字</translation>
+    </message>
+    <message>
+        <source>The Xfce settings refused to change %1: %2</source>
+        <translation>Xfce 的設定拒絕變更 %1：%2</translation>
+    </message>
+    <message>
+        <source>The session bus does not answer: %1</source>
+        <translation>工作階段匯流排沒有回應：%1</translation>
+    </message>
+    <message>
+        <source>The X server refused to create the background pixmap (X error %1)</source>
+        <translation>X 伺服器拒絕建立背景的像素圖（X 錯誤 %1）</translation>
+    </message>
+    <message>
+        <source>The X server refused to create a graphics context (X error %1)</source>
+        <translation>X 伺服器拒絕建立繪圖環境（X 錯誤 %1）</translation>
+    </message>
+    <message>
+        <source>The X server refused to take the picture (X error %1)</source>
+        <translation>X 伺服器不肯接收圖片（X 錯誤 %1）</translation>
+    </message>
+    <message>
+        <source>The X server refused to set the root window&apos;s background (X error %1)</source>
+        <translation>X 伺服器拒絕設定根視窗的背景（X 錯誤 %1）</translation>
+    </message>
+    <message>
+        <source>The X server refused to set the root window&apos;s %1 (X error %2)</source>
+        <translation>X 伺服器拒絕設定根視窗的 %1（X 錯誤 %2）</translation>
+    </message>
+    <message>
+        <source>The X server refused to keep the background pixmap (X error %1)</source>
+        <translation>X 伺服器拒絕保留背景的像素圖（X 錯誤 %1）</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own translations (%1) are not installed; standard buttons and dialogs stay in English.</source>
+        <translation>沒有安裝 Qt 本身的翻譯（%1）；標準按鈕和對話方塊會維持英文。</translation>
+    </message>
+    <message>
+        <source>%1: no such file</source>
+        <translation>%1：沒有這個檔案</translation>
+    </message>
+    <message>
+        <source>%1: is a folder, not a picture</source>
+        <translation>%1：這是資料夾，不是圖片</translation>
+    </message>
+    <message>
+        <source>%1: not a picture Morvent can read (%2)</source>
+        <translation>%1：不是 Morvent 能讀取的圖片（%2）</translation>
+    </message>
+    <message>
+        <source>(answered: No)</source>
+        <translation>（自動回答：否）</translation>
+    </message>
+    <message>
+        <source>(answered: Cancel)</source>
+        <translation>（自動回答：取消）</translation>
+    </message>
+    <message>
+        <source>Cannot use the folder %1: it is not a folder</source>
+        <translation>無法使用資料夾 %1：它不是資料夾</translation>
+    </message>
+    <message>
+        <source>Cannot use the folder %1: it belongs to another user</source>
+        <translation>無法使用資料夾 %1：它屬於其他使用者</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its program path is not valid UTF-8 text</source>
+        <translation>無法作捷徑：程式的路徑不是正確的 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: one of its arguments is not valid UTF-8 text</source>
+        <translation>無法作捷徑：有一個參數不是正確的 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its name is not valid UTF-8 text</source>
+        <translation>無法作捷徑：名稱不是正確的 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its description is not valid UTF-8 text</source>
+        <translation>無法作捷徑：說明不是正確的 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its working folder is not valid UTF-8 text</source>
+        <translation>無法作捷徑：工作資料夾的路徑不是正確的 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>Cannot make the shortcut: its icon is not valid UTF-8 text</source>
+        <translation>無法作捷徑：圖示的檔名不是正確的 UTF-8 文字</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>
@@ -927,6 +1079,14 @@
         <comment>the help pages in this language</comment>
         <translation>qrc:/help/topic-%1.html</translation>
     </message>
+    <message>
+        <source>註解的內容</source>
+        <translation>註解的內容</translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>項目</translation>
+    </message>
 </context>
 <context>
     <name>morvent::TAboutBox</name>
@@ -955,6 +1115,10 @@
     <message>
         <source>GNU 通用公共授權條款</source>
         <translation>GNU 通用公共授權條款</translation>
+    </message>
+    <message>
+        <source>Morvent 的圖示</source>
+        <translation>Morvent 的圖示</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1150,14 @@
     <message>
         <source>この日付は無効です！</source>
         <translation>這個日期無效！</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
     </message>
 </context>
 <context>
@@ -1092,6 +1264,14 @@
     <message>
         <source>假日的刪除的確認</source>
         <translation>假日的刪除的確認</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
     </message>
 </context>
 <context>

@@ -82,34 +82,34 @@ int RunApplication(int argc, char** argv)
         std::printf("morvent %s\n", kVersion);
         return 0;
     case StartupOptions::Action::Refuse:
-        std::fputs(options.Message.c_str(), stderr);
+        if (options.Text.empty()) {
+            std::fputs(options.Message.c_str(), stderr);
+        } else {
+            // Said in the user's language; no window is needed for that. Read
+            // again, so that Qt's own reasons are in that language too.
+            QCoreApplication translating(argc, argv);
+            InstallLocaleTranslations(stderr);
+            const StartupOptions again = ParseCommandLine(arguments);
+            const StartupOptions& said = again.Text.empty() ? options : again;
+            std::fprintf(stderr, "morvent: %s\n", TranslatedMessage(said.Text, said.Arguments).toUtf8().constData());
+        }
         return options.ExitStatus;
     case StartupOptions::Action::Run:
         break;
     }
 
-    // The refresh timer's run draws where the session shows; guessing the emulated
-    // desktop would report a drawing no one sees as a success.
-    if (IsSet(kRefreshVariable) && !IsSet("MORVENT_DESKTOP") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") &&
-        !IsSet("XDG_CURRENT_DESKTOP")) {
-        std::fputs("morvent: the refresh cannot tell which desktop to draw on: none of DISPLAY, WAYLAND_DISPLAY, "
-                   "XDG_CURRENT_DESKTOP and MORVENT_DESKTOP is set for the user's systemd manager. Register Morvent "
-                   "at Startup again from its settings window inside the desktop session, or run "
-                   "\"systemctl --user import-environment DISPLAY XDG_CURRENT_DESKTOP\" there.\n",
-                   stderr);
-        return 1;
-    }
-
     // The private folder is settled before Qt starts, so that Qt uses it too
     // when the session names none.
     std::optional<std::filesystem::path> runtimeFolder;
-    std::string runtimeError;
+    std::optional<TranslatableError> runtimeError;
     try {
         runtimeFolder = PrivateRuntimeFolder();
         if (!IsSet("XDG_RUNTIME_DIR"))
             setenv("XDG_RUNTIME_DIR", runtimeFolder->c_str(), 1);
+    } catch (const TranslatableError& error) {
+        runtimeError = error;
     } catch (const std::exception& error) {
-        runtimeError = error.what();
+        runtimeError = TranslatableError(error.what());
     }
 
     const bool headless = IsHeadless();
@@ -123,6 +123,20 @@ int RunApplication(int argc, char** argv)
     QApplication application(argc, argv);
     InstallLocaleTranslations(stderr);
 
+    // The refresh timer's run draws where the session shows; guessing the emulated
+    // desktop would report a drawing no one sees as a success. Said once the
+    // translations are in, in the user's language.
+    if (IsSet(kRefreshVariable) && !IsSet("MORVENT_DESKTOP") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") &&
+        !IsSet("XDG_CURRENT_DESKTOP")) {
+        const QString reason = TranslatedMessage(QT_TRANSLATE_NOOP(
+            "Messages", "The refresh cannot tell which desktop to draw on: none of DISPLAY, WAYLAND_DISPLAY, "
+                        "XDG_CURRENT_DESKTOP and MORVENT_DESKTOP is set for the user's systemd manager. Register "
+                        "Morvent at Startup again from its settings window inside the desktop session, or run "
+                        "\"systemctl --user import-environment DISPLAY XDG_CURRENT_DESKTOP\" there."));
+        std::fprintf(stderr, "morvent: %s\n", reason.toUtf8().constData());
+        return 1;
+    }
+
     // Boxes on a platform that shows nothing would wait for an answer forever, also
     // when the offscreen platform was asked for by name; and nobody is there to
     // answer the refresh timer's run at midnight: its messages go to the journal.
@@ -135,7 +149,7 @@ int RunApplication(int argc, char** argv)
         prompts = std::make_unique<QtPrompts>();
 
     if (!runtimeFolder) {
-        prompts->showError(runtimeError);
+        ShowError(*prompts, *runtimeError);
         return 1;
     }
     std::optional<InstanceLock> lock;

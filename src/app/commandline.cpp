@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
+#include "base/translatable.h"
 #include "desktop/backends.h"
 
 #include <QImageReader>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace morvent {
 namespace {
@@ -32,18 +34,26 @@ StartupOptions Refused(int status, std::string message)
     return options;
 }
 
-// Why the path names no picture to draw on, or nothing when it does.
-std::optional<std::string> NoPictureReason(const std::string& path)
+// The refusal of a path that names no picture to draw on, or nothing when it
+// names one.
+std::optional<StartupOptions> NoPicture(const std::string& path)
 {
+    const auto refused = [&](const char* text, std::vector<std::string> arguments) {
+        StartupOptions options = Refused(1, "morvent: " + WithArguments(text, arguments) + "\n");
+        options.Text = text;
+        options.Arguments = std::move(arguments);
+        return options;
+    };
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (path.empty() || !std::filesystem::exists(status))
-        return "morvent: " + path + ": no such file\n";
+        return refused(QT_TRANSLATE_NOOP("Messages", "%1: no such file"), {path});
     if (std::filesystem::is_directory(status))
-        return "morvent: " + path + ": is a folder, not a picture\n";
+        return refused(QT_TRANSLATE_NOOP("Messages", "%1: is a folder, not a picture"), {path});
     QImageReader reader(QString::fromStdString(path));
     if (!reader.canRead())
-        return "morvent: " + path + ": not a picture Morvent can read (" + reader.errorString().toStdString() + ")\n";
+        return refused(QT_TRANSLATE_NOOP("Messages", "%1: not a picture Morvent can read (%2)"),
+                       {path, reader.errorString().toStdString()});
     return std::nullopt;
 }
 
@@ -70,8 +80,8 @@ StartupOptions ParseCommandLine(const std::vector<std::string>& arguments)
     }
     if (first.starts_with('-'))
         return Refused(2, "morvent: unknown option \"" + first + "\"\n" + UsageText());
-    if (const auto reason = NoPictureReason(first))
-        return Refused(1, *reason);
+    if (auto refused = NoPicture(first))
+        return std::move(*refused);
     options.OnlyDrawMode = true;
     // Stored as typed, a relative name would later mean a file in another folder.
     std::error_code error;

@@ -13,7 +13,11 @@ struct StartupOptions {
     enum class Action { Run, ShowHelp, ShowVersion, Refuse };
     Action action = Action::Run;
     int ExitStatus = 0;
+    // As written, in English; where Text is set, the user reads Text (a marked
+    // text, base/translatable.h) with Arguments, translated.
     std::string Message;
+    std::string Text;
+    std::vector<std::string> Arguments;
     // The unattended run: draw, apply, remind and end.
     bool OnlyDrawMode = false;
     // A picture to draw on instead of the user's wallpaper (unattended run).

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/prompts.h"
+#include "platform/qttranslations.h"
 #include "platform/stopsignals.h"
 
 #include <cstdio>
@@ -32,14 +33,14 @@ public:
     void showError(const std::string& text) override
     {
         if (StopRequested())
-            std::fprintf(stderr, "morvent: %s\n", text.c_str());
+            std::fprintf(stderr, "morvent: %s\n", TranslatedMessage(text).toUtf8().constData());
         else
             m_shown.showError(text);
     }
     void showErrorText(const std::string& text, const std::vector<std::string>& arguments) override
     {
         if (StopRequested())
-            std::fprintf(stderr, "morvent: %s\n", WithArguments(text, arguments).c_str());
+            std::fprintf(stderr, "morvent: %s\n", TranslatedMessage(text, arguments).toUtf8().constData());
         else
             m_shown.showErrorText(text, arguments);
     }

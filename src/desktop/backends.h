@@ -52,8 +52,8 @@ struct DesktopBackend {
     const char* name;
     // One line for the usage text.
     const char* description;
-    // The desktops it serves as their users call them, for the message on a
-    // session no backend knows; nullptr leaves it out there.
+    // The desktops it serves by their names alone, which need no translation,
+    // for the message on a session no backend knows; nullptr leaves it out there.
     const char* serves = nullptr;
     std::span<const SessionWord> sessionWords = {};
     // Owned on the session bus by the program that draws this desktop.

@@ -35,19 +35,17 @@ std::optional<DesktopChoice> ChoiceOfSession(const char* currentDesktop, const D
     return std::nullopt;
 }
 
-// "GNOME, KDE Plasma, and any X11 session".
+// "GNOME, KDE Plasma, X11": names only, so that the list reads the same in
+// every language's sentence around it.
 std::string SupportedDesktops()
 {
-    std::vector<const char*> served;
-    for (const DesktopBackend& backend : DesktopBackends()) {
-        if (backend.serves)
-            served.push_back(backend.serves);
-    }
     std::string text;
-    for (std::size_t i = 0; i < served.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == served.size() ? ", and " : ", ";
-        text += served[i];
+    for (const DesktopBackend& backend : DesktopBackends()) {
+        if (!backend.serves)
+            continue;
+        if (!text.empty())
+            text += ", ";
+        text += backend.serves;
     }
     return text;
 }
@@ -78,19 +76,33 @@ DesktopChoice ChooseDesktop(const SessionFacts& session)
         if (backend.lastResort && backend.lastResort(session))
             return {&backend, nullptr};
     }
-    const std::string named = currentDesktop ? currentDesktop : "(XDG_CURRENT_DESKTOP unset)";
     const std::optional<bool> layerShell = session.offers(kLayerShellGlobal);
+    if (!currentDesktop) {
+        if (!layerShell)
+            throw DesktopError(
+                QT_TRANSLATE_NOOP("Messages",
+                                  "This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its "
+                                  "compositor cannot be reached to ask for the layer shell. Supported desktops: %1. "
+                                  "MORVENT_DESKTOP chooses one of: %2"),
+                {SupportedDesktops(), BackendNameList()});
+        throw DesktopError(
+            QT_TRANSLATE_NOOP("Messages",
+                              "This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its "
+                              "compositor does not offer the layer shell (%3) that a background needs. Supported "
+                              "desktops: %1. MORVENT_DESKTOP chooses one of: %2"),
+            {SupportedDesktops(), BackendNameList(), kLayerShellGlobal});
+    }
     if (!layerShell)
         throw DesktopError(
             QT_TRANSLATE_NOOP("Messages", "This Wayland session's desktop, %1, is not one Morvent can set the "
                                           "wallpaper of. Its compositor cannot be reached to ask for the layer shell. "
                                           "Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3"),
-            {named, SupportedDesktops(), BackendNameList()});
+            {currentDesktop, SupportedDesktops(), BackendNameList()});
     throw DesktopError(QT_TRANSLATE_NOOP("Messages",
                                          "This Wayland session's desktop, %1, is not one Morvent can set the wallpaper "
                                          "of. Its compositor does not offer the layer shell (%4) that a background "
                                          "needs. Supported desktops: %2. MORVENT_DESKTOP chooses one of: %3"),
-                       {named, SupportedDesktops(), BackendNameList(), kLayerShellGlobal});
+                       {currentDesktop, SupportedDesktops(), BackendNameList(), kLayerShellGlobal});
 }
 
 } // namespace morvent

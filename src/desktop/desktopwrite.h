@@ -16,7 +16,9 @@ decltype(auto) WriteDesktopFile(Write&& write)
     try {
         return std::forward<Write>(write)();
     } catch (const FileError& e) {
-        throw DesktopError(e.what());
+        if (e.text().empty())
+            throw DesktopError(e.what());
+        throw DesktopError(e.text(), e.arguments());
     }
 }
 

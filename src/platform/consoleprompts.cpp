@@ -17,7 +17,7 @@ void ConsolePrompts::print(const std::string& caption, const std::string& text, 
     m_out << "morvent: [" << TranslatedMessage(caption).toStdString() << "] "
           << TranslatedMessage(text, arguments).toStdString();
     if (answer)
-        m_out << " (answered: " << answer << ")";
+        m_out << " " << TranslatedMessage(answer).toStdString();
     m_out << std::endl;
 }
 
@@ -25,10 +25,10 @@ Answer ConsolePrompts::showMessage(const MessageRequest& request)
 {
     switch (request.buttons) {
     case MessageButtons::YesNo:
-        print(request.caption, request.text, "No", request.arguments);
+        print(request.caption, request.text, QT_TRANSLATE_NOOP("Messages", "(answered: No)"), request.arguments);
         return Answer::No;
     case MessageButtons::OkCancel:
-        print(request.caption, request.text, "Cancel", request.arguments);
+        print(request.caption, request.text, QT_TRANSLATE_NOOP("Messages", "(answered: Cancel)"), request.arguments);
         return Answer::Cancel;
     case MessageButtons::Ok:
         break;
@@ -59,7 +59,7 @@ std::optional<TFontSetting> ConsolePrompts::pickFont(const TFontSetting&)
 
 CheckDialogResult ConsolePrompts::showCheckDialog(bool yesNo, const std::string& title, const std::string& message)
 {
-    print(title, message, yesNo ? "No" : nullptr);
+    print(title, message, yesNo ? QT_TRANSLATE_NOOP("Messages", "(answered: No)") : nullptr);
     return {};
 }
 

@@ -24,6 +24,7 @@ public:
     CheckDialogResult showCheckDialog(bool yesNo, const std::string& title, const std::string& message) override;
 
 private:
+    // answer: the answer taken, a marked text; nullptr for none.
     void print(const std::string& caption, const std::string& text, const char* answer,
                const std::vector<std::string>& arguments = {});
 

@@ -30,9 +30,16 @@ fs::path TemporaryFolder()
     return "/tmp";
 }
 
+// why: the system's reason.
 [[noreturn]] void Fail(const fs::path& folder, const std::string& why)
 {
     throw FolderError(QT_TRANSLATE_NOOP("Messages", "Cannot use the folder %1: %2"), {folder.string(), why});
+}
+
+// text: a marked text of the folder (%1).
+[[noreturn]] void Refuse(const fs::path& folder, const char* text)
+{
+    throw FolderError(text, {folder.string()});
 }
 
 } // namespace
@@ -50,8 +57,11 @@ fs::path PrivateRuntimeFolder()
     // Opened without following a link, then checked through the open handle, so
     // that what is checked is what is used.
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        Fail(folder, errno == ELOOP || errno == ENOTDIR ? "it is not a folder" : std::strerror(errno));
+    if (fd < 0) {
+        if (errno == ELOOP || errno == ENOTDIR)
+            Refuse(folder, QT_TRANSLATE_NOOP("Messages", "Cannot use the folder %1: it is not a folder"));
+        Fail(folder, std::strerror(errno));
+    }
     struct stat info {};
     const bool ok = ::fstat(fd, &info) == 0;
     if (ok && info.st_uid == ::getuid() && (info.st_mode & 077) != 0)
@@ -60,7 +70,7 @@ fs::path PrivateRuntimeFolder()
     if (!ok)
         Fail(folder, std::strerror(errno));
     if (info.st_uid != ::getuid())
-        Fail(folder, "it belongs to another user");
+        Refuse(folder, QT_TRANSLATE_NOOP("Messages", "Cannot use the folder %1: it belongs to another user"));
     return folder;
 }
 

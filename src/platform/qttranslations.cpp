@@ -98,10 +98,12 @@ Language InstallLocaleTranslations(std::FILE* errors)
                      "morvent: the program's %s texts (morvent_%s.qm) cannot be read; its texts stay as written.\n",
                      LanguageName(language), code.constData());
     if (!InstallQtTranslations(language))
-        std::fprintf(errors,
-                     "morvent: Qt's %s translations (qtbase_%s.qm) are not installed; standard buttons and dialogs "
-                     "stay in English.\n",
-                     LanguageName(language), code.constData());
+        std::fprintf(errors, "morvent: %s\n",
+                     TranslatedMessage(QT_TRANSLATE_NOOP("Messages", "Qt's own translations (%1) are not installed; "
+                                                                     "standard buttons and dialogs stay in English."),
+                                       {"qtbase_" + code.toStdString() + ".qm"})
+                         .toUtf8()
+                         .constData());
     return language;
 }
 

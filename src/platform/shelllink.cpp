@@ -116,11 +116,11 @@ fs::path DesktopFolder()
     return fs::path(desktop.toStdString());
 }
 
-std::string Require(std::string_view key, const std::string& value)
+// value, refused with refusal (a marked text) when it is not UTF-8.
+std::string Require(const char* refusal, const std::string& value)
 {
     if (!IsValidUtf8(value))
-        throw ShellLinkError(QT_TRANSLATE_NOOP("Messages", "Cannot make the shortcut: its %1 is not valid UTF-8 text"),
-                             {std::string(key)});
+        throw ShellLinkError(refusal, {});
     return value;
 }
 
@@ -254,9 +254,12 @@ std::string ShellLink::contents() const
 {
     if (Target.empty())
         throw ShellLinkError(QT_TRANSLATE_NOOP("Messages", "Cannot make the shortcut: it names no program"), {});
-    std::vector<std::string> command{Require("program path", Target)};
+    std::vector<std::string> command{Require(
+        QT_TRANSLATE_NOOP("Messages", "Cannot make the shortcut: its program path is not valid UTF-8 text"), Target)};
     for (const auto& argument : Arguments)
-        command.push_back(Require("argument", argument));
+        command.push_back(Require(
+            QT_TRANSLATE_NOOP("Messages", "Cannot make the shortcut: one of its arguments is not valid UTF-8 text"),
+            argument));
 
     std::string name = m_fileName.stem().string();
     if (name.empty())
@@ -265,14 +268,30 @@ std::string ShellLink::contents() const
     std::string text = "[Desktop Entry]\n"
                        "Type=Application\n"
                        "Version=1.4\n";
-    text += "Name=" + DesktopStringValue(Require("name", name)) + "\n";
+    text += "Name=" +
+            DesktopStringValue(Require(
+                QT_TRANSLATE_NOOP("Messages", "Cannot make the shortcut: its name is not valid UTF-8 text"), name)) +
+            "\n";
     if (!Description.empty())
-        text += "Comment=" + DesktopStringValue(Require("description", Description)) + "\n";
+        text += "Comment=" +
+                DesktopStringValue(Require(
+                    QT_TRANSLATE_NOOP("Messages", "Cannot make the shortcut: its description is not valid UTF-8 text"),
+                    Description)) +
+                "\n";
     text += "Exec=" + DesktopExecValue(command) + "\n";
     if (!WorkingDir.empty())
-        text += "Path=" + DesktopStringValue(Require("working folder", WorkingDir)) + "\n";
+        text += "Path=" +
+                DesktopStringValue(
+                    Require(QT_TRANSLATE_NOOP("Messages",
+                                              "Cannot make the shortcut: its working folder is not valid UTF-8 text"),
+                            WorkingDir)) +
+                "\n";
     if (!FileIcon.FileName.empty())
-        text += "Icon=" + DesktopStringValue(Require("icon", FileIcon.FileName)) + "\n";
+        text += "Icon=" +
+                DesktopStringValue(
+                    Require(QT_TRANSLATE_NOOP("Messages", "Cannot make the shortcut: its icon is not valid UTF-8 text"),
+                            FileIcon.FileName)) +
+                "\n";
     text += "Terminal=false\n";
     return text;
 }
@@ -293,7 +312,9 @@ void ShellLink::save() const
     try {
         ReplaceFileAtomically(m_fileName, text);
     } catch (const FileError& e) {
-        throw ShellLinkError(e.what());
+        if (e.text().empty())
+            throw ShellLinkError(e.what());
+        throw ShellLinkError(e.text(), e.arguments());
     }
     if (Trusted)
         MarkTrusted(m_fileName);

@@ -9,8 +9,11 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace morvent {
@@ -37,6 +40,36 @@ TLinkLabel::TLinkLabel(const QString& text, QUrl url, QWidget* parent) : QLabel(
     setPalette(blue);
     setCursor(Qt::PointingHandCursor);
     setToolTip(m_url.toString());
+    // A link is opened from the keyboard as well: Tab reaches it, Space or
+    // Enter opens it.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TLinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit clicked(m_url);
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void TLinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The focus shows as the style's frame round the text.
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect();
+    option.backgroundColor = palette().color(QPalette::Window);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
@@ -65,6 +98,7 @@ TAboutBox::TAboutBox(QWidget* parent, UrlOpener openUrl) : QDialog(parent), m_op
     ProgramIcon = new QLabel(panel);
     ProgramIcon->setPixmap(MorventIconOrDrawn(48));
     ProgramIcon->setAlignment(Qt::AlignCenter);
+    ProgramIcon->setAccessibleName(tr("Morvent 的圖示"));
 
     ProductName = new QLabel(QStringLiteral("Morvent"), panel);
     QFont large = ProductName->font();

@@ -37,6 +37,10 @@ TAddHolidayForm::TAddHolidayForm(Prompts& prompts, QWidget* parent)
     DaySpinEdit->setSpecialValueText(QStringLiteral(" "));
     DaySpinEdit->setValue(0);
     DayUnitLabel = new QLabel(tr("日"), this);
+    // Named for a screen reader, which reads the prompt as the day's description.
+    MonthText->setAccessibleName(tr("月份"));
+    DaySpinEdit->setAccessibleName(tr("日期"));
+    DaySpinEdit->setAccessibleDescription(PromptLabel->text());
     OKButton = new QPushButton(tr("ＯＫ"), this);
     CancelButton = new QPushButton(tr("取消"), this);
 

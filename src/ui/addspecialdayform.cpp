@@ -22,6 +22,8 @@ TAddSpecialdayForm::TAddSpecialdayForm(QWidget* parent)
     NameEdit = new QLineEdit(this);
     NameEdit->setMaxLength(std::numeric_limits<int>::max());
     NameEdit->setToolTip(tr("特別日的登錄名"));
+    // The caption names the field for a screen reader.
+    NameCaptionLabel->setBuddy(NameEdit);
     OKButton = new QPushButton(tr("ＯＫ"), this);
     OKButton->setDefault(true);
     CancelButton = new QPushButton(tr("取消"), this);

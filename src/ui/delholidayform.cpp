@@ -30,6 +30,10 @@ TDelHolidayForm::TDelHolidayForm(Prompts& prompts, QWidget* parent)
     MonthUnitLabel = new QLabel(tr("月"), this);
     DayComboBox = new QComboBox(this);
     DayUnitLabel = new QLabel(tr("日"), this);
+    // Named for a screen reader, which reads the prompt as the day's description.
+    MonthText->setAccessibleName(tr("月份"));
+    DayComboBox->setAccessibleName(tr("日期"));
+    DayComboBox->setAccessibleDescription(PromptLabel->text());
     OKButton = new QPushButton(tr("ＯＫ"), this);
     CancelButton = new QPushButton(tr("取消"), this);
 

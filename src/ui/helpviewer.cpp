@@ -79,8 +79,13 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     contentsButtons->addWidget(showButton);
     contentsButtons->addWidget(closeButton);
     contentsLayout->addLayout(contentsButtons);
+    // The captions name the search box and the list for a screen reader.
     if (auto* label = qobject_cast<QLabel*>(contentsLayout->itemAt(0)->widget()))
         label->setBuddy(m_search);
+    if (auto* label = qobject_cast<QLabel*>(contentsLayout->itemAt(2)->widget()))
+        label->setBuddy(m_list);
+    // A list's interface does not ask its caption for the name.
+    m_list->setAccessibleName(tr("項目"));
 
     for (const auto& topic : m_topics) {
         auto* item = new QListWidgetItem(topic.title, m_list);
@@ -103,6 +108,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window)
     topicLayout->addLayout(topicButtons);
     m_view = new QTextBrowser(m_topicPage);
     m_view->setOpenExternalLinks(true);
+    m_view->setAccessibleName(tr("註解的內容"));
     topicLayout->addWidget(m_view, 1);
 
     m_pages = new QStackedWidget(this);

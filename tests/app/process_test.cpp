@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace morvent {
 namespace {
@@ -64,9 +65,31 @@ TEST_F(ProgramTest, AnUnknownOptionOrAMissingPictureEndsWithAWordAndTouchesNothi
     EXPECT_NE(option.err().find("Usage: morvent"), std::string::npos) << option.err();
     EXPECT_EQ(option.out(), "");
 
-    Program missing(logs(), {"no-such-picture.jpg"}, kHeadless);
-    EXPECT_EQ(missing.wait(), 1);
-    EXPECT_NE(missing.err().find("no-such-picture.jpg: no such file"), std::string::npos) << missing.err();
+    // The usage is English, as on any command line; a missing picture is said
+    // in the user's language.
+    for (const auto& [locale, message] : {std::pair{"C", "no-such-picture.jpg: no such file"},
+                                          std::pair{"ja_JP.UTF-8", "no-such-picture.jpg：ファイルがありません"},
+                                          std::pair{"zh_TW.UTF-8", "no-such-picture.jpg：沒有這個檔案"}}) {
+        Program missing(logs(), {"no-such-picture.jpg"}, test::InLocale(kHeadless, locale));
+        EXPECT_EQ(missing.wait(), 1) << locale;
+        EXPECT_NE(missing.err().find(message), std::string::npos) << locale << ": " << missing.err();
+    }
+    EXPECT_FALSE(fs::exists(home.settingsFile()));
+}
+
+// A private folder that cannot be used safely ends the run with the reason
+// in the user's language.
+TEST_F(ProgramTest, AnUnsafeRuntimeFolderIsRefusedInTheUsersLanguage)
+{
+    const fs::path tmp = home.root() / "tmp";
+    fs::create_directories(tmp);
+    test::WriteFileText(tmp / ("morvent-" + std::to_string(::getuid())), "a file where the folder goes\n");
+    Environment environment = test::InLocale(kHeadless, "ja_JP.UTF-8");
+    environment["XDG_RUNTIME_DIR"] = std::nullopt;
+    environment["TMPDIR"] = tmp.string();
+    Program refused(logs(), {"-OnlyDraw"}, environment);
+    EXPECT_EQ(refused.wait(), 1);
+    EXPECT_NE(refused.err().find("を使えません：フォルダーではありません"), std::string::npos) << refused.err();
     EXPECT_FALSE(fs::exists(home.settingsFile()));
 }
 

@@ -42,12 +42,22 @@ TEST_F(RefreshRunTest, GivesWayQuietlyToARunningCopy)
     EXPECT_FALSE(fs::exists(desktopFolder())) << "nothing drawn";
 }
 
+// The reason in the journal is in the user's language, English for C.
 TEST_F(RefreshRunTest, WithoutAnyDesktopEndsWithExitOneAndAReasonInsteadOfDrawingTheEmulatedOne)
 {
-    Program refreshing(logs(), {"-OnlyDraw"}, refresh({{"MORVENT_DESKTOP", std::nullopt}}));
-    EXPECT_EQ(refreshing.wait(), 1);
-    EXPECT_NE(refreshing.err().find("cannot tell which desktop"), std::string::npos) << refreshing.err();
-    EXPECT_NE(refreshing.err().find("import-environment"), std::string::npos);
+    const struct {
+        const char* locale;
+        const char* reason;
+    } cases[] = {{"C", "cannot tell which desktop"},
+                 {"ja_JP.UTF-8", "どのデスクトップに描けばよいかわかりません"},
+                 {"zh_TW.UTF-8", "不知道該畫在哪個桌面上"}};
+    for (const auto& c : cases) {
+        Program refreshing(logs(), {"-OnlyDraw"},
+                           test::InLocale(refresh({{"MORVENT_DESKTOP", std::nullopt}}), c.locale));
+        EXPECT_EQ(refreshing.wait(), 1) << c.locale;
+        EXPECT_NE(refreshing.err().find(c.reason), std::string::npos) << c.locale << ": " << refreshing.err();
+        EXPECT_NE(refreshing.err().find("import-environment"), std::string::npos) << c.locale;
+    }
     EXPECT_FALSE(fs::exists(desktopFolder()));
     EXPECT_FALSE(fs::exists(home.settingsFile()));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/backends.h"
 #include "desktop/desktopchoice.h"
+#include "desktop/gnome/gsettingsdesktop.h"
 #include "platform/erroredge.h"
 #include "platform/qtprompts.h"
 #include "platform/qttranslations.h"
@@ -26,6 +27,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,25 +49,37 @@ struct Expected {
     QString mainHelpTitle;
     QString storeError;
     QString unknownDesktopStart;
+    QString noDesktopNamedStart;
+    QString schemaMissing;
 };
 
 const Expected kExpected[] = {
     {Language::Chinese, "zh_TW", QStringLiteral("主畫面（&M）"), QStringLiteral("描畫(&D)"), QStringLiteral("版本訊息"),
      QStringLiteral("謝謝您抓下此軟體。"), QStringLiteral("發生了無法預期的錯誤。"), QStringLiteral("主畫面"),
      QStringLiteral("無法把設定 \"CharStep\" 儲存到 /home/u/Morvent.conf：Permission denied\n設定沒有被重設。"),
-     QStringLiteral("MORVENT_DESKTOP 中的桌面「amiga」不明；請使用下列其中之一：")},
+     QStringLiteral("MORVENT_DESKTOP 中的桌面「amiga」不明；請使用下列其中之一："),
+     QStringLiteral("這個 Wayland 工作階段沒有指明桌面（未設定 XDG_CURRENT_DESKTOP），它的合成器也沒有提供"),
+     QStringLiteral("沒有安裝設定結構描述 org.example.Nothing，因此讀不到桌面的桌布")},
     {Language::Japanese, "ja", QStringLiteral("メイン(&M)"), QStringLiteral("描画(&D)"),
      QStringLiteral("バージョン情報"), QStringLiteral("Morvent をダウンロードしていただき、ありがとうございます。"),
      QStringLiteral("予期しないエラーが発生しました。"), QStringLiteral("メイン"),
      QStringLiteral("設定 \"CharStep\" を /home/u/Morvent.conf に保存できません：Permission denied\n"
                     "設定は初期化されていません。"),
-     QStringLiteral("MORVENT_DESKTOP のデスクトップ「amiga」は不明です。次のいずれかを指定してください：")},
+     QStringLiteral("MORVENT_DESKTOP のデスクトップ「amiga」は不明です。次のいずれかを指定してください："),
+     QStringLiteral("この Wayland セッションはデスクトップを名乗っていません（XDG_CURRENT_DESKTOP が設定されていませ"
+                    "ん）。また、コンポジターが"),
+     QStringLiteral(
+         "設定スキーマ org.example.Nothing がインストールされていないため、デスクトップの壁紙を読み取れません")},
     {Language::English, "en", QStringLiteral("&Main"), QStringLiteral("&Draw"), QStringLiteral("About Morvent"),
      QStringLiteral("Thank you for downloading Morvent."), QStringLiteral("An unexpected error occurred."),
      QStringLiteral("Main"),
      QStringLiteral("Cannot store the setting \"CharStep\" in /home/u/Morvent.conf: Permission denied\n"
                     "The settings were not reset."),
-     QStringLiteral("Unknown desktop 'amiga' in MORVENT_DESKTOP; use one of: ")},
+     QStringLiteral("Unknown desktop 'amiga' in MORVENT_DESKTOP; use one of: "),
+     QStringLiteral("This Wayland session names no desktop (XDG_CURRENT_DESKTOP is not set), and its compositor does "
+                    "not offer"),
+     QStringLiteral("The settings schema org.example.Nothing is not installed, so the desktop's wallpaper cannot be "
+                    "read")},
 };
 
 Language g_installed = Language::Chinese;
@@ -181,22 +195,46 @@ TEST_F(WindowLanguageTest, AnErrorOfTheLowerLayersInItsBox)
     EXPECT_EQ(text, Wanted().storeError);
 }
 
-// A desktop's own error, as the start shows it when MORVENT_DESKTOP names no
-// desktop: the sentence in the user's language, the names as they are.
-TEST_F(WindowLanguageTest, AnErrorOfTheDesktopInItsBox)
+// The desktops' own errors as the start shows them: the sentence in the user's
+// language, the names as they are.
+TEST_F(WindowLanguageTest, ErrorsOfTheDesktopsInTheirBox)
 {
-    QtPrompts boxes;
-    QString text;
-    test::WhenModalShows<QMessageBox>([&](QMessageBox* box) {
-        text = box->text();
-        test::PressButton(box, box->button(QMessageBox::Ok), test::Press::Mouse);
-    });
-    const SessionFacts session{
-        [](const char* name) { return std::string(name) == "MORVENT_DESKTOP" ? "amiga" : nullptr; },
-        [](const char*) { return false; }, [](const char*) { return std::optional<bool>(); }};
-    EXPECT_FALSE(RunGuarded(boxes, [&] { ChooseDesktop(session); }));
-    EXPECT_TRUE(text.startsWith(Wanted().unknownDesktopStart)) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("x11, emulated"))) << text.toStdString();
+    const auto session = [](const char* asked) {
+        return SessionFacts{[asked](const char* name) -> const char* {
+                                if (std::string(name) == "MORVENT_DESKTOP")
+                                    return asked;
+                                return std::string(name) == "WAYLAND_DISPLAY" ? "wayland-1" : nullptr;
+                            },
+                            [](const char*) { return false; }, [](const char*) { return std::optional<bool>(false); }};
+    };
+    // A schema no system has, as on a GNOME without its settings schemas.
+    const GSettingsKeys missing{"gnome", "org.example.Nothing", "picture-uri",  nullptr, true,
+                                true,    "picture-options",     "primary-color"};
+    const struct {
+        const char* what;
+        std::function<void()> fail;
+        QString Expected::*start;
+        const char* end;
+    } cases[] = {
+        {"MORVENT_DESKTOP names no desktop", [&] { ChooseDesktop(session("amiga")); }, &Expected::unknownDesktopStart,
+         "x11, emulated"},
+        {"a Wayland session names no desktop", [&] { ChooseDesktop(session(nullptr)); }, &Expected::noDesktopNamedStart,
+         "x11, emulated"},
+        {"GNOME's settings schema is missing",
+         [&] { GSettingsDesktop(missing, "/nonexistent/copies", "/nonexistent/record", [] { return Rect(); }); },
+         &Expected::schemaMissing, ""},
+    };
+    for (const auto& c : cases) {
+        QtPrompts boxes;
+        QString text;
+        test::WhenModalShows<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            test::PressButton(box, box->button(QMessageBox::Ok), test::Press::Mouse);
+        });
+        EXPECT_FALSE(RunGuarded(boxes, c.fail)) << c.what;
+        EXPECT_TRUE(text.startsWith(Wanted().*c.start)) << c.what << ": " << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.end))) << c.what << ": " << text.toStdString();
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@ struct SafeAnswerCase {
     const char* description;
     MessageButtons buttons;
     Answer answer;
+    const char* said; // the answer as the line ends with it
 };
 
 class ConsoleAnswers : public ::testing::TestWithParam<SafeAnswerCase> {};
@@ -25,13 +26,15 @@ TEST_P(ConsoleAnswers, TakeTheSafeOne)
               GetParam().answer);
     EXPECT_NE(out.str().find("確認"), std::string::npos);
     EXPECT_NE(out.str().find("要刪除嗎？"), std::string::npos);
+    EXPECT_NE(out.str().find(std::string("要刪除嗎？") + GetParam().said + "\n"), std::string::npos) << out.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ConsoleAnswers,
-                         ::testing::Values(SafeAnswerCase{"YesNo", MessageButtons::YesNo, Answer::No},
-                                           SafeAnswerCase{"OkCancel", MessageButtons::OkCancel, Answer::Cancel},
-                                           SafeAnswerCase{"OkOnly", MessageButtons::Ok, Answer::Ok}),
-                         test::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ConsoleAnswers,
+    ::testing::Values(SafeAnswerCase{"YesNo", MessageButtons::YesNo, Answer::No, " (answered: No)"},
+                      SafeAnswerCase{"OkCancel", MessageButtons::OkCancel, Answer::Cancel, " (answered: Cancel)"},
+                      SafeAnswerCase{"OkOnly", MessageButtons::Ok, Answer::Ok, ""}),
+    test::CaseName{});
 
 TEST(ConsolePrompts, PickersAndTheCheckDialogChangeNothing)
 {

@@ -270,12 +270,32 @@ TEST_F(ShellLinkTest, ReadOnlyFolderIsAnErrorAndKeepsTheOldFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(autostart()), fs::directory_iterator()), 1);
 }
 
+// Refused with a whole sentence saying which part, translated where shown.
 TEST_F(ShellLinkTest, TextThatIsNotUtf8IsRefused)
 {
-    ShellLink link = startupLink();
-    link.Target = "/opt/\xff/morvent";
-    EXPECT_THROW(link.save(), ShellLinkError);
-    EXPECT_FALSE(fs::exists(link.fileName()));
+    const struct {
+        void (*spoil)(ShellLink&);
+        const char* says;
+    } cases[] = {
+        {[](ShellLink& link) { link.Target = "/opt/\xff/morvent"; }, "its program path"},
+        {[](ShellLink& link) {
+             link.Arguments = {"-OnlyDraw", "\xff"};
+         },
+         "one of its arguments"},
+        {[](ShellLink& link) { link.Description = "\xfe"; }, "its description"},
+    };
+    for (const auto& c : cases) {
+        ShellLink link = startupLink();
+        c.spoil(link);
+        try {
+            link.save();
+            ADD_FAILURE() << c.says << " was taken";
+        } catch (const ShellLinkError& e) {
+            EXPECT_NE(e.text().find(c.says), std::string::npos) << e.text();
+            EXPECT_TRUE(e.arguments().empty()) << "one marked text, no English piece as a value";
+        }
+        EXPECT_FALSE(fs::exists(link.fileName())) << c.says;
+    }
 }
 
 TEST_F(ShellLinkTest, ValidatorAcceptsHardPaths)

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about the settings window, read through Qt's
 // accessibility interfaces.
+#include "ui/aboutbox.h"
+#include "ui/addholidayform.h"
+#include "ui/addspecialdayform.h"
 #include "ui/controls.h"
+#include "ui/delholidayform.h"
 #include "ui/fontsamples.h"
+#include "ui/helpviewer.h"
 #include "ui/holidayform.h"
 #include "ui/specialdayform.h"
 #include "windowfixture.h"
@@ -24,8 +29,8 @@ void ExpectNamedControls(QWidget& window, int page)
             widget->focusProxy())
             continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-        const std::string where = widget->objectName().toStdString() + " (" + widget->metaObject()->className() +
-                                  ") on page " + std::to_string(page);
+        const std::string where = window.windowTitle().toStdString() + ": " + widget->objectName().toStdString() +
+                                  " (" + widget->metaObject()->className() + ") on page " + std::to_string(page);
         ASSERT_NE(face, nullptr) << where;
         EXPECT_NE(face->role(), QAccessible::NoRole) << where;
         EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty()) << where;
@@ -43,10 +48,14 @@ TEST_F(WindowTest, EveryFocusableControlHasARoleANameAndItsHintAsDescription)
         ExpectNamedControls(form, page);
     }
     auto& lists = *form.OptionsPage->DayLists;
-    for (QDialog* dialog : std::initializer_list<QDialog*>{lists.HolidayForm, lists.SpecialdayForm}) {
+    TAboutBox about(&form);
+    HelpViewer help(&form);
+    for (QWidget* dialog : std::initializer_list<QWidget*>{lists.HolidayForm, &lists.HolidayForm->AddHolidayForm(),
+                                                           &lists.HolidayForm->DelHolidayForm(), lists.SpecialdayForm,
+                                                           lists.SpecialdayForm->AddSpecialdayForm, &about, &help}) {
         dialog->show();
         ExpectNamedControls(*dialog, -1);
-        dialog->reject();
+        dialog->hide();
     }
 }
 

@@ -243,6 +243,16 @@ TEST(AboutBoxTest, ShowsTheProgramAndOpensItsAddresses)
     EXPECT_TRUE(opened[0] == QUrl::fromLocalFile(QStringLiteral("/usr/share/common-licenses/GPL-3")) ||
                 opened[0] == QUrl(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html")))
         << opened[0].toString().toStdString();
+    // The keyboard opens it too: Tab reaches it, Space and Enter open it.
+    EXPECT_TRUE(box.LicenceLabel->focusPolicy() & Qt::TabFocus);
+    box.LicenceLabel->setFocus();
+    QTest::keyClick(box.LicenceLabel, Qt::Key_Space);
+    QTest::keyClick(box.LicenceLabel, Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[1], opened[0]);
+    EXPECT_EQ(opened[2], opened[0]);
+    EXPECT_TRUE(box.isVisible()) << "Enter on the link opens it, not closes the box";
+    box.OKButton->setFocus();
     // No placeholder addresses: a contact or site only where the build names one.
     EXPECT_EQ(box.MailLabel->isVisibleTo(&box), std::string_view(kMailAddress).size() > 0);
     EXPECT_EQ(box.WebLabel->isVisibleTo(&box), std::string_view(kWebAddress).size() > 0);

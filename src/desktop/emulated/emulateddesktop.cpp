@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace morvent {
 namespace fs = std::filesystem;
@@ -39,13 +41,14 @@ bool IsWindowsBitmap(const std::string& path)
     return OpenPicture(file, path) && file.read(2) == "BM";
 }
 
-std::string EncodeBitmap(const QImage& image, const std::string& what)
+// failure: a marked text of values.
+std::string EncodeBitmap(const QImage& image, const char* failure, const std::vector<std::string>& values)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
-        throw DesktopError("Cannot encode " + what + " as a bitmap");
+        throw DesktopError(failure, values);
     return bytes.toStdString();
 }
 
@@ -86,7 +89,8 @@ void EmulatedDesktop::apply(const std::string& path, bool persist)
     bool copyBitmap = false;
     if (path.empty()) {
         const Rect rect = desktopRect();
-        picture = EncodeBitmap(PlainPicture(QSize(rect.width(), rect.height()), backgroundColor()), "the background");
+        picture = EncodeBitmap(PlainPicture(QSize(rect.width(), rect.height()), backgroundColor()),
+                               QT_TRANSLATE_NOOP("Messages", "Cannot encode the background as a bitmap"), {});
     } else if (IsWindowsBitmap(path)) {
         copyBitmap = true;
     } else {
@@ -98,7 +102,7 @@ void EmulatedDesktop::apply(const std::string& path, bool persist)
         if (image.isNull())
             throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot show %1: %2"),
                                {path, reader.errorString().toStdString()});
-        picture = EncodeBitmap(image, path);
+        picture = EncodeBitmap(image, QT_TRANSLATE_NOOP("Messages", "Cannot encode %1 as a bitmap"), {path});
     }
     WriteDesktopFile([&] {
         // What the desktop shows is no data of the user's: no flush to disk.

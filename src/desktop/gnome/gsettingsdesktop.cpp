@@ -66,12 +66,14 @@ GSettingsDesktop::GSettingsDesktop(const GSettingsKeys& keys, fs::path copies, f
     if (source)
         m_schema = g_settings_schema_source_lookup(source, keys.schema, TRUE);
     if (!m_schema)
-        throw DesktopError(std::string("The settings schema ") + keys.schema +
-                           " is not installed, so the desktop's wallpaper cannot be read");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The settings schema %1 is not installed, so the "
+                                                         "desktop's wallpaper cannot be read"),
+                           {keys.schema});
     for (const char* key : {keys.pictureKey, keys.optionsKey, keys.colorKey}) {
         if (!g_settings_schema_has_key(m_schema, key)) {
             g_settings_schema_unref(m_schema);
-            throw DesktopError(std::string("The settings schema ") + keys.schema + " has no key " + key);
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The settings schema %1 has no key %2"),
+                               {keys.schema, key});
         }
     }
     m_hasDark = keys.darkPictureKey && g_settings_schema_has_key(m_schema, keys.darkPictureKey);
@@ -115,15 +117,16 @@ void GSettingsDesktop::writeLive(const Live& live)
         writes.emplace_back(m_keys.darkPictureKey, &live.darkPicture);
     for (const auto& [key, value] : writes) {
         if (!g_settings_is_writable(m_settings, key))
-            throw DesktopError(std::string("The setting ") + key + " of " + m_keys.schema + " cannot be changed");
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The setting %1 of %2 cannot be changed"),
+                               {key, m_keys.schema});
         GSettingsSchemaKey* described = g_settings_schema_get_key(m_schema, key);
         GVariant* candidate = g_variant_ref_sink(g_variant_new_string(value->c_str()));
         const bool allowed = g_settings_schema_key_range_check(described, candidate);
         g_variant_unref(candidate);
         g_settings_schema_key_unref(described);
         if (!allowed)
-            throw DesktopError(std::string("The setting ") + key + " of " + m_keys.schema + " does not take '" +
-                               *value + "'");
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The setting %1 of %2 does not take '%3'"),
+                               {key, m_keys.schema, *value});
     }
     // All keys in one change: the desktop never sees half of it.
     GSettings* batch = g_settings_new_full(m_schema, nullptr, nullptr);
@@ -132,7 +135,8 @@ void GSettingsDesktop::writeLive(const Live& live)
         if (!g_settings_set_string(batch, key, value->c_str())) {
             g_settings_revert(batch);
             g_object_unref(batch);
-            throw DesktopError(std::string("Cannot set ") + key + " of " + m_keys.schema + " to '" + *value + "'");
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot set %1 of %2 to '%3'"),
+                               {key, m_keys.schema, *value});
         }
     }
     g_settings_apply(batch);

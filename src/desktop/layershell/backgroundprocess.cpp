@@ -238,7 +238,7 @@ std::string FindProgram(const std::string& program)
 ProcessStamp StartDetached(const std::vector<std::string>& command)
 {
     if (command.empty())
-        throw DesktopError("Nothing to start");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "There is no program to start"));
     std::vector<std::string> words = command;
     std::vector<char*> argv;
     argv.reserve(words.size() + 1);

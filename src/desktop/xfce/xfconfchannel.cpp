@@ -7,6 +7,9 @@
 #include "desktop/xfce/xfconfchannel.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace morvent {
 
@@ -30,16 +33,19 @@ std::string Message(const GError* error)
     return copy->message;
 }
 
+// failure: a marked text whose last value is the bus's reason.
 Variant Call(GDBusConnection* bus, const char* service, const char* object, const char* interface, const char* method,
-             GVariant* arguments, const char* replyType, const std::string& what)
+             GVariant* arguments, const char* replyType, const char* failure, std::vector<std::string> values)
 {
     GError* raw = nullptr;
     Variant reply(g_dbus_connection_call_sync(bus, service, object, interface, method, arguments,
                                               G_VARIANT_TYPE(replyType), G_DBUS_CALL_FLAGS_NONE, kTimeoutMs, nullptr,
                                               &raw));
     Error error(raw);
-    if (!reply)
-        throw DesktopError(what + ": " + Message(error.get()));
+    if (!reply) {
+        values.push_back(Message(error.get()));
+        throw DesktopError(failure, std::move(values));
+    }
     return reply;
 }
 
@@ -91,7 +97,7 @@ GVariant* XfconfChannel::property(const std::string& name) const
             if (notFound)
                 return nullptr;
         }
-        throw DesktopError("Cannot read the Xfce setting " + name + ": " + Message(e));
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "Cannot read the Xfce setting %1: %2"), {name, Message(e)});
     }
     GVariant* value = nullptr;
     g_variant_get(reply, "(v)", &value);
@@ -101,16 +107,16 @@ GVariant* XfconfChannel::property(const std::string& name) const
 
 namespace {
 
+// wrongType: a marked text of the setting's name (%1) and the type it holds (%2).
 template <typename T>
-std::optional<T> Typed(GVariant* raw, const std::string& name, const GVariantType* type, const char* typeName,
+std::optional<T> Typed(GVariant* raw, const std::string& name, const GVariantType* type, const char* wrongType,
                        T (*take)(GVariant*))
 {
     Variant value(raw);
     if (!value)
         return std::nullopt;
     if (!g_variant_is_of_type(value.get(), type))
-        throw DesktopError("The Xfce setting " + name + " holds " + g_variant_get_type_string(value.get()) + ", not " +
-                           typeName);
+        throw DesktopError(wrongType, {name, g_variant_get_type_string(value.get())});
     return take(value.get());
 }
 
@@ -133,17 +139,20 @@ bool TakeBool(GVariant* v)
 
 std::optional<std::string> XfconfChannel::string(const std::string& name) const
 {
-    return Typed<std::string>(property(name), name, G_VARIANT_TYPE("s"), "a text", TakeString);
+    return Typed<std::string>(property(name), name, G_VARIANT_TYPE("s"),
+                              QT_TRANSLATE_NOOP("Messages", "The Xfce setting %1 holds %2, not a text"), TakeString);
 }
 
 std::optional<int> XfconfChannel::integer(const std::string& name) const
 {
-    return Typed<int>(property(name), name, G_VARIANT_TYPE("i"), "a number", TakeInt);
+    return Typed<int>(property(name), name, G_VARIANT_TYPE("i"),
+                      QT_TRANSLATE_NOOP("Messages", "The Xfce setting %1 holds %2, not a number"), TakeInt);
 }
 
 std::optional<bool> XfconfChannel::boolean(const std::string& name) const
 {
-    return Typed<bool>(property(name), name, G_VARIANT_TYPE("b"), "a truth value", TakeBool);
+    return Typed<bool>(property(name), name, G_VARIANT_TYPE("b"),
+                       QT_TRANSLATE_NOOP("Messages", "The Xfce setting %1 holds %2, not a truth value"), TakeBool);
 }
 
 std::optional<std::vector<double>> XfconfChannel::numbers(const std::string& name) const
@@ -152,8 +161,8 @@ std::optional<std::vector<double>> XfconfChannel::numbers(const std::string& nam
     if (!value)
         return std::nullopt;
     if (!g_variant_is_of_type(value.get(), G_VARIANT_TYPE("av")))
-        throw DesktopError("The Xfce setting " + name + " holds " + g_variant_get_type_string(value.get()) +
-                           ", not a list of numbers");
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The Xfce setting %1 holds %2, not a list of numbers"),
+                           {name, g_variant_get_type_string(value.get())});
     std::vector<double> result;
     GVariantIter it;
     g_variant_iter_init(&it, value.get());
@@ -171,8 +180,9 @@ std::optional<std::vector<double>> XfconfChannel::numbers(const std::string& nam
         else if (type == 'i')
             result.push_back(g_variant_get_int32(element.get()));
         else
-            throw DesktopError("The Xfce setting " + name + " holds an element of type " +
-                               g_variant_get_type_string(element.get()) + ", not a number");
+            throw DesktopError(
+                QT_TRANSLATE_NOOP("Messages", "The Xfce setting %1 holds an element of type %2, not a number"),
+                {name, g_variant_get_type_string(element.get())});
     }
     return result;
 }
@@ -181,7 +191,7 @@ void XfconfChannel::set(const std::string& name, GVariant* value)
 {
     Call(m_bus, kService, kObject, kInterface, "SetProperty",
          g_variant_new("(ssv)", m_channel.c_str(), name.c_str(), value), "()",
-         "The Xfce settings refused to change " + name);
+         QT_TRANSLATE_NOOP("Messages", "The Xfce settings refused to change %1: %2"), {name});
 }
 
 void XfconfChannel::setString(const std::string& name, const std::string& value)
@@ -198,7 +208,7 @@ bool XfconfChannel::nameHasOwner(const std::string& name) const
 {
     const Variant reply = Call(m_bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                                "NameHasOwner", g_variant_new("(s)", name.c_str()), "(b)",
-                               "The session bus does not answer");
+                               QT_TRANSLATE_NOOP("Messages", "The session bus does not answer: %1"), {});
     gboolean owned = FALSE;
     g_variant_get(reply.get(), "(b)", &owned);
     return owned != FALSE;
@@ -209,7 +219,7 @@ std::optional<unsigned> XfconfChannel::nameOwnerProcess(const std::string& name)
     try {
         const Variant reply = Call(m_bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                                    "GetConnectionUnixProcessID", g_variant_new("(s)", name.c_str()), "(u)",
-                                   "The session bus does not answer");
+                                   QT_TRANSLATE_NOOP("Messages", "The session bus does not answer: %1"), {});
         guint32 pid = 0;
         g_variant_get(reply.get(), "(u)", &pid);
         return pid;

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace morvent {
@@ -171,10 +173,12 @@ std::uint32_t RootWindow::setBackground(const QImage& picture)
     const int height = m_screen->height_in_pixels;
     const DesktopError lost(kConnectionLost, {m_name});
 
-    auto check = [&](xcb_void_cookie_t cookie, const char* what) {
-        if (auto error = OwnReply(xcb_request_check(c, cookie)))
-            throw DesktopError(std::string("The X server refused to ") + what + " (X error " +
-                               std::to_string(error->error_code) + ")");
+    // refusal: a marked text of values, the X error's code the last of them.
+    auto check = [&](xcb_void_cookie_t cookie, const char* refusal, std::vector<std::string> values = {}) {
+        if (auto error = OwnReply(xcb_request_check(c, cookie))) {
+            values.push_back(std::to_string(error->error_code));
+            throw DesktopError(refusal, std::move(values));
+        }
         if (xcb_connection_has_error(c))
             throw DesktopError(lost);
     };
@@ -210,9 +214,10 @@ std::uint32_t RootWindow::setBackground(const QImage& picture)
     // pieces that fit the largest request the server takes.
     const xcb_pixmap_t pixmap = xcb_generate_id(c);
     check(xcb_create_pixmap_checked(c, m_screen->root_depth, pixmap, root, std::uint16_t(width), std::uint16_t(height)),
-          "create the background pixmap");
+          QT_TRANSLATE_NOOP("Messages", "The X server refused to create the background pixmap (X error %1)"));
     const xcb_gcontext_t gc = xcb_generate_id(c);
-    check(xcb_create_gc_checked(c, gc, pixmap, 0, nullptr), "create a graphics context");
+    check(xcb_create_gc_checked(c, gc, pixmap, 0, nullptr),
+          QT_TRANSLATE_NOOP("Messages", "The X server refused to create a graphics context (X error %1)"));
 
     QImage source(width, height, QImage::Format_RGB32);
     source.fill(Qt::black);
@@ -253,17 +258,19 @@ std::uint32_t RootWindow::setBackground(const QImage& picture)
         check(xcb_put_image_checked(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, std::uint16_t(width), std::uint16_t(rows),
                                     0, std::int16_t(top), 0, m_screen->root_depth, std::uint32_t(chunk.size()),
                                     chunk.data()),
-              "take the picture");
+              QT_TRANSLATE_NOOP("Messages", "The X server refused to take the picture (X error %1)"));
     }
     xcb_free_gc(c, gc);
 
     check(xcb_change_window_attributes_checked(c, root, XCB_CW_BACK_PIXMAP, &pixmap),
-          "set the root window's background");
+          QT_TRANSLATE_NOOP("Messages", "The X server refused to set the root window's background (X error %1)"));
     xcb_clear_area(c, 0, root, 0, 0, 0, 0);
     check(xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root, rootAtom, XCB_ATOM_PIXMAP, 32, 1, &pixmap),
-          "set _XROOTPMAP_ID");
+          QT_TRANSLATE_NOOP("Messages", "The X server refused to set the root window's %1 (X error %2)"),
+          {"_XROOTPMAP_ID"});
     check(xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root, esetrootAtom, XCB_ATOM_PIXMAP, 32, 1, &pixmap),
-          "set ESETROOT_PMAP_ID");
+          QT_TRANSLATE_NOOP("Messages", "The X server refused to set the root window's %1 (X error %2)"),
+          {"ESETROOT_PMAP_ID"});
 
     // An earlier setter that named its pixmap in both properties kept it alive
     // after leaving, as we do; killing its client frees it. A pixmap named in
@@ -273,7 +280,8 @@ std::uint32_t RootWindow::setBackground(const QImage& picture)
         std::free(xcb_request_check(c, xcb_kill_client_checked(c, *earlierRoot)));
     }
 
-    check(xcb_set_close_down_mode_checked(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT), "keep the background pixmap");
+    check(xcb_set_close_down_mode_checked(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT),
+          QT_TRANSLATE_NOOP("Messages", "The X server refused to keep the background pixmap (X error %1)"));
     xcb_flush(c);
     if (xcb_connection_has_error(c))
         throw DesktopError(lost);
