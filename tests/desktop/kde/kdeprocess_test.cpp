@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -104,15 +105,15 @@ protected:
     // The user's picture, stretched over the screen (Plasma's FillMode 0), as
     // the emulated desktop shows the same unattended run: the calendar the
     // Plasma desktop must show. The run also answers the first-start questions.
-    QImage expectedCalendar(const std::string& picture)
+    QImage expectedCalendar(const std::string& picture, QSize screen = QSize(kWidth, kHeight))
     {
         EmulatedDesktop desktop(EmulatedDesktop::DefaultFolder());
         desktop.writeSavedValue("Wallpaper", picture);
         desktop.writeSavedValue("TileWallPaper", "0");
         desktop.writeSavedValue("WallpaperStyle", "2");
         QSettings config(QString::fromStdString(desktop.configFile().string()), QSettings::IniFormat);
-        config.setValue(QStringLiteral("Screen/Width"), kWidth);
-        config.setValue(QStringLiteral("Screen/Height"), kHeight);
+        config.setValue(QStringLiteral("Screen/Width"), screen.width());
+        config.setValue(QStringLiteral("Screen/Height"), screen.height());
         config.sync();
         answerFirstStart();
         return QImage(QString::fromStdString(desktop.shownPicture().string())).convertToFormat(QImage::Format_RGB32);
@@ -153,11 +154,12 @@ protected:
     }
 
     // Waits until what the screen shows is right.
-    bool screenShows(const test::XClient& client, const std::function<bool(const QImage&)>& right, QImage* shot)
+    bool screenShows(const test::XClient& client, const std::function<bool(const QImage&)>& right, QImage* shot,
+                     QSize size = QSize(kWidth, kHeight))
     {
         const auto end = std::chrono::steady_clock::now() + 60s;
         do {
-            *shot = client.image(client.root(), QRect(0, 0, kWidth, kHeight));
+            *shot = client.image(client.root(), QRect(QPoint(0, 0), size));
             if (right(*shot))
                 return true;
             std::this_thread::sleep_for(250ms);
@@ -236,6 +238,87 @@ TEST_F(KdeProcessTest, CalendarOnTheUsersPictureAndRestoreBringsItBack)
         static_cast<long long>(
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count()),
         static_cast<long long>(plasma.startTime().count()));
+}
+
+// Two real screens on X.Org's dummy driver, each with a desktop of its own
+// showing the user's picture: the calendar goes on the chosen screen only,
+// drawn for its size, the other keeps the picture, and Restore brings the
+// picture back on both.
+TEST_F(KdeProcessTest, OnTwoRealScreensTheCalendarGoesOnTheChosenOneOnly)
+{
+    if (!test::XorgDummy::Installed())
+        GTEST_SKIP() << "Xorg, xrandr and xserver-xorg-video-dummy are missing (scripts/setup-desktops.sh "
+                        "installs them), or this is not root";
+    const QRect left(0, 0, kWidth, kHeight);
+    const QRect right(kWidth, 60, 640, 480);
+    const QSize all(right.right() + 1, kHeight);
+    QImage bands(400, 300, QImage::Format_RGB32);
+    for (int x = 0; x < bands.width(); ++x)
+        for (int y = 0; y < bands.height(); ++y)
+            bands.setPixel(x, y, kBands[x * 4 / bands.width()].rgb());
+    const std::string picture = (home.root() / "my bands.png").string();
+    ASSERT_TRUE(bands.save(QString::fromStdString(picture)));
+    const QImage expected = expectedCalendar(picture, right.size());
+    ASSERT_EQ(expected.size(), right.size());
+
+    test::PlasmaSession plasma(home.root() / "xorg", {{left, true}, {right, false}});
+    test::XClient client(plasma.display());
+    const PlasmaWallpaper user{kPlasmaImagePlugin, ImageEntryFor(picture), "0", "#204060"};
+    plasma.evaluate(WriteDesktopsScript(user, {}));
+    // The bands, stretched over each screen, looked at away from their edges.
+    const auto showsBandsOn = [](const QImage& shot, const QRect& screen) {
+        for (int band = 0; band < 4; ++band)
+            for (const int y : {20, screen.height() / 2}) {
+                const QPoint at = screen.topLeft() + QPoint(screen.width() * band / 4 + screen.width() / 8, y);
+                if ((shot.pixel(at) & 0xFFFFFF) != (kBands[band].rgb() & 0xFFFFFF))
+                    return false;
+            }
+        return true;
+    };
+    QImage before;
+    ASSERT_TRUE(screenShows(
+        client, [&](const QImage& shot) { return showsBandsOn(shot, left) && showsBandsOn(shot, right); }, &before,
+        all))
+        << "Plasma never showed the user's picture on both screens";
+    keep(before, "kde-two-screens-user.png");
+
+    {
+        IniSettingsStore store(home.settingsFile());
+        WriteSetting(store, "CalendarMonitor", "DUMMY1");
+    }
+    std::string err;
+    ASSERT_EQ(runToEnd({"-OnlyDraw"}, plasmaSession(plasma.display()), &err), 0) << err;
+    QImage shot;
+    const bool calendarShown = screenShows(
+        client,
+        [&](const QImage& s) {
+            return test::DifferingPixels(s.copy(right).convertToFormat(QImage::Format_RGB32), expected) == 0;
+        },
+        &shot, all);
+    keep(shot, "kde-two-screens-calendar.png");
+    EXPECT_TRUE(calendarShown) << test::DifferingPixels(shot.copy(right), expected)
+                               << " pixels of the chosen screen differ from the calendar drawn for it";
+    EXPECT_EQ(test::DifferingOutside(before, shot, right), 0) << "the other screen changed";
+
+    Program window(logs(), {}, plasmaSession(plasma.display()));
+    ASSERT_TRUE(press(plasma.display(), "--name '^Morvent$'", "alt+r")) << window.err();
+    std::vector<PlasmaDesktop> after;
+    const auto allRestored = [&] {
+        after = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
+        return after.size() >= 2 &&
+               std::all_of(after.begin(), after.end(), [&](const PlasmaDesktop& d) { return d.wallpaper == user; });
+    };
+    for (int tries = 0; tries < 120 && !allRestored(); ++tries)
+        std::this_thread::sleep_for(250ms);
+    ASSERT_GE(after.size(), 2u);
+    for (const PlasmaDesktop& desktop : after)
+        EXPECT_EQ(desktop.wallpaper, user) << window.err();
+    window.terminate();
+    EXPECT_TRUE(window.wait(30s));
+    const bool restored = screenShows(
+        client, [&](const QImage& s) { return test::DifferingPixels(s, before) == 0; }, &shot, all);
+    keep(shot, "kde-two-screens-restored.png");
+    EXPECT_TRUE(restored) << "the user's picture is not back on both screens";
 }
 
 // A user who never touched Plasma's wallpaper settings has no entries for

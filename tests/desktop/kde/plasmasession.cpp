@@ -24,12 +24,23 @@ std::string PlasmaSession::Version()
     return HaveProgram("kded6") ? "6" : "5";
 }
 
-PlasmaSession::PlasmaSession(int width, int height, double scale) : m_server(width, height)
+PlasmaSession::PlasmaSession(int width, int height, double scale) : m_xvfb(std::make_unique<Xvfb>(width, height))
+{
+    start(scale);
+}
+
+PlasmaSession::PlasmaSession(const std::filesystem::path& folder, const std::vector<XorgDummy::Output>& outputs)
+    : m_xorg(std::make_unique<XorgDummy>(folder, outputs))
+{
+    start(1);
+}
+
+void PlasmaSession::start(double scale)
 {
     if (const char* old = std::getenv("DISPLAY"))
         m_savedDisplay = old;
     // The bus hands DISPLAY on to the services it activates.
-    setenv("DISPLAY", m_server.display().c_str(), 1);
+    setenv("DISPLAY", display().c_str(), 1);
     m_bus.emplace();
     const std::string scaleFactor = std::to_string(scale);
     const auto started = std::chrono::steady_clock::now();
@@ -75,7 +86,10 @@ void PlasmaSession::end()
         setenv("DISPLAY", m_savedDisplay->c_str(), 1);
     else
         unsetenv("DISPLAY");
-    m_server.stop();
+    if (m_xvfb)
+        m_xvfb->stop();
+    if (m_xorg)
+        m_xorg->stop();
 }
 
 std::string PlasmaSession::evaluate(const std::string& script) const

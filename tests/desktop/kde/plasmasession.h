@@ -2,12 +2,16 @@
 #pragma once
 
 #include "support/sessionbus.h"
+#include "xorgdummy.h"
 #include "xvfb.h"
 
 #include <chrono>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace morvent::test {
 
@@ -26,20 +30,25 @@ public:
     // std::runtime_error when plasmashell does not answer in time.
     // scale: Qt's scale factor for plasmashell (QT_SCALE_FACTOR).
     PlasmaSession(int width, int height, double scale = 1);
+    // The same on an X.Org server whose outputs are real screens; its log and
+    // configuration go into folder.
+    PlasmaSession(const std::filesystem::path& folder, const std::vector<XorgDummy::Output>& outputs);
     ~PlasmaSession();
     PlasmaSession(const PlasmaSession&) = delete;
     PlasmaSession& operator=(const PlasmaSession&) = delete;
 
-    const std::string& display() const { return m_server.display(); }
+    const std::string& display() const { return m_xorg ? m_xorg->display() : m_xvfb->display(); }
     // How long plasmashell took to answer its first script.
     std::chrono::milliseconds startTime() const { return m_startTime; }
     // Runs a script in plasmashell; what it printed.
     std::string evaluate(const std::string& script) const;
 
 private:
+    void start(double scale);
     void end();
 
-    Xvfb m_server;
+    std::unique_ptr<Xvfb> m_xvfb;
+    std::unique_ptr<XorgDummy> m_xorg;
     std::optional<std::string> m_savedDisplay;
     std::optional<SessionBus> m_bus;
     pid_t m_shell = -1;
