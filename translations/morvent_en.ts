@@ -759,6 +759,22 @@ No systemd user manager is running, so it is not redrawn after midnight or after
         <source>Cannot make the shortcut: its icon is not valid UTF-8 text</source>
         <translation>Cannot make the shortcut: its icon is not valid UTF-8 text</translation>
     </message>
+    <message>
+        <source>The program&apos;s path %1 holds characters the compositor&apos;s start-up file cannot take.</source>
+        <translation>The program&apos;s path %1 holds characters the compositor&apos;s start-up file cannot take.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Add this line to it so that the calendar comes back at logon:
+%2</source>
+        <translation>%1 does not exist. Add this line to it so that the calendar comes back at logon:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 不會執行 Startup 裡的程式。要在它的啟動檔 %2 加上下面這一行，讓月曆在登入時重新描繪嗎？
+%3</source>
+        <translation>%1 does not start the programs in Startup. Add the line below to its start-up file %2, so that the calendar is drawn again at logon?
+%3</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -759,6 +759,22 @@ systemd のユーザーマネージャーが動いていないため、午前0�
         <source>Cannot make the shortcut: its icon is not valid UTF-8 text</source>
         <translation>ショートカットを作成できません：アイコンのファイル名が正しい UTF-8 の文字列ではありません</translation>
     </message>
+    <message>
+        <source>The program&apos;s path %1 holds characters the compositor&apos;s start-up file cannot take.</source>
+        <translation>プログラムのパス %1 には、コンポジターの起動ファイルに書けない文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Add this line to it so that the calendar comes back at logon:
+%2</source>
+        <translation>%1 がありません。ログオン時にカレンダーが表示されるよう、次の行をそのファイルに追加してください:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 不會執行 Startup 裡的程式。要在它的啟動檔 %2 加上下面這一行，讓月曆在登入時重新描繪嗎？
+%3</source>
+        <translation>%1 はスタートアップのプログラムを起動しません。ログオン時にカレンダーを描き直すため、起動ファイル %2 に次の行を追加しますか？
+%3</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

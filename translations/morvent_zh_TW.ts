@@ -759,6 +759,22 @@
         <source>Cannot make the shortcut: its icon is not valid UTF-8 text</source>
         <translation>無法作捷徑：圖示的檔名不是正確的 UTF-8 文字</translation>
     </message>
+    <message>
+        <source>The program&apos;s path %1 holds characters the compositor&apos;s start-up file cannot take.</source>
+        <translation>程式的路徑 %1 含有合成器啟動檔無法接受的字元。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist. Add this line to it so that the calendar comes back at logon:
+%2</source>
+        <translation>%1 不存在。請在其中加上下面這一行，讓月曆在登入時重新出現：
+%2</translation>
+    </message>
+    <message>
+        <source>%1 不會執行 Startup 裡的程式。要在它的啟動檔 %2 加上下面這一行，讓月曆在登入時重新描繪嗎？
+%3</source>
+        <translation>%1 不會執行 Startup 裡的程式。要在它的啟動檔 %2 加上下面這一行，讓月曆在登入時重新描繪嗎？
+%3</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -396,6 +396,7 @@ void MorventSession::FormShow()
         if (ShowCheckDialog(CheckDialogMode::YesNo, "StartupCheck", QT_TRANSLATE_NOOP("Messages", "確認"),
                             QT_TRANSLATE_NOOP("Messages", "Morvent好像沒有登錄在Startup上，要登錄嗎？"))) {
             shortcuts.CreateStartupShortcut();
+            shortcuts.OfferCompositorStart();
             shortcuts.ConfirmStartup();
         }
     });

@@ -6,6 +6,7 @@
 #include "settings/catalogue.h"
 #include "settings/settingstable.h"
 #include "settings/store.h"
+#include "shortcuts/compositorstart.h"
 
 #include <exception>
 #include <system_error>
@@ -99,7 +100,27 @@ void Shortcuts::StartUpButtonClick()
         ShowError(m_prompts, e);
         return;
     }
+    OfferCompositorStart();
     ConfirmStartup();
+}
+
+void Shortcuts::OfferCompositorStart()
+{
+    try {
+        const auto start = CompositorStartFor(executablePath);
+        if (!start || HasStartLine(*start))
+            return;
+        MessageRequest question{QT_TRANSLATE_NOOP("Messages", "登錄到Startup"),
+                                QT_TRANSLATE_NOOP("Messages", "%1 不會執行 Startup 裡的程式。要在它的啟動檔 %2 "
+                                                              "加上下面這一行，讓月曆在登入時重新描繪嗎？\n%3"),
+                                MessageIcon::Question, MessageButtons::YesNo};
+        question.arguments = {start->compositor, start->file.string(), start->line};
+        question.plainText = true;
+        if (m_prompts.showMessage(question) == Answer::Yes)
+            AddStartLine(*start);
+    } catch (const std::exception& e) {
+        ShowError(m_prompts, e);
+    }
 }
 
 void Shortcuts::ConfirmStartup()

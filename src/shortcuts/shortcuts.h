@@ -33,6 +33,9 @@ public:
     void StartUpButtonClick();
     // Says that Morvent is at Startup and when the calendar will be redrawn.
     void ConfirmStartup();
+    // Where the compositor runs no XDG autostart, offers to put the program
+    // into its own start-up file; the error box says what went wrong.
+    void OfferCompositorStart();
     void DesktopButtonClick();
 
     // Where the Startup shortcut is looked for: the autostart folder joined with
