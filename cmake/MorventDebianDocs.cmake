@@ -18,11 +18,16 @@ foreach(manual IN LISTS staged_manuals)
   if(failed)
     message(FATAL_ERROR "gzip failed on ${docs}/changelog and ${manual}")
   endif()
-  execute_process(COMMAND objcopy --remove-section=.comment --remove-section=.note "${usr}/bin/morvent"
-                  RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "objcopy failed on ${usr}/bin/morvent")
-  endif()
+  # The compiler's notes, as dh_strip leaves them out: the program's and its
+  # Evolution Data Server module's.
+  file(GLOB_RECURSE modules "${usr}/lib/*/morvent-eds.so")
+  foreach(binary "${usr}/bin/morvent" ${modules})
+    execute_process(COMMAND objcopy --remove-section=.comment --remove-section=.note "${binary}"
+                    RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "objcopy failed on ${binary}")
+    endif()
+  endforeach()
   file(CHMOD "${docs}/copyright" "${docs}/changelog.gz" "${manual}.gz"
        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endforeach()
