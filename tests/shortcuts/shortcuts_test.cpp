@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shortcuts/shortcuts.h"
 
+#include "compositorvariables.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
 #include "support/command.h"
@@ -52,6 +53,8 @@ protected:
     fs::path desktop() const { return home.root() / "Desktop"; }
     fs::path startupFile() const { return autostart() / "Morvent       StartUp.desktop"; }
 
+    // Whatever compositor runs the tests, these see a desktop that runs XDG autostart.
+    test::CompositorVariables noCompositor{std::map<std::string, std::string>{}};
     const fs::path program = home.root() / "my programs" / "morvent";
     test::MemoryStore store;
     test::ScriptedPrompts prompts;
@@ -91,6 +94,38 @@ TEST_F(ShortcutsTest, NoWritesNothingAndSaysNothingMore)
     EXPECT_EQ(prompts.shown.size(), 2u);
     EXPECT_FALSE(fs::exists(autostart()));
     EXPECT_FALSE(fs::exists(desktop()));
+}
+
+// On a compositor that runs no XDG autostart the button also offers the line
+// for the compositor's own file, which goes in only on Yes; a program path the
+// file cannot take is said in the error box, the entry written all the same.
+TEST_F(ShortcutsTest, OnLabwcStartupOffersTheCompositorsOwnFile)
+{
+    test::CompositorVariables labwc(std::map<std::string, std::string>{{"XDG_CURRENT_DESKTOP", "labwc:wlroots"}});
+    const fs::path file = home.configHome() / "labwc" / "autostart";
+    shortcuts.executablePath = home.root() / "bin" / "morvent";
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        prompts.shown.clear();
+        prompts.answers = {Answer::Yes, answer};
+        shortcuts.StartUpButtonClick();
+        ASSERT_EQ(prompts.shown.size(), 3u);
+        const MessageRequest& offer = prompts.shown[1].request;
+        EXPECT_EQ(offer.buttons, MessageButtons::YesNo);
+        EXPECT_EQ(offer.arguments,
+                  (std::vector<std::string>{"labwc", file.string(),
+                                            shortcuts.executablePath.string() + " -OnlyDraw >/dev/null 2>&1 &"}));
+        EXPECT_EQ(fs::exists(file), answer == Answer::Yes);
+        EXPECT_TRUE(fs::exists(startupFile()));
+    }
+    prompts.shown.clear();
+    shortcuts.StartUpButtonClick();
+    EXPECT_EQ(prompts.shown.size(), 2u) << "the line is there: nothing more to offer";
+
+    shortcuts.executablePath = program;
+    prompts.shown.clear();
+    shortcuts.StartUpButtonClick();
+    EXPECT_EQ(prompts.errors().size(), 1u);
+    EXPECT_EQ(ReadFileText(file), (home.root() / "bin" / "morvent").string() + " -OnlyDraw >/dev/null 2>&1 &\n");
 }
 
 TEST_F(ShortcutsTest, StartupTwiceReplacesTheSameFile)

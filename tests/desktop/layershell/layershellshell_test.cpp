@@ -6,6 +6,7 @@
 #include "desktop/layershell/backgroundprocess.h"
 #include "desktop/layershell/waylandoutputs.h"
 #include "desktop/sway/swaybackground.h"
+#include "shortcuts/compositorstart.h"
 #include "support/command.h"
 #include "support/pictures.h"
 #include "swayprogram.h"
@@ -273,6 +274,60 @@ TEST_P(LayerShell, CalendarIsShownByAProcessOfOursAndRestoreStopsIt)
     EXPECT_TRUE(WaitFor([&] { return swaybgs().empty(); }));
     EXPECT_TRUE(WaitFor([&] { return DifferingPixels(shot(), before) == 0; }))
         << "the output does not show what it showed before";
+}
+
+// What the Startup button puts into the compositor's own start-up file brings
+// the calendar back at the next logon: the compositor, started afresh with the
+// user's files, runs the program, which draws unasked. The user's new file
+// keeps what the system's own file does.
+TEST_P(LayerShell, NextLogonDrawsFromTheCompositorsOwnStartUpFile)
+{
+    // The logon where the user pressed Startup, after the first start's questions.
+    start(1);
+    labwc.reset();
+    sway.reset();
+
+    const fs::path system = home.root() / "etc-xdg";
+    const bool onLabwc = GetParam() == "labwc";
+    test::WriteFileText(system / (onLabwc ? "labwc/autostart" : "sway/config"),
+                        onLabwc ? "touch \"$XDG_RUNTIME_DIR/system-autostart-ran\"\n" : "default_border none\n");
+    const char* binary = std::getenv("MORVENT_BINARY");
+    ASSERT_NE(binary, nullptr);
+    fs::path file;
+    {
+        const std::pair<const char*, const char*> names[] = {
+            {"XDG_CURRENT_DESKTOP", onLabwc ? "labwc:wlroots" : "sway"}, {"XDG_CONFIG_DIRS", nullptr}};
+        std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+        for (const auto& [name, value] : names) {
+            const char* old = std::getenv(name);
+            saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            setenv(name, value ? value : system.c_str(), 1);
+        }
+        const auto entry = CompositorStartFor(binary);
+        for (const auto& [name, old] : saved)
+            old ? setenv(name.c_str(), old->c_str(), 1) : unsetenv(name.c_str());
+        ASSERT_TRUE(entry);
+        AddStartLine(*entry);
+        file = entry->file;
+    }
+    if (onLabwc) {
+        labwc.emplace(home.root(), kScreen, 1, file.parent_path());
+        EXPECT_TRUE(WaitFor([&] { return fs::exists(home.root() / "runtime" / "system-autostart-ran"); }))
+            << "the system's autostart did not run";
+    } else {
+        sway.emplace(home.root(), kScreen, "xwayland disable\ninclude " + file.string() + "\n");
+    }
+    // The calendar's Sunday red, once the program has drawn.
+    QImage now;
+    const bool drawn = WaitFor([&] {
+        now = shot();
+        return test::CountPixels(now, now.rect(), [&](int x, int y) {
+                   const QColor c(now.pixel(x, y));
+                   return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+               }) > 20;
+    });
+    now.save(QString::fromStdString((home.root() / "next-logon.png").string()));
+    EXPECT_TRUE(drawn) << "no calendar at the next logon; " << test::ReadFileText(file);
 }
 
 TEST_P(LayerShell, OnlyTheChosenOutputGetsTheCalendar)

@@ -119,10 +119,17 @@ void HeadlessCompositor::start(const std::vector<std::string>& arguments, const 
     // swaybg is started by a child of sway that leaves at once: it comes to the
     // test to be reaped, rather than lingering as a zombie of init.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
-    Environment all{{"WLR_BACKENDS", "headless"},          {"WLR_HEADLESS_OUTPUTS", std::to_string(outputs)},
-                    {"WLR_LIBINPUT_NO_DEVICES", "1"},      {"WLR_RENDERER", "pixman"},
-                    {"XDG_RUNTIME_DIR", runtime.string()}, {"DISPLAY", std::nullopt},
-                    {"WAYLAND_DISPLAY", std::nullopt},     {"WAYLAND_SOCKET", std::nullopt}};
+    Environment all{{"WLR_BACKENDS", "headless"},
+                    {"WLR_HEADLESS_OUTPUTS", std::to_string(outputs)},
+                    {"WLR_LIBINPUT_NO_DEVICES", "1"},
+                    {"WLR_RENDERER", "pixman"},
+                    {"XDG_RUNTIME_DIR", runtime.string()},
+                    {"DISPLAY", std::nullopt},
+                    {"WAYLAND_DISPLAY", std::nullopt},
+                    {"WAYLAND_SOCKET", std::nullopt},
+                    // What the compositor starts by itself runs as in a session.
+                    {"MORVENT_DESKTOP", std::nullopt},
+                    {"QT_QPA_PLATFORM", std::nullopt}};
     for (const auto& [name, value] : environment)
         all[name] = value;
     std::vector<std::string> command{m_program};
@@ -242,19 +249,22 @@ fs::path ClearCursorThemes(const fs::path& folder)
     const fs::path cursors = folder / "clear" / "cursors";
     fs::create_directories(cursors);
     WriteFileText(cursors / "default", std::string(reinterpret_cast<const char*>(words), sizeof words));
+    // A second session in the same home finds them made.
     for (const char* name : {"left_ptr", "arrow", "text", "xterm", "pointer", "hand2", "grabbing", "move"})
-        fs::create_symlink("default", cursors / name);
+        if (!fs::is_symlink(cursors / name))
+            fs::create_symlink("default", cursors / name);
     return folder;
 }
 
 } // namespace
 
-LabwcSession::LabwcSession(const fs::path& home, QSize size, int outputs) : HeadlessCompositor(home, "labwc")
+LabwcSession::LabwcSession(const fs::path& home, QSize size, int outputs, const fs::path& config)
+    : HeadlessCompositor(home, "labwc")
 {
-    // An empty configuration folder: labwc's own defaults, no user's autostart.
-    const fs::path config = home / "labwc-config";
-    fs::create_directories(config);
-    start({"--config-dir", config.string()},
+    // Else an empty configuration folder: labwc's own defaults, no user's autostart.
+    const fs::path folder = config.empty() ? home / "labwc-config" : config;
+    fs::create_directories(folder);
+    start({"--config-dir", folder.string()},
           {{"XCURSOR_PATH", ClearCursorThemes(home / "cursor-themes").string()}, {"XCURSOR_THEME", "clear"}}, outputs,
           [] { return true; });
     const std::string mode = std::to_string(size.width()) + "x" + std::to_string(size.height());

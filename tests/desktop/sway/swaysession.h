@@ -132,7 +132,10 @@ public:
     // labwc, wlr-randr, swaybg and grim are on the PATH.
     static bool Installed();
 
-    LabwcSession(const std::filesystem::path& home, QSize size, int outputs = 1);
+    // config: labwc's configuration folder (its autostart ...); empty for
+    // none of the user's.
+    LabwcSession(const std::filesystem::path& home, QSize size, int outputs = 1,
+                 const std::filesystem::path& config = {});
 
     // What labwc's session gives its programs: its Wayland display and
     // XDG_CURRENT_DESKTOP=labwc:wlroots.
