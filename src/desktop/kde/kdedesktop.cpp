@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/kde/kdedesktop.h"
+#include "desktop/layershell/waylandoutputs.h"
 #include "desktop/xserver/randr.h"
 #include "desktop/xserver/rootwindow.h"
 
@@ -129,14 +130,21 @@ KdeDesktop::Screens KdeDesktop::screens() const
         try {
             x = ReadRandrScreen(RootWindow(display));
         } catch (const DesktopError&) {
-            // No X display of its own (Wayland): unnamed screens, Plasma's sizes.
+            // No X display of its own (Wayland): Plasma's sizes.
         }
     }
     std::vector<std::string> outputs;
-    if (x)
+    if (x) {
         for (const auto& monitor : x->monitors)
             if (!monitor.name.empty())
                 outputs.push_back(monitor.name);
+    } else if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) {
+        // On Wayland KWin names the outputs, as Plasma's screens are named.
+        if (const auto compositor = AskWaylandCompositor())
+            for (const Monitor& output : compositor->outputs)
+                if (!output.name.empty())
+                    outputs.push_back(output.name);
+    }
     Screens result;
     result.desktops = ParseDesktops(evaluate(ReadDesktopsScript(outputs)));
     int logicalWidth = 0;

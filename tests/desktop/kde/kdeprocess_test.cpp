@@ -321,6 +321,61 @@ TEST_F(KdeProcessTest, OnTwoRealScreensTheCalendarGoesOnTheChosenOneOnly)
     EXPECT_TRUE(restored) << "the user's picture is not back on both screens";
 }
 
+// Plasma on Wayland, kwin_wayland with two virtual outputs: the screens are
+// named as KWin names its outputs, and the calendar goes on the chosen
+// screen's desktop only, as a picture of that screen's size; the other keeps
+// the user's picture. (KWin draws these outputs in software, where its
+// screenshot interface is not offered: Plasma's own settings are checked.)
+TEST_F(KdeProcessTest, OnWaylandTheChosenScreenOfTwoGetsTheCalendar)
+{
+    if (!test::PlasmaSession::WaylandInstalled())
+        GTEST_SKIP() << "kwin_wayland is missing (Debian 13 has it)";
+    const std::string picture = (home.root() / "my picture.png").string();
+    QImage mine(400, 300, QImage::Format_RGB32);
+    mine.fill(QColor(0, 150, 0));
+    ASSERT_TRUE(mine.save(QString::fromStdString(picture)));
+    answerFirstStart();
+
+    test::PlasmaSession plasma(test::PlasmaSession::OnWayland{QSize(640, 480), 2});
+    const PlasmaWallpaper user{kPlasmaImagePlugin, ImageEntryFor(picture), "0", "#204060"};
+    plasma.evaluate(WriteDesktopsScript(user, {}));
+    const Environment wayland{{"WAYLAND_DISPLAY", plasma.waylandDisplay()},
+                              {"DISPLAY", std::nullopt},
+                              {"XDG_CURRENT_DESKTOP", "KDE"},
+                              {"KDE_FULL_SESSION", "true"},
+                              {"KDE_SESSION_VERSION", test::PlasmaSession::Version()},
+                              {"XDG_SESSION_TYPE", "wayland"},
+                              {"MORVENT_DESKTOP", std::nullopt},
+                              {"QT_QPA_PLATFORM", std::nullopt}};
+    // The second screen, by the name KWin gives its output.
+    const auto before = ParseDesktops(plasma.evaluate(ReadDesktopsScript({"Virtual-0", "Virtual-1"})));
+    ASSERT_EQ(before.size(), 2u);
+    const auto second = std::find_if(before.begin(), before.end(),
+                                     [](const PlasmaDesktop& d) { return d.screen == 1; });
+    ASSERT_NE(second, before.end());
+    ASSERT_FALSE(second->screenName.empty());
+    {
+        IniSettingsStore store(home.settingsFile());
+        WriteSetting(store, "CalendarMonitor", second->screenName);
+    }
+    std::string err;
+    ASSERT_EQ(runToEnd({"-OnlyDraw"}, wayland, &err), 0) << err;
+
+    const auto after = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
+    ASSERT_EQ(after.size(), 2u);
+    for (const PlasmaDesktop& desktop : after) {
+        if (desktop.screen != 1) {
+            EXPECT_EQ(desktop.wallpaper, user) << "another screen was touched";
+            continue;
+        }
+        EXPECT_NE(desktop.wallpaper.image, user.image);
+        const QImage calendar(QString::fromStdString(ImageEntryPath(desktop.wallpaper.image)));
+        EXPECT_EQ(calendar.size(), QSize(640, 480));
+        EXPECT_GT(test::PixelsNotOf(calendar, QColor(0, 150, 0)), 500) << "no calendar on the user's picture";
+    }
+    EXPECT_TRUE(fs::exists(home.stateHome() / "morvent" / ("kde-wallpaper@" + second->screenName + ".ini")));
+}
+
 // A user who never touched Plasma's wallpaper settings has no entries for
 // them; Restore must not leave any behind, not even Plasma's own defaults.
 TEST_F(KdeProcessTest, RestoreLeavesNoEntryTheUserNeverHad)

@@ -51,11 +51,72 @@ void PlasmaSession::start(double scale)
                           {"KDE_FULL_SESSION", "true"},      {"KDE_SESSION_VERSION", Version()},
                           {"MORVENT_DESKTOP", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
     m_shell = Start(launch);
-    // Ready once its scripting answers with a desktop; slow on a busy machine.
+    waitForDesktops(started, 1);
+}
+
+bool PlasmaSession::WaylandInstalled()
+{
+    return SessionBus::Installed() && HaveProgram("plasmashell") && HaveProgram("kwin_wayland");
+}
+
+PlasmaSession::PlasmaSession(OnWayland wayland) : m_wayland("wayland-morvent")
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime)
+        throw std::runtime_error("XDG_RUNTIME_DIR is not set: kwin_wayland needs a private runtime folder");
+    if (const char* old = std::getenv("DISPLAY"))
+        m_savedDisplay = old;
+    if (const char* old = std::getenv("WAYLAND_DISPLAY"))
+        m_savedWayland = old;
+    // The bus hands these on to the services it activates.
+    unsetenv("DISPLAY");
+    setenv("WAYLAND_DISPLAY", m_wayland.c_str(), 1);
+    m_bus.emplace();
+    const auto started = std::chrono::steady_clock::now();
+    const Environment session{{"XDG_CURRENT_DESKTOP", "KDE"},    {"XDG_SESSION_TYPE", "wayland"},
+                              {"KDE_FULL_SESSION", "true"},      {"KDE_SESSION_VERSION", Version()},
+                              {"MORVENT_DESKTOP", std::nullopt}, {"DISPLAY", std::nullopt}};
+    Launch kwin;
+    kwin.command = {"kwin_wayland",
+                    "--virtual",
+                    "--no-lockscreen",
+                    "--width",
+                    std::to_string(wayland.size.width()),
+                    "--height",
+                    std::to_string(wayland.size.height()),
+                    "--output-count",
+                    std::to_string(wayland.outputs),
+                    "--socket",
+                    m_wayland};
+    kwin.environment = session;
+    kwin.environment["WAYLAND_DISPLAY"] = std::nullopt;
+    kwin.environment["QT_QPA_PLATFORM"] = std::nullopt;
+    m_kwin = Start(kwin);
+    const std::filesystem::path socket = std::filesystem::path(runtime) / m_wayland;
+    while (!std::filesystem::exists(socket)) {
+        if (std::chrono::steady_clock::now() > started + std::chrono::seconds(60) ||
+            WaitForExit(m_kwin, std::chrono::milliseconds(0))) {
+            end();
+            throw std::runtime_error("kwin_wayland did not start");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    Launch shell;
+    shell.command = {"plasmashell"};
+    shell.environment = session;
+    shell.environment["WAYLAND_DISPLAY"] = m_wayland;
+    shell.environment["QT_QPA_PLATFORM"] = "wayland";
+    m_shell = Start(shell);
+    waitForDesktops(started, wayland.outputs);
+}
+
+void PlasmaSession::waitForDesktops(std::chrono::steady_clock::time_point started, int desktops)
+{
+    // Ready once its scripting answers with its desktops; slow on a busy machine.
     const auto deadline = started + std::chrono::seconds(150);
     while (std::chrono::steady_clock::now() < deadline) {
         try {
-            if (std::atoi(evaluate("print(desktops().length)").c_str()) > 0) {
+            if (std::atoi(evaluate("print(desktops().length)").c_str()) >= desktops) {
                 m_startTime = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                                     started);
                 return;
@@ -81,7 +142,15 @@ void PlasmaSession::end()
 {
     EndChild(m_shell, std::chrono::seconds(3));
     m_shell = -1;
+    EndChild(m_kwin, std::chrono::seconds(3));
+    m_kwin = -1;
     m_bus.reset();
+    if (!m_wayland.empty()) {
+        if (m_savedWayland)
+            setenv("WAYLAND_DISPLAY", m_savedWayland->c_str(), 1);
+        else
+            unsetenv("WAYLAND_DISPLAY");
+    }
     if (m_savedDisplay)
         setenv("DISPLAY", m_savedDisplay->c_str(), 1);
     else

@@ -5,6 +5,8 @@
 #include "xorgdummy.h"
 #include "xvfb.h"
 
+#include <QSize>
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -33,11 +35,27 @@ public:
     // The same on an X.Org server whose outputs are real screens; its log and
     // configuration go into folder.
     PlasmaSession(const std::filesystem::path& folder, const std::vector<XorgDummy::Output>& outputs);
+    // Plasma on Wayland: kwin_wayland with outputs virtual outputs of size
+    // side by side, in the private runtime folder, plasmashell on it.
+    struct OnWayland {
+        QSize size;
+        int outputs = 1;
+    };
+    explicit PlasmaSession(OnWayland wayland);
+    // kwin_wayland is there to start.
+    static bool WaylandInstalled();
+    // WAYLAND_DISPLAY of the session on Wayland; empty on X.
+    const std::string& waylandDisplay() const { return m_wayland; }
     ~PlasmaSession();
     PlasmaSession(const PlasmaSession&) = delete;
     PlasmaSession& operator=(const PlasmaSession&) = delete;
 
-    const std::string& display() const { return m_xorg ? m_xorg->display() : m_xvfb->display(); }
+    // DISPLAY of the session on X; empty on Wayland.
+    const std::string& display() const
+    {
+        static const std::string none;
+        return m_xorg ? m_xorg->display() : m_xvfb ? m_xvfb->display() : none;
+    }
     // How long plasmashell took to answer its first script.
     std::chrono::milliseconds startTime() const { return m_startTime; }
     // Runs a script in plasmashell; what it printed.
@@ -45,6 +63,8 @@ public:
 
 private:
     void start(double scale);
+    // Waits until plasmashell answers with at least desktops desktops.
+    void waitForDesktops(std::chrono::steady_clock::time_point started, int desktops);
     void end();
 
     std::unique_ptr<Xvfb> m_xvfb;
@@ -52,6 +72,9 @@ private:
     std::optional<std::string> m_savedDisplay;
     std::optional<SessionBus> m_bus;
     pid_t m_shell = -1;
+    pid_t m_kwin = -1;
+    std::string m_wayland;
+    std::optional<std::string> m_savedWayland;
     std::chrono::milliseconds m_startTime{0};
 };
 
