@@ -142,6 +142,13 @@ void DesktopFiles::writeProfileWallpaper(std::string_view path)
     WriteDesktopFile([&] { ProfileFile(profileFile()).write("Desktop", "Wallpaper", path); });
 }
 
+void DesktopFiles::writeBackgroundColor(Color color)
+{
+    writeConfigValue("Colors", "Background",
+                     std::to_string(RedOf(color)) + " " + std::to_string(GreenOf(color)) + " " +
+                         std::to_string(BlueOf(color)));
+}
+
 Color DesktopFiles::backgroundColor() const
 {
     const auto text = configValue("Colors", "Background");

@@ -27,6 +27,7 @@ public:
     std::optional<std::string> profileWallpaper() const;
     void writeProfileWallpaper(std::string_view path);
     Color backgroundColor() const;
+    void writeBackgroundColor(Color color);
     // The screen desktop.conf names; 1920 by 1080 when it names none.
     Rect screenRect() const;
     // For Desktop::storageKey.

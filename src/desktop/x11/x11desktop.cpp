@@ -79,8 +79,10 @@ void X11Desktop::takeUsersRootPicture() const
     try {
         const RootWindow root(m_display);
         const auto published = root.publishedPixmap();
-        if (!published)
+        if (!published) {
+            takeUsersRootColour(root);
             return;
+        }
         const std::string mark = PixmapMark(root, *published);
         std::ifstream ownFile(ownMark());
         std::string own;
@@ -109,6 +111,23 @@ void X11Desktop::takeUsersRootPicture() const
     } catch (const DesktopError&) {
         // No display to ask: the saved values as they are.
     }
+}
+
+void X11Desktop::takeUsersRootColour(const RootWindow& root) const
+{
+    // Nothing published: xsetroot -solid, or a root no one has set. A colour
+    // someone set is what the user sees, and wins over the first run's sample
+    // picture and over the colour saved here, never over a picture picked in
+    // this program. Black is also what a fresh X server shows, so it tells
+    // nothing, and the saved values stay.
+    const std::string wallpaper = m_files.savedValue("Wallpaper").value_or("");
+    if (!wallpaper.empty() && std::filesystem::path(wallpaper) != SampleWallpaperPath())
+        return;
+    const auto colour = root.backgroundColour();
+    if (!colour || qRed(*colour) + qGreen(*colour) + qBlue(*colour) == 0)
+        return;
+    m_files.writeSavedValue("Wallpaper", "");
+    m_files.writeBackgroundColor(Rgb(qRed(*colour), qGreen(*colour), qBlue(*colour)));
 }
 
 std::optional<std::string> X11Desktop::savedValue(std::string_view name) const

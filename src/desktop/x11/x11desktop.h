@@ -16,6 +16,8 @@
 
 namespace morvent {
 
+class RootWindow;
+
 // An X server's root window, as desktop-less window managers use it. X keeps no
 // saved wallpaper, so the saved values, the profile and the background colour
 // are kept in DesktopFiles, in the emulated desktop's folder. A picture another
@@ -51,6 +53,7 @@ private:
     // A root picture another setter published is copied and saved as the
     // wallpaper, once per object; one this program set is left alone.
     void takeUsersRootPicture() const;
+    void takeUsersRootColour(const RootWindow& root) const;
     std::filesystem::path rootCopy() const;
     std::filesystem::path ownMark() const;
 

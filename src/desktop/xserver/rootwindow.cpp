@@ -319,6 +319,30 @@ QSize RootWindow::pixmapSize(std::uint32_t pixmap) const
     return {geometry->width, geometry->height};
 }
 
+std::optional<QRgb> RootWindow::backgroundColour() const
+{
+    xcb_connection_t* c = m_connection;
+    constexpr std::uint16_t kSide = 16;
+    const xcb_window_t probe = xcb_generate_id(c);
+    const std::uint32_t values[] = {XCB_BACK_PIXMAP_PARENT_RELATIVE, 1};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, m_screen->root, 0, 0, kSide, kSide, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, m_screen->root_visual,
+                      XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(c, probe);
+    xcb_clear_area(c, 0, probe, 0, 0, 0, 0);
+    const QImage image = pixmapImage(probe);
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    if (image.isNull())
+        return std::nullopt;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first)
+                return std::nullopt;
+    return first;
+}
+
 QImage RootWindow::pixmapImage(std::uint32_t pixmap, int firstRow, int rowCount) const
 {
     xcb_connection_t* c = m_connection;

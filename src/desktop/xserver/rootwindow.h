@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRgb>
 #include <QSize>
 
 #include <cstdint>
@@ -52,6 +53,11 @@ public:
     // The pixmap a background setter (feh, hsetroot, this program) published:
     // the one _XROOTPMAP_ID names, else ESETROOT_PMAP_ID's.
     std::optional<std::uint32_t> publishedPixmap() const;
+    // The root's own background colour (xsetroot -solid publishes nothing), as
+    // a window with the root's background shows it in the corner: read from
+    // that window, so windows over the root do not count. nullopt when it is
+    // not one colour there (a pattern) or cannot be read.
+    std::optional<QRgb> backgroundColour() const;
     // The size of a pixmap of the root's depth; empty when it is gone or of
     // another depth.
     QSize pixmapSize(std::uint32_t pixmap) const;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/desktopfiles.h"
 #include "desktop/emulated/emulateddesktop.h"
 #include "desktop/gnome/screensize.h"
 #include "desktop/x11/x11desktop.h"
 #include "support/casename.h"
+#include "support/command.h"
 #include "support/temphome.h"
 #include "xclient.h"
 #include "xvfb.h"
@@ -19,6 +21,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -199,6 +202,37 @@ TEST_F(X11DesktopTest, KeepsItsValuesInTheEmulatedDesktopsFiles)
     EXPECT_EQ(desktop->storageKey(), files.storageKey());
     EXPECT_EQ(desktop->wallpaperFolder(), files.wallpaperFolder());
     EXPECT_EQ(desktop->backgroundColor(), files.backgroundColor());
+}
+
+// A root colour set with xsetroot (nothing published) is the user's over the
+// first run's sample, but never over a picture picked in this program; black,
+// what a fresh server shows, tells nothing.
+TEST_F(X11DesktopTest, RootColourReplacesOnlyTheSampleAndOnlyWhenSet)
+{
+    if (!test::HaveProgram("xsetroot"))
+        GTEST_SKIP() << "xsetroot is missing; scripts/setup-desktops.sh installs it";
+    const std::string mine = quarters();
+    struct Row {
+        const char* colour;
+        std::string saved;    // the Wallpaper saved before
+        std::string expected; // ... and after
+        Color background;
+    };
+    const std::string sample = SampleWallpaperPath().string();
+    for (const Row& row :
+         {Row{"#1e6eaa", sample, "", Rgb(30, 110, 170)}, Row{"#1e6eaa", "", "", Rgb(30, 110, 170)},
+          Row{"#1e6eaa", mine, mine, Rgb(0, 128, 128)}, Row{"black", sample, sample, Rgb(0, 128, 128)}}) {
+        SCOPED_TRACE(std::string(row.colour) + " over '" + row.saved + "'");
+        const fs::path folder = home.root() /
+                                ("desk-" + std::to_string(std::hash<std::string>{}(row.colour + row.saved)));
+        EmulatedDesktop(folder).writeSavedValue("Wallpaper", row.saved);
+        const auto [set, output] = test::RunCommand("DISPLAY=" + server->display() + " xsetroot -solid '" + row.colour +
+                                                    "' 2>&1");
+        ASSERT_EQ(set, 0) << output;
+        const X11Desktop fresh(server->display(), folder);
+        EXPECT_EQ(fresh.savedValue("Wallpaper"), row.expected);
+        EXPECT_EQ(fresh.backgroundColor(), row.background);
+    }
 }
 
 TEST_F(X11DesktopTest, AnUnreadablePictureChangesNothing)

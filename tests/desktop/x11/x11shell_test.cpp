@@ -213,9 +213,10 @@ void PrintTo(const SetterCase& row, std::ostream* out)
 
 class X11ShellSetter : public X11ShellTest, public ::testing::WithParamInterface<SetterCase> {};
 
-// A user of a plain window manager sets the root with feh or hsetroot and has
-// never picked a picture in this program: the calendar goes on that picture,
-// and Restore and the window's end give the root back pixel for pixel.
+// A user of a plain window manager sets the root with feh, hsetroot or
+// xsetroot and has never picked a picture in this program: the calendar goes
+// on that picture or colour, and Restore and the window's end give the root
+// back pixel for pixel.
 TEST_P(X11ShellSetter, CalendarGoesOnTheUsersRootPictureAndRestoreGivesItBack)
 {
     const std::string setter = GetParam().setter;
@@ -257,6 +258,9 @@ TEST_P(X11ShellSetter, CalendarGoesOnTheUsersRootPictureAndRestoreGivesItBack)
 const SetterCase kSetterCases[] = {
     {"feh", "feh --no-fehbg --bg-scale"},
     {"hsetroot", "hsetroot -fill"},
+    // A colour and no picture, nothing published: the colour is the user's
+    // (-name takes the path the picture setters are given).
+    {"xsetroot", "xsetroot -solid '#1e6eaa' -name"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, X11ShellSetter, ::testing::ValuesIn(kSetterCases), test::CaseName{});
 
