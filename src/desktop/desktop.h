@@ -117,6 +117,9 @@ public:
         monitorChosen(monitor, all.size());
         return monitor;
     }
+    // A spanning desktop lays the user's picture out on each monitor by itself,
+    // rather than once over the bounding rectangle of them all.
+    virtual bool laysPicturePerMonitor() const { return true; }
     // A spanned picture (WallpaperStyle 22) is stretched over the desktop, as
     // GNOME does, rather than zoomed to cover it.
     virtual bool stretchesSpannedPicture() const { return false; }

@@ -95,7 +95,7 @@ KeptWallpaperDesktop::Live KeptWallpaperDesktop::withPicture(Live live, const st
 
 void KeptWallpaperDesktop::monitorChosen(const Monitor& chosen, std::size_t count)
 {
-    m_scope = count >= 2 ? chosen.name : std::string();
+    m_scope = count >= 2 && recordPerMonitor() ? chosen.name : std::string();
     pinMonitor(chosen.name);
 }
 

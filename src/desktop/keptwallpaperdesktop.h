@@ -106,6 +106,9 @@ protected:
     // each monitor's own picture comes back whichever is chosen later; with
     // one, they keep the names a single-monitor desktop always had.
     void monitorChosen(const Monitor& chosen, std::size_t count) final;
+    // A desktop whose one picture covers every monitor keeps one record and
+    // one set of copies, whichever monitor holds the calendar.
+    virtual bool recordPerMonitor() const { return true; }
     // The chosen monitor's output name, for a backend that pins it.
     virtual void pinMonitor(const std::string& /*name*/) {}
     // The chosen monitor's name with two monitors or more, else "".

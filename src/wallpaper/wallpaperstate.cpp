@@ -57,10 +57,12 @@ void PlaceMonitors(TWallpaperState& state, const Desktop& desktop, const Monitor
                     std::min(r.right - whole.left, state.ScreenWidth),
                     std::min(r.bottom - whole.top, state.ScreenHeight)};
     };
-    for (const Monitor& m : monitors) {
-        const Rect area = clipped(m.rect);
-        if (area.right > area.left && area.bottom > area.top)
-            state.monitorAreas.push_back(area);
+    if (desktop.laysPicturePerMonitor()) {
+        for (const Monitor& m : monitors) {
+            const Rect area = clipped(m.rect);
+            if (area.right > area.left && area.bottom > area.top)
+                state.monitorAreas.push_back(area);
+        }
     }
     const Rect area = clipped(chosen.rect);
     if (area.right <= area.left || area.bottom <= area.top)

@@ -53,6 +53,7 @@ public:
     std::vector<Monitor> monitors() const override { return monitorList.empty() ? Desktop::monitors() : monitorList; }
     bool spansMonitors() const override { return spans; }
     bool stretchesSpannedPicture() const override { return stretchesSpan; }
+    bool laysPicturePerMonitor() const override { return perMonitor; }
 
     void set(std::string_view name, std::string_view text) { saved[Lower(name)] = std::string(text); }
 
@@ -68,6 +69,7 @@ public:
     std::vector<Monitor> monitorList;
     bool spans = false;
     bool stretchesSpan = false;
+    bool perMonitor = true;
     // Every monitor the program chose, by name, in order.
     std::vector<std::string> chosen;
 

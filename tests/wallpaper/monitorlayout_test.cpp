@@ -88,10 +88,11 @@ protected:
         EXPECT_TRUE(image.save(QString::fromStdString(path), "PNG"));
         return path;
     }
-    TWallpaperState state(const char* style, bool stretchesSpan = false)
+    TWallpaperState state(const char* style, bool stretchesSpan = false, bool perMonitor = true)
     {
         auto desktop = ThreeMonitors();
         desktop.stretchesSpan = stretchesSpan;
+        desktop.perMonitor = perMonitor;
         TWallpaperState s;
         PlaceMonitors(s, desktop, desktop.chooseMonitor(""));
         s.UserWallpaperPath = quadrants();
@@ -132,6 +133,22 @@ TEST_F(SpanningCompositionTest, ASpannedPictureIsLaidOnceOverEveryMonitor)
     image = ComposeBaseImage(state("22", true), 0, kTeal);
     EXPECT_EQ(image.pixelColor(500, 40), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(890, 590), QColor(Qt::yellow));
+}
+
+TEST_F(SpanningCompositionTest, ADesktopThatLaysItsPictureOnceStretchesItOverAllMonitors)
+{
+    const TWallpaperState once = state("2", false, false);
+    EXPECT_TRUE(once.monitorAreas.empty());
+    // The calendar still goes on the primary.
+    EXPECT_EQ(once.monitorLeft, 300);
+    EXPECT_EQ(once.monitorTop, 200);
+    const QImage image = ComposeBaseImage(once, 0, kTeal);
+    // The band over the top eighth of the whole picture, the quadrants meeting
+    // in its middle, and no background colour outside the monitors.
+    EXPECT_EQ(image.pixelColor(500, 40), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(10, 300), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(890, 590), QColor(Qt::yellow));
+    EXPECT_EQ(image.pixelColor(999, 699), QColor(Qt::yellow));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "desktop/lxqt/lxqtdesktop.h"
 #include "desktop/desktopwrite.h"
 #include "desktop/plainpicture.h"
+#include "desktop/xserver/randr.h"
 #include "desktop/xserver/rootwindow.h"
 #include "platform/atomicfile.h"
 #include "platform/xdghome.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr char kNone[] = "none";
 // What a picture gets where there was none: pcmanfm-qt's own first mode.
 constexpr char kFirstMode[] = "stretch";
+constexpr char kTile[] = "tile";
 
 // As pcmanfm-qt shows them: "fit" puts the background colour around the
 // picture, "zoom" cuts it at the edges, "tile" starts at the top-left corner.
@@ -97,12 +99,35 @@ void LxqtDesktop::writeLive(const Live& live)
     m_client.show(live.picture == now.picture ? "" : live.picture, mode);
 }
 
+bool LxqtDesktop::picturePerScreen(const PcmanfmWallpaper& now) const
+{
+    return now.perScreen && monitors().size() > 1;
+}
+
+bool LxqtDesktop::copyTiled(const PcmanfmWallpaper& now) const
+{
+    return picturePerScreen(now) && m_client.keepsGivenMode();
+}
+
+bool LxqtDesktop::spansMonitors() const
+{
+    const PcmanfmWallpaper now = m_client.read();
+    return !picturePerScreen(now) || copyTiled(now);
+}
+
+void LxqtDesktop::pinMonitor(const std::string& name)
+{
+    m_monitor = name;
+}
+
 KeptWallpaperDesktop::Live LxqtDesktop::showing(const std::string& picture, const Live& user) const
 {
     // A screen-sized copy is shown pixel for pixel in every mode.
     Live shown = user;
     shown.picture = picture;
-    if (shown.arrangement == kNone)
+    if (copyTiled(m_client.read()))
+        shown.arrangement = kTile;
+    else if (shown.arrangement == kNone)
         shown.arrangement = kFirstMode;
     return shown;
 }
@@ -144,8 +169,30 @@ Color LxqtDesktop::backgroundColor() const
 
 Rect LxqtDesktop::desktopRect() const
 {
+    const PcmanfmWallpaper now = m_client.read();
+    if (picturePerScreen(now) && !copyTiled(now)) {
+        const std::vector<Monitor> all = monitors();
+        if (const Monitor* chosen = ChosenMonitor(all, m_monitor))
+            return {0, 0, chosen->rect.right - chosen->rect.left, chosen->rect.bottom - chosen->rect.top};
+    }
     const QSize size = RootWindow(m_display).size();
     return {0, 0, size.width(), size.height()};
+}
+
+std::vector<Monitor> LxqtDesktop::monitors() const
+{
+    std::vector<Monitor> result;
+    for (const RandrMonitor& monitor : ReadRandrScreen(RootWindow(m_display)).monitors)
+        result.push_back({monitor.name, monitor.rect, monitor.primary});
+    if (result.empty())
+        return Desktop::monitors();
+    return result;
+}
+
+bool LxqtDesktop::laysPicturePerMonitor() const
+{
+    // The user's mode, not the one a calendar is shown in.
+    return m_client.read().perScreen && savedValue("TileWallPaper").value_or("0") != "1";
 }
 
 std::string LxqtDesktop::wallpaperFolder() const

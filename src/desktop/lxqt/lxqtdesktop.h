@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace morvent {
 
@@ -19,6 +20,14 @@ namespace morvent {
 // in the user's own mode, and the window's mode never changes; only a user who
 // shows no picture ("none") gets a mode for it, and a plain picture of the
 // background colour afterwards, since the window cannot be told "none" again.
+//
+// With several monitors and PerScreenWallpaper on, every mode but "tile" puts
+// the whole picture on each monitor, so the calendar would show on all of
+// them: its copy, which holds the user's picture on the other monitors, is
+// shown tiled instead, which lays it once over the screen. Up to 1.x the
+// window would keep tiling after Restore (the kept mode cannot be given back),
+// so there the copy is made at the chosen monitor's size and shown in the
+// user's mode: the chosen monitor shows it as it is, the others scaled.
 class LxqtDesktop : public KeptWallpaperDesktop {
 public:
     // display: the X display, empty for $DISPLAY; folder: where the background
@@ -30,8 +39,16 @@ public:
     static std::filesystem::path DefaultFolder();
 
     Color backgroundColor() const override;
-    // The X screen: pcmanfm-qt lays one desktop window over all monitors.
+    // The X screen: pcmanfm-qt lays one desktop window over all monitors. Where
+    // it puts the whole picture on each monitor and cannot be made to tile it
+    // (1.x), the chosen monitor's size: that monitor shows it as it is.
     Rect desktopRect() const override;
+    // The X screen's monitors (RandR), in its coordinates.
+    std::vector<Monitor> monitors() const override;
+    bool spansMonitors() const override;
+    // With several monitors, PerScreenWallpaper lays the picture out on each
+    // (tiles always start at the screen's corner); without it, once over them all.
+    bool laysPicturePerMonitor() const override;
     std::string wallpaperFolder() const override;
 
     // pcmanfm-qt's words for its modes and the saved values, both ways.
@@ -47,13 +64,21 @@ protected:
     Live withoutPicture(Live live) const override;
     Live withPicture(Live live, const std::string& picture) const override;
     bool showsNoPicture(const Live& live) const override;
+    bool recordPerMonitor() const override { return false; }
+    void pinMonitor(const std::string& name) override;
 
 private:
     std::string colourPicture(Color colour) const;
+    // Several monitors, and the whole picture on each.
+    bool picturePerScreen(const PcmanfmWallpaper& now) const;
+    // Then only "tile" shows a copy as it is, where pcmanfm-qt can be given it
+    // and the user's mode back afterwards.
+    bool copyTiled(const PcmanfmWallpaper& now) const;
 
     std::string m_display;
     std::filesystem::path m_folder;
     PcmanfmClient m_client;
+    std::string m_monitor; // the calendar's, by output name
 };
 
 } // namespace morvent

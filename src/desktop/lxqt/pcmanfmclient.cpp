@@ -158,4 +158,29 @@ void PcmanfmClient::show(const std::string& picture, const std::string& mode)
     }
 }
 
+bool PcmanfmClient::keepsGivenMode() const
+{
+    if (m_keepsGivenMode)
+        return *m_keepsGivenMode;
+    // It answers without a display or the running desktop.
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromLatin1(kProgram), {QStringLiteral("--version")});
+    if (!process.waitForFinished(static_cast<int>(m_wait.count()))) {
+        process.kill();
+        process.waitForFinished(1000);
+        return false;
+    }
+    // "pcmanfm-qt 2.1.0"
+    const QString answer = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    const QString version = answer.section(QLatin1Char(' '), -1);
+    bool number = false;
+    const int major = version.section(QLatin1Char('.'), 0, 0).toInt(&number);
+    m_keepsGivenMode = number && major >= 2;
+    return *m_keepsGivenMode;
+}
+
 } // namespace morvent

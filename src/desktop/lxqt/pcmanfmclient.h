@@ -32,6 +32,10 @@ public:
     // file manager without its desktop is not asked: it would keep the picture for later), when the command fails or
     // the desktop does not take the picture.
     void show(const std::string& picture, const std::string& mode);
+    // Whether it keeps a mode given on its command line (from 2.0 on): up to
+    // 1.x the window shows such a mode until it ends, and the kept mode cannot be
+    // given back. From "pcmanfm-qt --version", asked once.
+    bool keepsGivenMode() const;
 
 private:
     std::string profile(std::optional<unsigned> pid) const;
@@ -39,6 +43,7 @@ private:
 
     std::string m_display;
     std::chrono::milliseconds m_wait{10000};
+    mutable std::optional<bool> m_keepsGivenMode;
 };
 
 // The arguments a process was started with (/proc/<pid>/cmdline); nullopt when

@@ -93,6 +93,7 @@ PcmanfmWallpaper ReadPcmanfmWallpaper(const fs::path& file)
     settings.beginGroup(QStringLiteral("Desktop"));
     wallpaper.picture = ToStdString(settings.value(QStringLiteral("Wallpaper")).toString());
     wallpaper.mode = ToStdString(settings.value(QStringLiteral("WallpaperMode")).toString());
+    wallpaper.perScreen = settings.value(QStringLiteral("PerScreenWallpaper")).toBool();
     const QColor colour(settings.value(QStringLiteral("BgColor")).toString());
     if (colour.isValid())
         wallpaper.background = Rgb(colour.red(), colour.green(), colour.blue());

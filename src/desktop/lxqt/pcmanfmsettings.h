@@ -11,11 +11,13 @@
 namespace morvent {
 
 // pcmanfm-qt's desktop as its settings file keeps it: [Desktop] Wallpaper,
-// WallpaperMode and BgColor.
+// WallpaperMode, BgColor and PerScreenWallpaper.
 struct PcmanfmWallpaper {
     std::string picture;
     std::string mode;                // pcmanfm-qt's own word: "color", "stretch", "fit", "center", "tile", "zoom"
     Color background = Rgb(0, 0, 0); // pcmanfm-qt's default
+    // With several monitors: the picture laid out on each one rather than once over them all.
+    bool perScreen = false;
     bool operator==(const PcmanfmWallpaper&) const = default;
 };
 

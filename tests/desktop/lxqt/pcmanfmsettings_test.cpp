@@ -94,11 +94,13 @@ TEST_F(PcmanfmSettingsFileTest, ReadsTheDesktopValuesAsQSettingsWritesThem)
     // value quoted, the colour by name.
     test::WriteFileText(file, "[Behavior]\nSingleClick=false\n\n"
                               "[Desktop]\nBgColor=#1e90ff\nFgColor=#ffffff\n"
-                              "Wallpaper=\"/home/u/\\x5716\\x7247/a, b.png\"\nWallpaperMode=fit\n");
+                              "PerScreenWallpaper=true\nWallpaper=\"/home/u/\\x5716\\x7247/a, b.png\"\n"
+                              "WallpaperMode=fit\n");
     const PcmanfmWallpaper read = ReadPcmanfmWallpaper(file);
     EXPECT_EQ(read.picture, "/home/u/\u5716\u7247/a, b.png");
     EXPECT_EQ(read.mode, "fit");
     EXPECT_EQ(read.background, Rgb(0x1e, 0x90, 0xff));
+    EXPECT_TRUE(read.perScreen);
 
     // pcmanfm-qt's own defaults where the file says nothing: black, no picture.
     EXPECT_EQ(ReadPcmanfmWallpaper(home.root() / "missing.conf"), PcmanfmWallpaper{});

@@ -20,16 +20,27 @@ bool PcmanfmShell::Installed()
 }
 
 PcmanfmShell::PcmanfmShell(const TempHome& home, int width, int height)
-    : m_home(home), m_server(width, height), m_size(width, height)
+    : m_home(home), m_xvfb(std::make_unique<Xvfb>(width, height)), m_size(width, height)
 {
-    if (const char* display = std::getenv("DISPLAY"))
-        m_savedDisplay = display;
+    start();
+}
+
+PcmanfmShell::PcmanfmShell(const TempHome& home, const std::vector<XorgDummy::Output>& outputs)
+    : m_home(home), m_xorg(std::make_unique<XorgDummy>(home.root() / "xorg", outputs)), m_size(m_xorg->size())
+{
+    start();
+}
+
+void PcmanfmShell::start()
+{
+    if (const char* saved = std::getenv("DISPLAY"))
+        m_savedDisplay = saved;
     // The bus daemon hands its environment to what it activates: the display first.
-    setenv("DISPLAY", m_server.display().c_str(), 1);
+    setenv("DISPLAY", display().c_str(), 1);
     m_bus.emplace();
-    m_client.emplace(m_server.display());
+    m_client.emplace(display());
     // An empty desktop folder: no icons over the wallpaper.
-    fs::create_directories(home.root() / "Desktop");
+    fs::create_directories(m_home.root() / "Desktop");
 }
 
 PcmanfmShell::~PcmanfmShell()
@@ -37,7 +48,10 @@ PcmanfmShell::~PcmanfmShell()
     stopDesktop();
     m_client.reset();
     m_bus.reset();
-    m_server.stop();
+    if (m_xorg)
+        m_xorg->stop();
+    else
+        m_xvfb->stop();
     if (m_savedDisplay)
         setenv("DISPLAY", m_savedDisplay->c_str(), 1);
     else

@@ -4,6 +4,7 @@
 #include "support/sessionbus.h"
 #include "support/temphome.h"
 #include "xclient.h"
+#include "xorgdummy.h"
 #include "xvfb.h"
 
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@
 namespace morvent::test {
 
 // pcmanfm-qt's desktop as an LXQt session runs it: "pcmanfm-qt --desktop
-// --profile=lxqt" on a private Xvfb and session bus, in the test's private home.
+// --profile=lxqt" on a private Xvfb (or X.Org with several monitors) and session bus, in the test's private home.
 // DISPLAY and DBUS_SESSION_BUS_ADDRESS point at them while it lives; going away
 // it ends every process on its bus (pcmanfm-qt and what it started) and the server.
 class PcmanfmShell {
@@ -26,11 +28,13 @@ public:
     static bool Installed();
 
     PcmanfmShell(const TempHome& home, int width, int height);
+    // On X.Org's dummy driver with these outputs: monitors Qt sees as screens.
+    PcmanfmShell(const TempHome& home, const std::vector<XorgDummy::Output>& outputs);
     ~PcmanfmShell();
     PcmanfmShell(const PcmanfmShell&) = delete;
     PcmanfmShell& operator=(const PcmanfmShell&) = delete;
 
-    const std::string& display() const { return m_server.display(); }
+    const std::string& display() const { return m_xorg ? m_xorg->display() : m_xvfb->display(); }
     std::filesystem::path settingsFile() const;
     XClient& client() { return *m_client; }
     QImage screenshot() const;
@@ -50,8 +54,11 @@ public:
     int runningInstances() const;
 
 private:
+    void start();
+
     const TempHome& m_home;
-    Xvfb m_server;
+    std::unique_ptr<Xvfb> m_xvfb;
+    std::unique_ptr<XorgDummy> m_xorg;
     QSize m_size;
     std::optional<std::string> m_savedDisplay;
     std::optional<SessionBus> m_bus;

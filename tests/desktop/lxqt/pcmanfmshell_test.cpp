@@ -72,11 +72,13 @@ protected:
     {
         if (!PcmanfmShell::Installed())
             GTEST_SKIP() << "pcmanfm-qt, Xvfb or dbus-daemon is missing; scripts/setup-desktops.sh installs them";
-        m_shell.emplace(home, kWidth, kHeight);
+        startShell();
         m_picture = (home.root() / "own picture.png").string();
         ASSERT_TRUE(UserPicture().save(QString::fromStdString(m_picture)));
         answerFirstStart();
     }
+
+    virtual void startShell() { m_shell.emplace(home, kWidth, kHeight); }
 
     // What an LXQt session gives the programs it starts.
     Environment session() const
@@ -97,6 +99,37 @@ protected:
         if (err)
             *err = program.err();
         return status;
+    }
+
+    // Presses Restore in the settings window; true once the screen outside the
+    // window is before again. The window is closed again afterwards.
+    bool restoreInWindow(const QImage& before)
+    {
+        IniSettingsStore store(home.settingsFile());
+        WriteSetting(store, "StartupCheck", "1");
+        Program window(logs(), {}, session());
+        const std::string display = "DISPLAY=" + m_shell->display();
+        const auto [found, id] = test::RunCommand(display +
+                                                  " timeout 30 xdotool search --sync --onlyvisible --name '^Morvent$'");
+        EXPECT_EQ(found, 0) << window.err();
+        if (found != 0)
+            return false;
+        const std::string windowId = id.substr(0, id.find('\n'));
+        const auto [measured, geometry] = test::RunCommand(display + " xdotool getwindowgeometry --shell " + windowId);
+        EXPECT_EQ(measured, 0);
+        auto number = [&](const std::string& name) {
+            const auto at = geometry.find(name + "=");
+            return at == std::string::npos ? 0 : std::stoi(geometry.substr(at + name.size() + 1));
+        };
+        const QRect covered(number("X") - 8, number("Y") - 40, number("WIDTH") + 16, number("HEIGHT") + 48);
+        const auto [pressed,
+                    output] = test::RunCommand(display + " xdotool windowfocus --sync " + windowId + " key alt+r");
+        EXPECT_EQ(pressed, 0) << output;
+        const bool back = m_shell->waitForScreen(
+            [&](const QImage& now) { return test::DifferingOutside(now, before, covered) == 0; });
+        window.terminate();
+        EXPECT_NE(window.wait(30s), std::nullopt) << window.err();
+        return back;
     }
 
     std::optional<PcmanfmShell> m_shell;
@@ -156,27 +189,7 @@ TEST_P(PcmanfmShellDraw, DrawsTheCalendarOnTheUsersDesktopAndRestoreBringsItBack
     EXPECT_EQ(test::DifferingPixels(screen, file), 0);
 
     // Restore in the settings window: the user's desktop comes back.
-    IniSettingsStore store(home.settingsFile());
-    WriteSetting(store, "StartupCheck", "1");
-    Program window(logs(), {}, session());
-    const auto [found, id] = test::RunCommand("DISPLAY=" + m_shell->display() +
-                                              " timeout 30 xdotool search --sync --onlyvisible --name '^Morvent$'");
-    ASSERT_EQ(found, 0) << window.err();
-    const std::string windowId = id.substr(0, id.find('\n'));
-    const auto [measured, geometry] = test::RunCommand("DISPLAY=" + m_shell->display() +
-                                                       " xdotool getwindowgeometry --shell " + windowId);
-    ASSERT_EQ(measured, 0);
-    auto number = [&](const std::string& name) {
-        const auto at = geometry.find(name + "=");
-        return at == std::string::npos ? 0 : std::stoi(geometry.substr(at + name.size() + 1));
-    };
-    const QRect covered(number("X") - 8, number("Y") - 40, number("WIDTH") + 16, number("HEIGHT") + 48);
-    const auto [pressed, output] = test::RunCommand("DISPLAY=" + m_shell->display() + " xdotool windowfocus --sync " +
-                                                    windowId + " key alt+r");
-    ASSERT_EQ(pressed, 0) << output;
-    EXPECT_TRUE(m_shell->waitForScreen([&](const QImage& now) {
-        return test::DifferingOutside(now, before, covered) == 0;
-    })) << "the user's desktop did not come back";
+    EXPECT_TRUE(restoreInWindow(before)) << "the user's desktop did not come back";
     m_shell->screenshot().save(QString::fromStdString((home.root() / "restored.png").string()));
     const PcmanfmWallpaper restored = ReadPcmanfmWallpaper(m_shell->settingsFile());
     // Up to 1.x pcmanfm-qt cannot be given a picture's name without showing it.
@@ -184,12 +197,119 @@ TEST_P(PcmanfmShellDraw, DrawsTheCalendarOnTheUsersDesktopAndRestoreBringsItBack
         EXPECT_EQ(restored.picture, m_picture);
     }
     EXPECT_EQ(restored.mode, c.mode);
-    window.terminate();
-    EXPECT_NE(window.wait(30s), std::nullopt) << window.err();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PcmanfmShellDraw,
                          ::testing::Values(ShellCase{"stretched picture", "stretch"}, ShellCase{"no picture", "none"}),
+                         test::CaseName{});
+
+struct TwoScreensCase {
+    const char* description;
+    const char* mode;
+    bool perScreen; // PerScreenWallpaper: the picture laid out on each screen, else once over both
+};
+
+void PrintTo(const TwoScreensCase& row, std::ostream* out)
+{
+    *out << row.description;
+}
+
+class PcmanfmTwoScreens : public PcmanfmShellTest, public ::testing::WithParamInterface<TwoScreensCase> {
+protected:
+    void SetUp() override
+    {
+        if (!test::XorgDummy::Installed())
+            GTEST_SKIP() << "Xorg, xrandr and xserver-xorg-video-dummy are missing (scripts/setup-desktops.sh "
+                            "installs them), or this is not root";
+        PcmanfmShellTest::SetUp();
+    }
+    // Two screens of X.Org's dummy driver in place of one Xvfb.
+    void startShell() override
+    {
+        m_shell.emplace(home, std::vector<test::XorgDummy::Output>{{kLeft, true}, {kRight, false}});
+    }
+
+    static constexpr QRect kLeft{0, 0, 640, 480};
+    static constexpr QRect kRight{640, 60, 560, 400};
+};
+
+TEST_P(PcmanfmTwoScreens, TheCalendarGoesOnTheChosenScreenOnlyAndRestoreBringsBothBack)
+{
+    const auto& c = GetParam();
+    const std::string users = "[Desktop]\nBgColor=#203040\nPerScreenWallpaper=" +
+                              std::string(c.perScreen ? "true" : "false") + "\nWallpaper=" + m_picture +
+                              "\nWallpaperMode=" + c.mode + "\n";
+    fs::create_directories(m_shell->settingsFile().parent_path());
+    test::WriteFileText(m_shell->settingsFile(), users);
+    ASSERT_TRUE(m_shell->startDesktop()) << test::ReadFileText(home.root() / "pcmanfm-qt.log");
+    // Each screen shows the picture's four blocks, or the screens share them.
+    const auto shows = [&](const QImage& screen, QRect area, QPoint at, int block) {
+        return Near(screen.pixelColor(area.topLeft() + at), kBlocks[block]);
+    };
+    const auto usersDesktop = [&](const QImage& screen) {
+        return c.perScreen ? shows(screen, kLeft, {160, 120}, 0) && shows(screen, kRight, {420, 300}, 3)
+                           : shows(screen, kLeft, {160, 120}, 0) && shows(screen, kLeft, {320, 400}, 2) &&
+                                 shows(screen, kRight, {420, 300}, 3);
+    };
+    ASSERT_TRUE(m_shell->waitForScreen(usersDesktop)) << "pcmanfm-qt did not show the user's desktop";
+    const QImage before = m_shell->screenshot();
+    before.save(QString::fromStdString((home.root() / "two-screens-before.png").string()));
+
+    IniSettingsStore store(home.settingsFile());
+    WriteSetting(store, "CalendarMonitor", "DUMMY1");
+    WriteSetting(store, "PositionX", "16");
+    WriteSetting(store, "PositionY", "12");
+    std::string err;
+    ASSERT_EQ(runToEnd({"-OnlyDraw"}, &err), 0) << err;
+    const PcmanfmWallpaper shown = ReadPcmanfmWallpaper(m_shell->settingsFile());
+    EXPECT_EQ(shown.perScreen, c.perScreen);
+    // Up to 1.x a picture on each screen cannot be undone to tiles: the copy is
+    // the chosen screen's, and the other screen shows it too, scaled.
+    const bool onChosenOnly = !c.perScreen || KeepsGivenMode();
+    const QImage copy = QImage(QString::fromStdString(shown.picture)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copy.size(), onChosenOnly ? before.size() : kRight.size()) << shown.picture;
+    const QImage chosenPart = onChosenOnly ? copy.copy(kRight) : copy;
+    QImage drawn;
+    EXPECT_TRUE(m_shell->waitForScreen([&](const QImage& now) {
+        drawn = now;
+        return test::DifferingPixels(now.copy(kRight), chosenPart) == 0;
+    })) << "the chosen screen does not show the calendar as drawn";
+    drawn.save(QString::fromStdString((home.root() / "two-screens-calendar.png").string()));
+    EXPECT_GT(test::PixelsOf(drawn, QColor(255, 0, 0), kRight) + test::PixelsOf(drawn, QColor(128, 0, 0), kRight), 20);
+    // The calendar where it was put on the chosen screen. The copy places a
+    // fitted picture's sides at fractions of a pixel, pcmanfm-qt at whole ones:
+    // the sides' columns are left out.
+    const QRect calendar = test::ChangedArea(before, drawn, 60, kRight.adjusted(14, 0, -14, 0));
+    ASSERT_FALSE(calendar.isEmpty());
+    const QPoint offset = calendar.topLeft() - kRight.topLeft();
+    EXPECT_TRUE(offset.x() >= 14 && offset.x() < 56 && offset.y() >= 10 && offset.y() < 52)
+        << offset.x() << "," << offset.y();
+    if (onChosenOnly) {
+        // The other screen keeps the user's picture as pcmanfm-qt laid it out;
+        // its smoothing and the copy's differ by a shade along the blocks' edges.
+        EXPECT_EQ(test::DifferingPixels(drawn.copy(kLeft), before.copy(kLeft), 12), 0) << "the other screen changed";
+        EXPECT_EQ(test::PixelsOf(drawn, QColor(255, 0, 0), kLeft) + test::PixelsOf(drawn, QColor(128, 0, 0), kLeft), 0);
+    }
+
+    ASSERT_TRUE(restoreInWindow(before)) << "the user's desktop did not come back";
+    EXPECT_TRUE(m_shell->waitForScreen([&](const QImage& now) { return test::DifferingPixels(now, before) == 0; }))
+        << "the user's desktop is not back on both screens";
+    m_shell->screenshot().save(QString::fromStdString((home.root() / "two-screens-restored.png").string()));
+    const PcmanfmWallpaper restored = ReadPcmanfmWallpaper(m_shell->settingsFile());
+    EXPECT_EQ(restored.picture, m_picture);
+    EXPECT_EQ(restored.mode, c.mode);
+    EXPECT_EQ(restored.perScreen, c.perScreen);
+    // It saves what it holds when the session ends: the user's own settings.
+    m_shell->stopDesktop();
+    const PcmanfmWallpaper saved = ReadPcmanfmWallpaper(m_shell->settingsFile());
+    EXPECT_EQ(saved.picture, m_picture);
+    EXPECT_EQ(saved.mode, c.mode);
+    EXPECT_EQ(saved.perScreen, c.perScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PcmanfmTwoScreens,
+                         ::testing::Values(TwoScreensCase{"fitted on each screen", "fit", true},
+                                           TwoScreensCase{"stretched over both", "stretch", false}),
                          test::CaseName{});
 
 struct UnreachableCase {
