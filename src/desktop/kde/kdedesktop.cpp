@@ -235,10 +235,13 @@ void KdeDesktop::writeLive(const Live& live)
     const std::string fillMode = live.arrangement == kCentredShrunk ? "6" : live.arrangement;
     // The user's slideshow, still on the picture it showed and arranged as it
     // was: the slideshow itself, whose entries were never written.
+    // A new arrangement for it goes into the slideshow's own fill mode.
     const std::string slideFillMode = Extra(live, "slideFillMode");
-    if (Extra(live, "plugin") == kPlasmaSlideshowPlugin && live.picture == Extra(live, "slide") &&
-        fillMode == (slideFillMode.empty() ? defaultFillMode() : slideFillMode)) {
+    std::string newSlideFillMode;
+    if (Extra(live, "plugin") == kPlasmaSlideshowPlugin && live.picture == Extra(live, "slide")) {
         wanted = {kPlasmaSlideshowPlugin, Extra(live, "image"), Extra(live, "fillMode"), Extra(live, "color")};
+        if (fillMode != (slideFillMode.empty() ? defaultFillMode() : slideFillMode))
+            newSlideFillMode = fillMode;
     } else {
         wanted.plugin = live.picture.empty() ? Extra(live, "plugin") : kPlasmaImagePlugin;
         if (wanted.plugin.empty())
@@ -273,6 +276,8 @@ void KdeDesktop::writeLive(const Live& live)
     }
     evaluate(WriteDesktopsScript(wanted, each, only,
                                  {"", "", defaultFillMode(), pluginDefault(kPlasmaImagePlugin, "Color")}));
+    if (!newSlideFillMode.empty())
+        evaluate(SlideshowFillModeScript(newSlideFillMode, only));
 }
 
 KeptWallpaperDesktop::Live KdeDesktop::showing(const std::string& picture, const Live& user) const

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace morvent {
 
@@ -207,6 +208,30 @@ std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<
               "}\n"
               "print(count);\n";
     return script;
+}
+
+std::string SlideshowFillModeScript(const std::string& fillMode, const std::optional<std::set<int>>& only)
+{
+    std::string ids;
+    if (only)
+        for (const int id : *only)
+            ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+    // The running slideshow takes the entry at once.
+    return "var only = " + (only ? "[" + ids + "]" : std::string("null")) +
+           ";\n"
+           "var all = desktops();\n"
+           "var count = 0;\n"
+           "for (var i = 0; i < all.length; ++i) {\n"
+           "    var d = all[i];\n"
+           "    if ((only && only.indexOf(d.id) < 0) || String(d.wallpaperPlugin) != \"org.kde.slideshow\")\n"
+           "        continue;\n"
+           "    d.currentConfigGroup = [\"Wallpaper\", \"org.kde.slideshow\", \"General\"];\n"
+           "    d.writeConfig(\"FillMode\", " +
+           std::to_string(std::atoi(fillMode.c_str())) +
+           ");\n"
+           "    ++count;\n"
+           "}\n"
+           "print(count);\n";
 }
 
 std::string WallpapersToJson(const std::map<int, PlasmaWallpaper>& wallpapers)

@@ -71,6 +71,10 @@ std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<
                                 const std::optional<std::set<int>>& only = std::nullopt,
                                 const PlasmaWallpaper& defaults = {"", "", "2", ""});
 
+// A script giving the running slideshow of each desktop (those in only, when
+// given) the fill mode fillMode (Plasma's number); it prints how many it set.
+std::string SlideshowFillModeScript(const std::string& fillMode, const std::optional<std::set<int>>& only);
+
 // Each desktop's wallpaper by id as JSON text, and back; DesktopError for text
 // that is not such a list.
 std::string WallpapersToJson(const std::map<int, PlasmaWallpaper>& wallpapers);
