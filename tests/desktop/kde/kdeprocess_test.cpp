@@ -396,6 +396,8 @@ TEST_P(KdeOtherPlugin, CalendarOnWhatThePluginShowsAndRestoreIsExact)
 {
     const OtherPluginCase& row = GetParam();
     const bool slideshow = std::string(row.plugin) == kPlasmaSlideshowPlugin;
+    if (slideshow && test::PlasmaSession::Version() != "5")
+        GTEST_SKIP() << "Plasma 6 stores the slideshow's picture only when the slideshow stops";
     // The slideshow's folder holds the bands only, so that its current picture
     // is known.
     QImage bands(400, 300, QImage::Format_RGB32);

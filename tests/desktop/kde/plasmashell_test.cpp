@@ -124,6 +124,8 @@ TEST_F(PlasmaShellTest, NeverSetImageIsPlasmasDefaultPictureZoomed)
 // mode; a new arrangement goes into that fill mode, and it stays a slideshow.
 TEST_F(PlasmaShellTest, SlideshowIsItsCurrentPictureAndKeepsANewArrangement)
 {
+    if (test::PlasmaSession::Version() != "5")
+        GTEST_SKIP() << "Plasma 6 stores the slideshow's picture only when the slideshow stops";
     start();
     const std::filesystem::path slides = home.root() / "slides";
     std::filesystem::create_directories(slides);
