@@ -209,14 +209,19 @@ KeptWallpaperDesktop::Live KdeDesktop::readLive() const
         for (const PlasmaDesktop* d : chosen)
             each[d->id] = d->wallpaper;
     const PlasmaWallpaper& w = main.wallpaper;
+    const bool slideshow = w.plugin == kPlasmaSlideshowPlugin;
+    // A slideshow is shown as the picture it shows now, arranged by its own
+    // entries; one that never showed a picture names none, and the calendar
+    // goes on its colour.
+    const PlasmaWallpaper& shown = slideshow ? main.slideshow : w;
     Live live;
-    live.picture = w.plugin == kPlasmaImagePlugin ? w.image : std::string();
+    live.picture = w.plugin == kPlasmaImagePlugin || slideshow ? shown.image : std::string();
     // An Image never set shows Plasma's own default wallpaper package.
     if (w.plugin == kPlasmaImagePlugin && w.image.empty())
         live.picture = DefaultPackageEntry();
-    live.arrangement = w.fillMode.empty() ? defaultFillMode() : w.fillMode;
+    live.arrangement = shown.fillMode.empty() ? defaultFillMode() : shown.fillMode;
     if (live.arrangement == "6" && main.geometry) {
-        const QSize size = QImageReader(QString::fromStdString(currentPicture(ImageEntryPath(w.image)))).size();
+        const QSize size = QImageReader(QString::fromStdString(currentPicture(ImageEntryPath(shown.image)))).size();
         if (size.width() > main.geometry->width() || size.height() > main.geometry->height())
             live.arrangement = kCentredShrunk;
     }
@@ -225,6 +230,8 @@ KeptWallpaperDesktop::Live KdeDesktop::readLive() const
                   {"fillMode", w.fillMode},
                   {"color", w.color},
                   {"solid", main.solidColor},
+                  {"slide", slideshow ? main.slideshow.image : std::string()},
+                  {"slideFillMode", slideshow ? main.slideshow.fillMode : std::string()},
                   {"desktops", WallpapersToJson(each)},
                   {"main", std::to_string(main.id)}};
     return live;
@@ -233,18 +240,30 @@ KeptWallpaperDesktop::Live KdeDesktop::readLive() const
 void KdeDesktop::writeLive(const Live& live)
 {
     PlasmaWallpaper wanted;
-    wanted.plugin = live.picture.empty() ? Extra(live, "plugin") : kPlasmaImagePlugin;
-    if (wanted.plugin.empty())
-        wanted.plugin = kSolidPlugin;
-    wanted.image = live.picture.empty() ? Extra(live, "image") : live.picture;
-    wanted.fillMode = live.arrangement == kCentredShrunk ? "6" : live.arrangement;
-    wanted.color = Extra(live, "color");
-    // What the user never set stays unset: Plasma's default package and fill
-    // mode are shown without an entry.
-    if (Extra(live, "image").empty() && wanted.image == DefaultPackageEntry())
-        wanted.image.clear();
-    if (Extra(live, "fillMode").empty() && wanted.fillMode == defaultFillMode())
-        wanted.fillMode.clear();
+    const std::string fillMode = live.arrangement == kCentredShrunk ? "6" : live.arrangement;
+    // The user's slideshow, still on the picture it showed and arranged as it
+    // was: the slideshow itself, whose entries were never written.
+    // A new arrangement for it goes into the slideshow's own fill mode.
+    const std::string slideFillMode = Extra(live, "slideFillMode");
+    std::string newSlideFillMode;
+    if (Extra(live, "plugin") == kPlasmaSlideshowPlugin && live.picture == Extra(live, "slide")) {
+        wanted = {kPlasmaSlideshowPlugin, Extra(live, "image"), Extra(live, "fillMode"), Extra(live, "color")};
+        if (fillMode != (slideFillMode.empty() ? defaultFillMode() : slideFillMode))
+            newSlideFillMode = fillMode;
+    } else {
+        wanted.plugin = live.picture.empty() ? Extra(live, "plugin") : kPlasmaImagePlugin;
+        if (wanted.plugin.empty())
+            wanted.plugin = kSolidPlugin;
+        wanted.image = live.picture.empty() ? Extra(live, "image") : live.picture;
+        wanted.fillMode = fillMode;
+        wanted.color = Extra(live, "color");
+        // What the user never set stays unset: Plasma's default package and
+        // fill mode are shown without an entry.
+        if (Extra(live, "image").empty() && wanted.image == DefaultPackageEntry())
+            wanted.image.clear();
+        if (Extra(live, "fillMode").empty() && wanted.fillMode == defaultFillMode())
+            wanted.fillMode.clear();
+    }
     // Each desktop gets its own settings back when the main one is put back as
     // it was read; anything else goes to every desktop alike.
     std::map<int, PlasmaWallpaper> each;
@@ -265,6 +284,8 @@ void KdeDesktop::writeLive(const Live& live)
     }
     evaluate(WriteDesktopsScript(wanted, each, only,
                                  {"", "", defaultFillMode(), pluginDefault(kPlasmaImagePlugin, "Color")}));
+    if (!newSlideFillMode.empty())
+        evaluate(SlideshowFillModeScript(newSlideFillMode, only));
 }
 
 KeptWallpaperDesktop::Live KdeDesktop::showing(const std::string& picture, const Live& user) const
@@ -332,6 +353,9 @@ Color KdeDesktop::backgroundColor() const
     const PlasmaDesktop& main = *chosenDesktops(s.desktops).front();
     if (main.wallpaper.plugin == kSolidPlugin)
         return ParseColor(main.solidColor, ParseColor(pluginDefault(kSolidPlugin, "Color"), kDefaultSolidColor));
+    if (main.wallpaper.plugin == kPlasmaSlideshowPlugin)
+        return ParseColor(main.slideshow.color,
+                          ParseColor(pluginDefault(kPlasmaSlideshowPlugin, "Color"), kDefaultImageColor));
     return ParseColor(main.wallpaper.color, ParseColor(pluginDefault(kPlasmaImagePlugin, "Color"), kDefaultImageColor));
 }
 

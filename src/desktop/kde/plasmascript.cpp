@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace morvent {
 
@@ -107,6 +108,10 @@ std::string ReadDesktopsScript(const std::vector<std::string>& outputs)
            "              geometry: g ? [g.x, g.y, g.width, g.height] : null, name: nameOf(d.screen)});\n"
            "    d.currentConfigGroup = [\"Wallpaper\", \"org.kde.color\", \"General\"];\n"
            "    out[out.length - 1].solid = String(d.readConfig(\"Color\", \"\"));\n"
+           "    d.currentConfigGroup = [\"Wallpaper\", \"org.kde.slideshow\", \"General\"];\n"
+           "    out[out.length - 1].slide = [String(d.readConfig(\"Image\", \"\")),\n"
+           "                                 String(d.readConfig(\"FillMode\", \"\")),\n"
+           "                                 String(d.readConfig(\"Color\", \"\"))];\n"
            "}\n"
            "print(JSON.stringify(out));\n";
 }
@@ -128,6 +133,8 @@ std::vector<PlasmaDesktop> ParseDesktops(std::string_view printed)
         desktop.wallpaper = {Text(object.value("plugin")), Text(object.value("image")), Text(object.value("fillMode")),
                              Text(object.value("color"))};
         desktop.solidColor = Text(object.value("solid"));
+        if (const QJsonArray slide = object.value("slide").toArray(); slide.size() == 3)
+            desktop.slideshow = {kPlasmaSlideshowPlugin, Text(slide[0]), Text(slide[1]), Text(slide[2])};
         desktop.screenName = Text(object.value("name"));
         if (const QJsonArray g = object.value("geometry").toArray(); g.size() == 4) {
             const int x = static_cast<int>(g[0].toDouble());
@@ -144,22 +151,31 @@ std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<
 {
     // Writing an entry always stores it, even Plasma's default; an entry the
     // user never had is taken out again through the configuration file, which
-    // plasmashell shares with its desktops.
+    // plasmashell shares with its desktops. A desktop's writeConfig also hands
+    // the entry to the wallpaper running now, whichever group is named, and a
+    // new plugin only starts once the script ends: while another plugin runs,
+    // the image plugin's entries go into the file alone, or they would land in
+    // the user's slideshow or colour.
     std::string script = "var defaults = " + JsObject(defaults) +
                          ";\n"
-                         "function unset(d, key) {\n"
+                         "function group(d) {\n"
                          "    var g = ConfigFile(\"plasma-org.kde.plasma.desktop-appletsrc\", \"Containments\");\n"
                          "    var path = [String(d.id), \"Wallpaper\", \"org.kde.image\", \"General\"];\n"
                          "    for (var p = 0; p < path.length; ++p)\n"
                          "        g = ConfigFile(g, path[p]);\n"
-                         "    g.deleteEntry(key);\n"
+                         "    return g;\n"
                          "}\n"
-                         "function put(d, key, value, fallback, number) {\n"
+                         "function put(d, running, key, value, fallback, number) {\n"
                          "    var shown = value != \"\" ? value : fallback;\n"
-                         "    if (shown != \"\" || key == \"Image\")\n"
-                         "        d.writeConfig(key, number ? parseInt(shown, 10) : shown);\n"
+                         "    if (shown != \"\" || key == \"Image\") {\n"
+                         "        var entry = number ? parseInt(shown, 10) : shown;\n"
+                         "        if (running == \"org.kde.image\")\n"
+                         "            d.writeConfig(key, entry);\n"
+                         "        else\n"
+                         "            group(d).writeEntry(key, entry);\n"
+                         "    }\n"
                          "    if (value == \"\" && String(d.readConfig(key, \"\")) != \"\")\n"
-                         "        unset(d, key);\n"
+                         "        group(d).deleteEntry(key);\n"
                          "}\n"
                          "var wanted = {};\n";
     if (only) {
@@ -180,17 +196,42 @@ std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<
               "        continue;\n"
               "    ++count;\n"
               "    var w = wanted.hasOwnProperty(String(d.id)) ? wanted[String(d.id)] : fallback;\n"
+              "    var running = String(d.wallpaperPlugin);\n"
               "    if (w.plugin == \"org.kde.image\")\n"
               "        d.wallpaperPlugin = w.plugin;\n    " +
               std::string(kImageGroup) +
-              "    put(d, \"Image\", w.image, defaults.image, false);\n"
-              "    put(d, \"FillMode\", w.fillMode, defaults.fillMode, true);\n"
-              "    put(d, \"Color\", w.color, defaults.color, false);\n"
+              "    put(d, running, \"Image\", w.image, defaults.image, false);\n"
+              "    put(d, running, \"FillMode\", w.fillMode, defaults.fillMode, true);\n"
+              "    put(d, running, \"Color\", w.color, defaults.color, false);\n"
               "    if (w.plugin != \"\" && d.wallpaperPlugin != w.plugin)\n"
               "        d.wallpaperPlugin = w.plugin;\n"
               "}\n"
               "print(count);\n";
     return script;
+}
+
+std::string SlideshowFillModeScript(const std::string& fillMode, const std::optional<std::set<int>>& only)
+{
+    std::string ids;
+    if (only)
+        for (const int id : *only)
+            ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+    // The running slideshow takes the entry at once.
+    return "var only = " + (only ? "[" + ids + "]" : std::string("null")) +
+           ";\n"
+           "var all = desktops();\n"
+           "var count = 0;\n"
+           "for (var i = 0; i < all.length; ++i) {\n"
+           "    var d = all[i];\n"
+           "    if ((only && only.indexOf(d.id) < 0) || String(d.wallpaperPlugin) != \"org.kde.slideshow\")\n"
+           "        continue;\n"
+           "    d.currentConfigGroup = [\"Wallpaper\", \"org.kde.slideshow\", \"General\"];\n"
+           "    d.writeConfig(\"FillMode\", " +
+           std::to_string(std::atoi(fillMode.c_str())) +
+           ");\n"
+           "    ++count;\n"
+           "}\n"
+           "print(count);\n";
 }
 
 std::string WallpapersToJson(const std::map<int, PlasmaWallpaper>& wallpapers)

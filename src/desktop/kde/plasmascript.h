@@ -14,6 +14,7 @@
 namespace morvent {
 
 inline constexpr const char* kPlasmaImagePlugin = "org.kde.image";
+inline constexpr const char* kPlasmaSlideshowPlugin = "org.kde.slideshow";
 
 // The wallpaper settings of one Plasma desktop as Plasma stores them: the plugin
 // in use, and the image plugin's entries as text ("" when never set). The image
@@ -41,6 +42,9 @@ struct PlasmaDesktop {
     PlasmaWallpaper wallpaper;
     // The solid colour plugin's colour, as stored ("" when never set).
     std::string solidColor;
+    // The slideshow plugin's entries: the picture it shows now (a running
+    // slideshow stores each new one as its Image), its fill mode and colour.
+    PlasmaWallpaper slideshow;
 };
 
 // text as a JavaScript string literal that evaluates to exactly text: every
@@ -66,6 +70,10 @@ std::vector<PlasmaDesktop> ParseDesktops(std::string_view printed);
 std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<int, PlasmaWallpaper>& byId,
                                 const std::optional<std::set<int>>& only = std::nullopt,
                                 const PlasmaWallpaper& defaults = {"", "", "2", ""});
+
+// A script giving the running slideshow of each desktop (those in only, when
+// given) the fill mode fillMode (Plasma's number); it prints how many it set.
+std::string SlideshowFillModeScript(const std::string& fillMode, const std::optional<std::set<int>>& only);
 
 // Each desktop's wallpaper by id as JSON text, and back; DesktopError for text
 // that is not such a list.

@@ -7,12 +7,14 @@
 #include "plasmasession.h"
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
+#include "support/casename.h"
 #include "support/command.h"
 #include "support/pictures.h"
 #include "support/program.h"
 #include "support/temphome.h"
 #include "xclient.h"
 
+#include <QColor>
 #include <QImage>
 #include <QSettings>
 
@@ -24,6 +26,8 @@
 #include <functional>
 #include <ostream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace morvent {
 
@@ -403,6 +407,141 @@ TEST_F(KdeProcessTest, RestoreLeavesNoEntryTheUserNeverHad)
     window.terminate();
     EXPECT_TRUE(window.wait(30s));
 }
+
+// Everything Plasma keeps of the first desktop's wallpaper: the plugin, and
+// each wallpaper plugin's entries as stored.
+std::string WallpaperEntries(const test::PlasmaSession& plasma)
+{
+    return plasma.evaluate("var d = desktops()[0];\n"
+                           "var out = {plugin: String(d.wallpaperPlugin)};\n"
+                           "var plugins = [\"org.kde.image\", \"org.kde.slideshow\", \"org.kde.color\"];\n"
+                           "for (var p = 0; p < plugins.length; ++p) {\n"
+                           "    d.currentConfigGroup = [\"Wallpaper\", plugins[p], \"General\"];\n"
+                           "    var keys = d.configKeys;\n"
+                           "    var entries = {};\n"
+                           "    for (var k = 0; k < keys.length; ++k)\n"
+                           "        entries[keys[k]] = String(d.readConfig(keys[k], \"\"));\n"
+                           "    out[plugins[p]] = entries;\n"
+                           "}\n"
+                           "print(JSON.stringify(out));\n");
+}
+
+struct OtherPluginCase {
+    const char* description;
+    const char* plugin;
+    // The plugin's own entries, as "key", "value" pairs.
+    std::vector<std::pair<std::string, std::string>> entries;
+    // Whether the user once had a still picture, whose entries stay beside.
+    bool hadPicture;
+    // The colour Plasma shows for a colour plugin.
+    QColor shown;
+};
+
+void PrintTo(const OtherPluginCase& row, std::ostream* out)
+{
+    *out << row.description;
+}
+
+class KdeOtherPlugin : public KdeProcessTest, public ::testing::WithParamInterface<OtherPluginCase> {};
+
+// A slideshow shows the calendar on the picture it shows now, arranged as it
+// shows it; a plain colour on that colour. Restore brings back the plugin
+// with every entry as it was, and the screen as it was.
+TEST_P(KdeOtherPlugin, CalendarOnWhatThePluginShowsAndRestoreIsExact)
+{
+    const OtherPluginCase& row = GetParam();
+    const bool slideshow = std::string(row.plugin) == kPlasmaSlideshowPlugin;
+    if (slideshow && test::PlasmaSession::Version() != "5")
+        GTEST_SKIP() << "Plasma 6 stores the slideshow's picture only when the slideshow stops";
+    // The slideshow's folder holds the bands only, so that its current picture
+    // is known.
+    QImage bands(400, 300, QImage::Format_RGB32);
+    for (int x = 0; x < bands.width(); ++x)
+        for (int y = 0; y < bands.height(); ++y)
+            bands.setPixel(x, y, kBands[x * 4 / bands.width()].rgb());
+    const fs::path slides = home.root() / "my slides";
+    fs::create_directories(slides);
+    const std::string picture = (slides / "bands.png").string();
+    ASSERT_TRUE(bands.save(QString::fromStdString(picture)));
+    const QImage expected = slideshow ? expectedCalendar(picture) : QImage();
+    if (!slideshow)
+        answerFirstStart();
+
+    test::PlasmaSession plasma(kWidth, kHeight);
+    test::XClient client(plasma.display());
+    std::string script = "var all = desktops();\n"
+                         "for (var i = 0; i < all.length; ++i) {\n"
+                         "    var d = all[i];\n";
+    if (row.hadPicture)
+        script += "    d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];\n"
+                  "    d.writeConfig(\"Image\", " +
+                  JsString(ImageEntryFor((home.root() / "old.png").string())) +
+                  ");\n"
+                  "    d.writeConfig(\"FillMode\", 1);\n";
+    script += "    d.currentConfigGroup = [\"Wallpaper\", " + JsString(row.plugin) + ", \"General\"];\n";
+    for (const auto& [key, value] : row.entries) {
+        const std::string text = key == "SlidePaths" ? slides.string() + "/" : value;
+        script += "    d.writeConfig(" + JsString(key) + ", " + JsString(text) + ");\n";
+    }
+    script += "    d.wallpaperPlugin = " + JsString(row.plugin) + ";\n}\n";
+    plasma.evaluate(script);
+
+    // What the user sees: the slideshow's picture once it stored it, else
+    // the plugin's colour over the whole screen.
+    QImage before;
+    const auto userShown = [&](const QImage& shot) {
+        if (slideshow)
+            return ShowsBands(shot) &&
+                   ImageEntryPath(ParseDesktops(plasma.evaluate(ReadDesktopsScript()))[0].slideshow.image) == picture;
+        return QColor(shot.pixel(5, 5)) == row.shown && QColor(shot.pixel(kWidth - 5, kAbovePanel - 5)) == row.shown &&
+               QColor(shot.pixel(kWidth / 2, kAbovePanel / 2)) == row.shown;
+    };
+    ASSERT_TRUE(screenShows(client, userShown, &before)) << "Plasma never showed the user's wallpaper";
+    keep(before, (std::string("kde-") + row.description + "-user.png").c_str());
+    const std::string entries = WallpaperEntries(plasma);
+
+    std::string err;
+    ASSERT_EQ(runToEnd({"-OnlyDraw"}, plasmaSession(plasma.display()), &err), 0) << err;
+    QImage shot;
+    // On a colour the calendar, at the top left, leaves the corners and the
+    // middle in that colour.
+    const auto isCalendar = [&](const QImage& s) {
+        if (slideshow)
+            return DifferingAbovePanel(s, expected) == 0;
+        const QRgb colour = before.pixel(5, 5);
+        return DifferingAbovePanel(s, before) > 0 && s.pixel(5, 5) == colour && s.pixel(kWidth - 5, 5) == colour &&
+               s.pixel(5, kAbovePanel - 5) == colour && s.pixel(kWidth - 5, kAbovePanel - 5) == colour &&
+               s.pixel(kWidth / 2, kAbovePanel / 2) == colour;
+    };
+    const bool calendarShown = screenShows(client, isCalendar, &shot);
+    keep(shot, (std::string("kde-") + row.description + "-calendar.png").c_str());
+    EXPECT_TRUE(calendarShown) << DifferingAbovePanel(shot, slideshow ? expected : before) << " pixels differ";
+
+    Program window(logs(), {}, plasmaSession(plasma.display()));
+    ASSERT_TRUE(press(plasma.display(), "--name '^Morvent$'", "alt+r")) << window.err();
+    std::string after;
+    for (int tries = 0; tries < 120 && (after = WallpaperEntries(plasma)) != entries; ++tries)
+        std::this_thread::sleep_for(250ms);
+    EXPECT_EQ(after, entries);
+    window.terminate();
+    EXPECT_TRUE(window.wait(30s));
+    const bool restored = screenShows(
+        client, [&](const QImage& s) { return DifferingAbovePanel(s, before) == 0; }, &shot);
+    keep(shot, (std::string("kde-") + row.description + "-restored.png").c_str());
+    EXPECT_TRUE(restored) << DifferingAbovePanel(shot, before) << " pixels differ from what the user had";
+}
+
+const OtherPluginCase kOtherPluginCases[] = {
+    {"slideshow",
+     kPlasmaSlideshowPlugin,
+     {{"SlidePaths", ""}, {"SlideInterval", "3600"}, {"SlideshowMode", "1"}, {"FillMode", "0"}, {"Color", "#204060"}},
+     true,
+     {}},
+    {"colour", "org.kde.color", {{"Color", "10,120,200"}}, true, QColor(10, 120, 200)},
+    // Plasma 5 and 6 alike.
+    {"colour never set", "org.kde.color", {}, false, QColor(0x1d, 0x99, 0xf3)},
+};
+INSTANTIATE_TEST_SUITE_P(Table, KdeOtherPlugin, ::testing::ValuesIn(kOtherPluginCases), test::CaseName());
 
 TEST_F(KdeProcessTest, WithoutPlasmashellTheRunFailsAndChangesNothing)
 {

@@ -120,6 +120,40 @@ TEST_F(PlasmaShellTest, NeverSetImageIsPlasmasDefaultPictureZoomed)
     EXPECT_EQ(desktop.savedValue("WallpaperStyle"), "10");
 }
 
+// A running slideshow is the picture it shows now, arranged by its own fill
+// mode; a new arrangement goes into that fill mode, and it stays a slideshow.
+TEST_F(PlasmaShellTest, SlideshowIsItsCurrentPictureAndKeepsANewArrangement)
+{
+    if (test::PlasmaSession::Version() != "5")
+        GTEST_SKIP() << "Plasma 6 stores the slideshow's picture only when the slideshow stops";
+    start();
+    const std::filesystem::path slides = home.root() / "slides";
+    std::filesystem::create_directories(slides);
+    QImage red(80, 60, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const std::string picture = (slides / "red.png").string();
+    ASSERT_TRUE(red.save(QString::fromStdString(picture)));
+    m_session->evaluate("var d = desktops()[0];\n"
+                        "d.currentConfigGroup = [\"Wallpaper\", \"org.kde.slideshow\", \"General\"];\n"
+                        "d.writeConfig(\"SlidePaths\", " +
+                        JsString(slides.string()) +
+                        ");\n"
+                        "d.writeConfig(\"FillMode\", 0);\n"
+                        "d.wallpaperPlugin = \"org.kde.slideshow\";\n");
+    for (int tries = 0; tries < 240 && ImageEntryPath(desktops()[0].slideshow.image) != picture; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    ASSERT_EQ(ImageEntryPath(desktops()[0].slideshow.image), picture) << "the slideshow never stored its picture";
+    KdeDesktop desktop(home.dataHome() / "copies", home.stateHome() / "record.ini");
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), picture);
+    EXPECT_EQ(desktop.savedValue("WallpaperStyle"), "2");
+    desktop.writeSavedValue("WallpaperStyle", "6");
+    const PlasmaDesktop after = desktops()[0];
+    EXPECT_EQ(after.wallpaper.plugin, kPlasmaSlideshowPlugin);
+    EXPECT_EQ(after.slideshow.fillMode, "1");
+    EXPECT_EQ(desktop.savedValue("WallpaperStyle"), "6");
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), picture);
+}
+
 struct AroundCase {
     const char* description;
     const char* color; // Plasma's Color entry; empty: never set
