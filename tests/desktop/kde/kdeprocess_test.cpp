@@ -302,7 +302,9 @@ TEST_F(KdeProcessTest, OnTwoRealScreensTheCalendarGoesOnTheChosenOneOnly)
     keep(shot, "kde-two-screens-calendar.png");
     EXPECT_TRUE(calendarShown) << test::DifferingPixels(shot.copy(right), expected)
                                << " pixels of the chosen screen differ from the calendar drawn for it";
-    EXPECT_EQ(test::DifferingOutside(before, shot, right), 0) << "the other screen changed";
+    // The panel's clock may turn a minute meanwhile: the first screen above it.
+    const QRect aboveThePanel(0, 0, kWidth, kAbovePanel);
+    EXPECT_EQ(test::DifferingIn(before, shot, aboveThePanel, 0), 0) << "the other screen changed";
 
     Program window(logs(), {}, plasmaSession(plasma.display()));
     ASSERT_TRUE(press(plasma.display(), "--name '^Morvent$'", "alt+r")) << window.err();
@@ -320,7 +322,11 @@ TEST_F(KdeProcessTest, OnTwoRealScreensTheCalendarGoesOnTheChosenOneOnly)
     window.terminate();
     EXPECT_TRUE(window.wait(30s));
     const bool restored = screenShows(
-        client, [&](const QImage& s) { return test::DifferingPixels(s, before) == 0; }, &shot, all);
+        client,
+        [&](const QImage& s) {
+            return test::DifferingIn(s, before, aboveThePanel, 0) == 0 && test::DifferingIn(s, before, right, 0) == 0;
+        },
+        &shot, all);
     keep(shot, "kde-two-screens-restored.png");
     EXPECT_TRUE(restored) << "the user's picture is not back on both screens";
 }
