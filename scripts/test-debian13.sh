@@ -63,7 +63,7 @@ chroot_run "$root" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/sbin:/
 # The package built here, installed with apt as a user would and drawing
 # unattended on the emulated desktop, then purged so the kept system stays as
 # it was made. Its dependencies are all in the system already.
-deb=$(ls -t "$build"/morvent_*_amd64.deb 2>/dev/null | head -n 1)
+deb=$(ls -t "$build"/morvent_*_amd64.deb 2>/dev/null | head -n 1 || true)
 if [ -z "$deb" ]; then
   echo "test-debian13: no package in $build (scripts/make-deb.sh builds it); its install is not tried" >&2
   status=1
