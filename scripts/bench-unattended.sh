@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Whole-process benchmark of the unattended run on the emulated desktop, each
-# case against its floor, the two run in turn (A B A B ...) so that a machine
+# Whole-process benchmark of the unattended run on the emulated desktop and on
+# GNOME's settings (GSettings' keyfile backend, no shell running), each case
+# against its floor, the two run in turn (A B A B ...) so that a machine
 # growing busier or quieter weighs on both alike. The floors:
 #   decode     Qt decodes the picture and writes it as a bitmap, nothing else;
 #   scaled     Qt decodes the picture at the screen's size (libjpeg's scaled
@@ -79,6 +80,10 @@ unattended() {
     MORVENT_DESKTOP_DIR="$home/desktop" "$bin" -onlydraw)
 }
 
+load=$(cut -d' ' -f1 /proc/loadavg)
+if awk -v l="$load" 'BEGIN {exit !(l < 0.5)}'; then quiet="quiet"; else quiet="busy"; fi
+echo "Load average $load at the start: a $quiet machine. $pairs pairs in turn."
+echo
 echo "| Case | Floor | Run: wall, cpu, peak | Floor: wall, cpu, peak | Ratio wall | Ratio cpu | Ratio peak | Target |"
 echo "|---|---|---|---|---|---|---|---|"
 
@@ -86,9 +91,16 @@ echo "|---|---|---|---|---|---|---|---|"
 run_case() {
   local label=$1 target=$2 w=$3 h=$4 wallpaper=$5 tile=$6 style=$7 floorname=$8
   shift 8
-  local home a b
+  local home
   home=$(home "$w" "$h" "$wallpaper" "$tile" "$style")
   unattended "$home"
+  measure "$label" "$target" "$floorname" "$@"
+}
+
+# measure LABEL TARGET FLOORNAME FLOOR...: the pairs of cmd and the floor, one row.
+measure() {
+  local label=$1 target=$2 floorname=$3 a b
+  shift 3
   : >"$scratch/pairs"
   for ((i = 0; i < pairs; i++)); do
     a=$(timed "${cmd[@]}")
@@ -126,6 +138,32 @@ for size in "1920 1080" "3840 2160"; do
   run_case "64x64 BMP tiled on $1x$2" "" "$1" "$2" "$scratch/tile.bmp" 1 0 composed \
     "$composed" "$scratch/tile.bmp" "$1" "$2" "$scratch/floor.bmp"
 done
+
+# GNOME: the gnome backend on GSettings' keyfile backend in a private config
+# folder, no shell and no display: the screen is the 1920x1080 it assumes then.
+gnome_case() {
+  local home=$scratch/home-gnome
+  mkdir -p "$home/runtime"; chmod 700 "$home/runtime"
+  local genv=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS HOME="$home"
+    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state"
+    XDG_RUNTIME_DIR="$home/runtime" GSETTINGS_BACKEND=keyfile XDG_CURRENT_DESKTOP=GNOME MORVENT_DESKTOP=gnome)
+  if ! "${genv[@]}" gsettings set org.gnome.desktop.background picture-uri "file://$jpeg" 2>/dev/null; then
+    echo "| GNOME (keyfile), 3840x2160 JPEG stretched on 1920x1080 | scaled | no GNOME schemas | | | | | |"
+    return
+  fi
+  "${genv[@]}" gsettings set org.gnome.desktop.background picture-options stretched
+  cmd=("${genv[@]}" "$bin" -onlydraw)
+  "${cmd[@]}" >/dev/null 2>&1 || true
+  python3 scripts/set-setting.py "$home/config/Ostrelin/Morvent.conf" CalendarStyle=11 CalendarType=4 \
+    PositionX=960 PositionY=100 YearDraw=6 MonthDraw=4 DayDraw=5 Shadow=1 DayBox=1 TodayDrawMethod=2
+  measure "GNOME (keyfile), 3840x2160 JPEG stretched on 1920x1080" "<= 1.3 wall and peak" scaled \
+    "$qtfloor" "$jpeg" "$scratch/floor.bmp" 1920 1080
+  # Drawn on the desktop: GNOME's picture is one of the program's copies.
+  "${genv[@]}" gsettings get org.gnome.desktop.background picture-uri | grep -q "/morvent/wallpapers/" ||
+    echo "(the GNOME case drew nothing: the picture is $("${genv[@]}" gsettings get org.gnome.desktop.background picture-uri))" >&2
+}
+
+gnome_case
 
 echo
 echo "| Picture, screen | Decoded at the size shown vs QPainter's stretch | Decoded at the size shown vs average | QPainter's stretch vs average |"

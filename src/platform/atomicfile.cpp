@@ -147,4 +147,30 @@ void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view d
     writer.commit();
 }
 
+bool LinkFileAtomically(const std::filesystem::path& source, const std::filesystem::path& path)
+{
+    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    for (;;) {
+        // mkstemp picks a free name; the link takes its place.
+        std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+        const int fd = mkstemp(temporary.data());
+        if (fd < 0)
+            throw FileError(QT_TRANSLATE_NOOP("Messages", "Cannot write %1: %2"),
+                            {path.string(), std::strerror(errno)});
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        if (::link(source.c_str(), temporary.c_str()) != 0) {
+            if (errno == EEXIST || errno == EINTR)
+                continue;
+            return false;
+        }
+        if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+            const int err = errno;
+            ::unlink(temporary.c_str());
+            throw FileError(QT_TRANSLATE_NOOP("Messages", "Cannot write %1: %2"), {path.string(), std::strerror(err)});
+        }
+        return true;
+    }
+}
+
 } // namespace morvent

@@ -50,4 +50,11 @@ private:
 // The whole of data in one go, as above.
 void ReplaceFileAtomically(const std::filesystem::path& path, std::string_view data);
 
+// Puts the file at source at path too, as a second name of the same file (a
+// link renamed into place), so nothing is copied: readers of path see the old
+// or the new file. Sound only while both names are replaced, never written in
+// place. False, with nothing changed, where the two cannot share the file
+// (another file system, one without links); FileError when the rename fails.
+bool LinkFileAtomically(const std::filesystem::path& source, const std::filesystem::path& path);
+
 } // namespace morvent

@@ -83,10 +83,23 @@ void EmulatedDesktop::writeProfileWallpaper(std::string_view path)
     m_files.writeProfileWallpaper(path);
 }
 
+std::string EmulatedDesktop::showingFile(const std::string& file)
+{
+    m_drawn.insert(file);
+    return file;
+}
+
 void EmulatedDesktop::apply(const std::string& path, bool persist)
 {
     std::string picture;
     bool copyBitmap = false;
+    // A bitmap the program just drew is only ever replaced, never rewritten in
+    // place, so the desktop can show the same file under its own name.
+    if (m_drawn.erase(path) != 0 && WriteDesktopFile([&] { return LinkFileAtomically(path, shownPicture()); })) {
+        if (persist)
+            writeSavedValue("Wallpaper", path);
+        return;
+    }
     if (path.empty()) {
         const Rect rect = desktopRect();
         picture = EncodeBitmap(PlainPicture(QSize(rect.width(), rect.height()), backgroundColor()),

@@ -5,6 +5,8 @@
 #include "desktop/desktopfiles.h"
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 namespace morvent {
 
@@ -24,6 +26,9 @@ public:
     std::optional<std::string> profileWallpaper() const override;
     void writeProfileWallpaper(std::string_view path) override;
     void apply(const std::string& path, bool persist) override;
+    // The drawing is written where it is asked to be; apply then shows that
+    // very file rather than a copy of it.
+    std::string showingFile(const std::string& file) override;
     Color backgroundColor() const override;
     Rect desktopRect() const override;
     std::string wallpaperFolder() const override;
@@ -36,6 +41,8 @@ public:
 
 private:
     DesktopFiles m_files;
+    // Pictures the program drew through showingFile and has not shown yet.
+    std::set<std::string> m_drawn;
 };
 
 } // namespace morvent

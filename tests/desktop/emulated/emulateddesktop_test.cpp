@@ -157,6 +157,44 @@ TEST_F(EmulatedDesktopTest, ApplyShowsThePictureAndPersistsOnlyWhenAsked)
     EXPECT_EQ(desktop.savedValue("Wallpaper"), png);
 }
 
+// A drawing handed to the desktop through showingFile is shown as that file,
+// not a copy; replacing or deleting the drawing afterwards leaves what the
+// desktop shows alone, and a picture of the user's own is still copied.
+TEST_F(EmulatedDesktopTest, DrawnBitmapIsShownWithoutACopyAndStaysShown)
+{
+    EmulatedDesktop desktop(folder());
+    const auto before = desktop.savedValue("Wallpaper");
+    const auto drawn = home.root() / "morvent.bmp";
+    const std::string file = desktop.showingFile(drawn.string());
+    ASSERT_EQ(file, drawn.string());
+    QImage image(40, 30, QImage::Format_RGB888);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(file), "BMP"));
+    const std::string red = ReadFileText(drawn);
+
+    desktop.apply(file, false);
+    EXPECT_EQ(ReadFileText(desktop.shownPicture()), red);
+    EXPECT_TRUE(fs::equivalent(desktop.shownPicture(), drawn));
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), before);
+
+    // The next drawing replaces the file; the desktop shows the old one until applied.
+    image.fill(Qt::blue);
+    const auto next = home.root() / ".morvent.bmp.new";
+    ASSERT_TRUE(image.save(QString::fromStdString(next.string()), "BMP"));
+    fs::rename(next, drawn);
+    EXPECT_EQ(ReadFileText(desktop.shownPicture()), red);
+    fs::remove(drawn);
+    EXPECT_EQ(ReadFileText(desktop.shownPicture()), red);
+
+    // A file not drawn through showingFile (the user's own bitmap) is copied.
+    const auto own = home.root() / "own.bmp";
+    ASSERT_TRUE(image.save(QString::fromStdString(own.string()), "BMP"));
+    desktop.apply(own.string(), true);
+    EXPECT_EQ(ReadFileText(desktop.shownPicture()), ReadFileText(own));
+    EXPECT_FALSE(fs::equivalent(desktop.shownPicture(), own));
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), own.string());
+}
+
 TEST_F(EmulatedDesktopTest, ApplyWithoutPictureShowsTheBackground)
 {
     EmulatedDesktop desktop(folder());
