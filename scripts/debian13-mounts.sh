@@ -2,7 +2,8 @@
 # Sourced by the scripts that enter the Debian 13 system: mounts what programs
 # in a chroot need, and takes every mount down again, also on failure.
 #
-# chroot_mount ROOT [HOST_FOLDER...]: mounts /proc, /sys, /dev, a /dev/shm that
+# chroot_mount ROOT [HOST_FOLDER...]: takes down what a killed run left
+# mounted there, then mounts /proc, /sys, /dev, a /dev/shm that
 # everyone may write (sway's shared buffers need one), /run, /tmp and each host
 # folder at the same path inside ROOT, and arranges for chroot_unmount to run
 # when the calling shell exits.
@@ -28,6 +29,7 @@ chroot_mount() {
   shift
   trap chroot_unmount EXIT
   trap 'exit 130' INT TERM HUP
+  chroot_clear_stale
   # Bind mounts made private, so nothing mounted inside spreads to the host.
   chroot_mount_one "$chroot_root/proc" -t proc proc
   chroot_mount_one "$chroot_root/sys" --bind /sys
@@ -65,6 +67,17 @@ chroot_end_processes() {
     done
     [ "$left" = 0 ] && return 0
     sleep 1
+  done
+}
+
+# A run killed outright (KILL, a lost machine) leaves its processes and
+# mounts behind; the caller holds the system's lock, so nothing there is in
+# use by anyone else, and it all goes before new mounts stack over it.
+chroot_clear_stale() {
+  local target
+  chroot_end_processes
+  findmnt -rn -o TARGET | grep "^$chroot_root/" | sort -r | while read -r target; do
+    umount "$target" 2>/dev/null || umount -l "$target"
   done
 }
 
