@@ -76,7 +76,8 @@ chroot_end_processes() {
 chroot_clear_stale() {
   local target
   chroot_end_processes
-  findmnt -rn -o TARGET | grep "^$chroot_root/" | sort -r | while read -r target; do
+  # (grep finds nothing on a clean system, which is no failure.)
+  { findmnt -rn -o TARGET | grep "^$chroot_root/" || true; } | sort -r | while read -r target; do
     umount "$target" 2>/dev/null || umount -l "$target"
   done
 }
