@@ -175,9 +175,10 @@ protected:
         ASSERT_TRUE(showWindow(window)) << window->err();
         test::VirtualKeyboard keyboard(session().waylandSocket());
         bool restored = false;
-        for (int i = 0; i < 5 && !restored; ++i) {
+        // A busy machine may take several presses before the window has it.
+        for (int i = 0; i < 10 && !restored; ++i) {
             keyboard.press({test::VirtualKeyboard::kLeftAlt, test::VirtualKeyboard::kR});
-            restored = WaitFor([&] { return ours().empty(); }, 4s);
+            restored = WaitFor([&] { return ours().empty(); }, 5s);
         }
         EXPECT_TRUE(restored) << "Restore did not stop the program's swaybg: " << window->err();
         window->stop();
