@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shortcuts/compositorstart.h"
 
-#include "compositorvariables.h"
 #include "platform/atomicfile.h"
 #include "support/casename.h"
+#include "support/compositorvariables.h"
 #include "support/temphome.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shortcuts/shortcuts.h"
 
-#include "compositorvariables.h"
 #include "settings/catalogue.h"
 #include "settings/store.h"
 #include "support/command.h"
+#include "support/compositorvariables.h"
 #include "support/memorystore.h"
 #include "support/scriptedprompts.h"
 #include "support/temphome.h"

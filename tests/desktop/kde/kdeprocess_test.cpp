@@ -61,6 +61,16 @@ long DifferingAbovePanel(const QImage& a, const QImage& b)
 
 const QColor kBands[] = {QColor(0, 150, 0), QColor(0, 0, 200), QColor(200, 200, 0), QColor(120, 0, 120)};
 
+// The user's picture: the four bands side by side.
+QImage Bands()
+{
+    QImage bands(400, 300, QImage::Format_RGB32);
+    for (int x = 0; x < bands.width(); ++x)
+        for (int y = 0; y < bands.height(); ++y)
+            bands.setPixel(x, y, kBands[x * 4 / bands.width()].rgb());
+    return bands;
+}
+
 // The four bands stretched over the screen, looked at away from their edges,
 // where smoothing may blend them.
 bool ShowsBands(const QImage& shot)
@@ -182,10 +192,7 @@ TEST_F(KdeProcessTest, CalendarOnTheUsersPictureAndRestoreBringsItBack)
 {
     const auto started = std::chrono::steady_clock::now();
     // The user's picture: four coloured bands, stretched by Plasma.
-    QImage bands(400, 300, QImage::Format_RGB32);
-    for (int x = 0; x < bands.width(); ++x)
-        for (int y = 0; y < bands.height(); ++y)
-            bands.setPixel(x, y, kBands[x * 4 / bands.width()].rgb());
+    const QImage bands = Bands();
     const std::string picture = (home.root() / "my bands.png").string();
     ASSERT_TRUE(bands.save(QString::fromStdString(picture)));
     const QImage expected = expectedCalendar(picture);
@@ -256,10 +263,7 @@ TEST_F(KdeProcessTest, OnTwoRealScreensTheCalendarGoesOnTheChosenOneOnly)
     const QRect left(0, 0, kWidth, kHeight);
     const QRect right(kWidth, 60, 640, 480);
     const QSize all(right.right() + 1, kHeight);
-    QImage bands(400, 300, QImage::Format_RGB32);
-    for (int x = 0; x < bands.width(); ++x)
-        for (int y = 0; y < bands.height(); ++y)
-            bands.setPixel(x, y, kBands[x * 4 / bands.width()].rgb());
+    const QImage bands = Bands();
     const std::string picture = (home.root() / "my bands.png").string();
     ASSERT_TRUE(bands.save(QString::fromStdString(picture)));
     const QImage expected = expectedCalendar(picture, right.size());
@@ -463,10 +467,7 @@ TEST_P(KdeOtherPlugin, CalendarOnWhatThePluginShowsAndRestoreIsExact)
         GTEST_SKIP() << "Plasma 6 is left an empty still-picture Image entry the user never had; not yet mended";
     // The slideshow's folder holds the bands only, so that its current picture
     // is known.
-    QImage bands(400, 300, QImage::Format_RGB32);
-    for (int x = 0; x < bands.width(); ++x)
-        for (int y = 0; y < bands.height(); ++y)
-            bands.setPixel(x, y, kBands[x * 4 / bands.width()].rgb());
+    const QImage bands = Bands();
     const fs::path slides = home.root() / "my slides";
     fs::create_directories(slides);
     const std::string picture = (slides / "bands.png").string();

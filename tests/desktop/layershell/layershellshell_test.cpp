@@ -8,6 +8,7 @@
 #include "desktop/sway/swaybackground.h"
 #include "shortcuts/compositorstart.h"
 #include "support/command.h"
+#include "support/compositorvariables.h"
 #include "support/pictures.h"
 #include "swayprogram.h"
 #include "virtualkeyboard.h"
@@ -296,17 +297,11 @@ TEST_P(LayerShell, NextLogonDrawsFromTheCompositorsOwnStartUpFile)
     ASSERT_NE(binary, nullptr);
     fs::path file;
     {
-        const std::pair<const char*, const char*> names[] = {
-            {"XDG_CURRENT_DESKTOP", onLabwc ? "labwc:wlroots" : "sway"}, {"XDG_CONFIG_DIRS", nullptr}};
-        std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-        for (const auto& [name, value] : names) {
-            const char* old = std::getenv(name);
-            saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-            setenv(name, value ? value : system.c_str(), 1);
-        }
+        // What the button sees in that session; the compositor then gets the
+        // test's own environment.
+        const test::CompositorVariables session(std::map<std::string, std::string>{
+            {"XDG_CURRENT_DESKTOP", onLabwc ? "labwc:wlroots" : "sway"}, {"XDG_CONFIG_DIRS", system.string()}});
         const auto entry = CompositorStartFor(binary);
-        for (const auto& [name, old] : saved)
-            old ? setenv(name.c_str(), old->c_str(), 1) : unsetenv(name.c_str());
         ASSERT_TRUE(entry);
         AddStartLine(*entry);
         file = entry->file;
