@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "testxserver.h"
+
 #include <string>
 #include <sys/types.h>
 
@@ -8,18 +10,18 @@ namespace morvent::test {
 
 // A private Xvfb for one test: it picks a free display number itself
 // (-displayfd) and never resets, so a pixmap kept after a client leaves stays.
-class Xvfb {
+class Xvfb : public TestXServer {
 public:
     static bool Installed();
 
     // Starts the server; std::runtime_error when it does not come up.
     Xvfb(int width, int height);
-    ~Xvfb();
+    ~Xvfb() override;
     Xvfb(const Xvfb&) = delete;
     Xvfb& operator=(const Xvfb&) = delete;
 
-    const std::string& display() const { return m_display; }
-    void stop();
+    const std::string& display() const override { return m_display; }
+    void stop() override;
 
 private:
     pid_t m_pid = -1;

@@ -24,13 +24,13 @@ std::string PlasmaSession::Version()
     return HaveProgram("kded6") ? "6" : "5";
 }
 
-PlasmaSession::PlasmaSession(int width, int height, double scale) : m_xvfb(std::make_unique<Xvfb>(width, height))
+PlasmaSession::PlasmaSession(int width, int height, double scale) : m_server(std::make_unique<Xvfb>(width, height))
 {
     start(scale);
 }
 
 PlasmaSession::PlasmaSession(const std::filesystem::path& folder, const std::vector<XorgDummy::Output>& outputs)
-    : m_xorg(std::make_unique<XorgDummy>(folder, outputs))
+    : m_server(std::make_unique<XorgDummy>(folder, outputs))
 {
     start(1);
 }
@@ -155,10 +155,8 @@ void PlasmaSession::end()
         setenv("DISPLAY", m_savedDisplay->c_str(), 1);
     else
         unsetenv("DISPLAY");
-    if (m_xvfb)
-        m_xvfb->stop();
-    if (m_xorg)
-        m_xorg->stop();
+    if (m_server)
+        m_server->stop();
 }
 
 std::string PlasmaSession::evaluate(const std::string& script) const

@@ -54,7 +54,7 @@ public:
     const std::string& display() const
     {
         static const std::string none;
-        return m_xorg ? m_xorg->display() : m_xvfb ? m_xvfb->display() : none;
+        return m_server ? m_server->display() : none;
     }
     // How long plasmashell took to answer its first script.
     std::chrono::milliseconds startTime() const { return m_startTime; }
@@ -67,8 +67,7 @@ private:
     void waitForDesktops(std::chrono::steady_clock::time_point started, int desktops);
     void end();
 
-    std::unique_ptr<Xvfb> m_xvfb;
-    std::unique_ptr<XorgDummy> m_xorg;
+    std::unique_ptr<TestXServer> m_server;
     std::optional<std::string> m_savedDisplay;
     std::optional<SessionBus> m_bus;
     pid_t m_shell = -1;

@@ -20,14 +20,16 @@ bool PcmanfmShell::Installed()
 }
 
 PcmanfmShell::PcmanfmShell(const TempHome& home, int width, int height)
-    : m_home(home), m_xvfb(std::make_unique<Xvfb>(width, height)), m_size(width, height)
+    : m_home(home), m_server(std::make_unique<Xvfb>(width, height)), m_size(width, height)
 {
     start();
 }
 
-PcmanfmShell::PcmanfmShell(const TempHome& home, const std::vector<XorgDummy::Output>& outputs)
-    : m_home(home), m_xorg(std::make_unique<XorgDummy>(home.root() / "xorg", outputs)), m_size(m_xorg->size())
+PcmanfmShell::PcmanfmShell(const TempHome& home, const std::vector<XorgDummy::Output>& outputs) : m_home(home)
 {
+    auto server = std::make_unique<XorgDummy>(home.root() / "xorg", outputs);
+    m_size = server->size();
+    m_server = std::move(server);
     start();
 }
 
@@ -48,10 +50,7 @@ PcmanfmShell::~PcmanfmShell()
     stopDesktop();
     m_client.reset();
     m_bus.reset();
-    if (m_xorg)
-        m_xorg->stop();
-    else
-        m_xvfb->stop();
+    m_server->stop();
     if (m_savedDisplay)
         setenv("DISPLAY", m_savedDisplay->c_str(), 1);
     else

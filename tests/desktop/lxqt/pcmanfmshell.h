@@ -34,7 +34,7 @@ public:
     PcmanfmShell(const PcmanfmShell&) = delete;
     PcmanfmShell& operator=(const PcmanfmShell&) = delete;
 
-    const std::string& display() const { return m_xorg ? m_xorg->display() : m_xvfb->display(); }
+    const std::string& display() const { return m_server->display(); }
     std::filesystem::path settingsFile() const;
     XClient& client() { return *m_client; }
     QImage screenshot() const;
@@ -57,8 +57,7 @@ private:
     void start();
 
     const TempHome& m_home;
-    std::unique_ptr<Xvfb> m_xvfb;
-    std::unique_ptr<XorgDummy> m_xorg;
+    std::unique_ptr<TestXServer> m_server;
     QSize m_size;
     std::optional<std::string> m_savedDisplay;
     std::optional<SessionBus> m_bus;

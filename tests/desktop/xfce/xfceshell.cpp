@@ -62,15 +62,17 @@ bool XfceShell::Installed()
 }
 
 XfceShell::XfceShell(const fs::path& folder, int width, int height, Bus bus)
-    : m_folder(folder), m_xvfb(std::make_unique<Xvfb>(width, height)), m_width(width), m_height(height)
+    : m_folder(folder), m_server(std::make_unique<Xvfb>(width, height)), m_width(width), m_height(height)
 {
     startBus(bus);
 }
 
-XfceShell::XfceShell(const fs::path& folder, const std::vector<XorgDummy::Output>& outputs)
-    : m_folder(folder), m_xorg(std::make_unique<XorgDummy>(folder / "xorg", outputs)), m_width(m_xorg->size().width()),
-      m_height(m_xorg->size().height())
+XfceShell::XfceShell(const fs::path& folder, const std::vector<XorgDummy::Output>& outputs) : m_folder(folder)
 {
+    auto server = std::make_unique<XorgDummy>(folder / "xorg", outputs);
+    m_width = server->size().width();
+    m_height = server->size().height();
+    m_server = std::move(server);
     startBus(Bus::WithXfconf);
 }
 

@@ -48,7 +48,7 @@ public:
     XfceShell(const XfceShell&) = delete;
     XfceShell& operator=(const XfceShell&) = delete;
 
-    const std::string& display() const { return m_xorg ? m_xorg->display() : m_xvfb->display(); }
+    const std::string& display() const { return m_server->display(); }
     const std::string& busAddress() const { return m_busAddress; }
 
     // Starts xfdesktop and waits for its desktop window.
@@ -71,8 +71,7 @@ private:
     void endMarkedProcesses();
 
     std::filesystem::path m_folder;
-    std::unique_ptr<Xvfb> m_xvfb;
-    std::unique_ptr<XorgDummy> m_xorg;
+    std::unique_ptr<TestXServer> m_server;
     int m_width = 0;
     int m_height = 0;
     std::string m_mark;
