@@ -1,15 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# morvent_add_test(NAME name SOURCES a.cpp ... LIBS lib... [LABELS unit|widget|x11|process] [QAPP])
+# morvent_add_test(NAME name SOURCES a.cpp ... LIBS lib... [LABELS unit|widget|x11|process] [QAPP] [EDS])
 #
 # Every test runs with the offscreen Qt platform and a UTF-8 locale; the fixture
 # TempHome (tests/support) gives each test private XDG folders, so no test ever
 # touches the user's own settings or desktop. QAPP gives the test binary a main()
 # that makes one QApplication for all its tests. In the sanitizer build every
-# test runs with the sanitizers' options (cmake/MorventSanitize.cmake).
+# test runs with the sanitizers' options (cmake/MorventSanitize.cmake); EDS marks
+# a test that loads the Evolution Data Server module, whose libraries' lasting
+# type data the leak checker is told to leave out there only.
 include(GoogleTest)
 
 function(morvent_add_test)
-  cmake_parse_arguments(T "QAPP" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "QAPP;EDS" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} morvent_testsupport GTest::gtest GTest::gmock)
   if(T_QAPP)
@@ -20,7 +22,9 @@ function(morvent_add_test)
   if(NOT T_LABELS)
     set(T_LABELS unit)
   endif()
-  if(MORVENT_SANITIZE)
+  if(MORVENT_SANITIZE AND T_EDS)
+    set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${MORVENT_SANITIZER_RUNNER_EDS})
+  elseif(MORVENT_SANITIZE)
     set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${MORVENT_SANITIZER_RUNNER})
   endif()
   # One real desktop shell at a time: two of them starting beside each other

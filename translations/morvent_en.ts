@@ -226,6 +226,26 @@ Please free some disk space and try again.</translation>
         <translation>Cannot link %1: %2</translation>
     </message>
     <message>
+        <source>Removed %1</source>
+        <translation>Removed %1</translation>
+    </message>
+    <message>
+        <source>Took the line &quot;%1&quot; out of %2</source>
+        <translation>Took the line &quot;%1&quot; out of %2</translation>
+    </message>
+    <message>
+        <source>Switched off the refresh after midnight</source>
+        <translation>Switched off the refresh after midnight</translation>
+    </message>
+    <message>
+        <source>Morvent no longer draws the calendar at logon.</source>
+        <translation>Morvent no longer draws the calendar at logon.</translation>
+    </message>
+    <message>
+        <source>Morvent was not set to draw the calendar at logon.</source>
+        <translation>Morvent was not set to draw the calendar at logon.</translation>
+    </message>
+    <message>
         <source>Cannot remove %1: %2</source>
         <translation>Cannot remove %1: %2</translation>
     </message>

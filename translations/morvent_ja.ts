@@ -226,6 +226,26 @@ Morvent を起動し直してください。</translation>
         <translation>%1 のリンクを作成できません：%2</translation>
     </message>
     <message>
+        <source>Removed %1</source>
+        <translation>%1 を削除しました</translation>
+    </message>
+    <message>
+        <source>Took the line &quot;%1&quot; out of %2</source>
+        <translation>%2 から「%1」の行を取り除きました</translation>
+    </message>
+    <message>
+        <source>Switched off the refresh after midnight</source>
+        <translation>午前0時過ぎの描き直しをオフにしました</translation>
+    </message>
+    <message>
+        <source>Morvent no longer draws the calendar at logon.</source>
+        <translation>Morvent はログオン時にカレンダーを描かなくなりました。</translation>
+    </message>
+    <message>
+        <source>Morvent was not set to draw the calendar at logon.</source>
+        <translation>Morvent はログオン時にカレンダーを描くように登録されていませんでした。</translation>
+    </message>
+    <message>
         <source>Cannot remove %1: %2</source>
         <translation>%1 を削除できません：%2</translation>
     </message>

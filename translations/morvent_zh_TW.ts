@@ -226,6 +226,26 @@
         <translation>無法建立連結 %1：%2</translation>
     </message>
     <message>
+        <source>Removed %1</source>
+        <translation>已刪除 %1</translation>
+    </message>
+    <message>
+        <source>Took the line &quot;%1&quot; out of %2</source>
+        <translation>已從 %2 拿掉「%1」這一行</translation>
+    </message>
+    <message>
+        <source>Switched off the refresh after midnight</source>
+        <translation>已關閉過了午夜後的重新描繪</translation>
+    </message>
+    <message>
+        <source>Morvent no longer draws the calendar at logon.</source>
+        <translation>Morvent 不會再在登入時描繪月曆了。</translation>
+    </message>
+    <message>
+        <source>Morvent was not set to draw the calendar at logon.</source>
+        <translation>Morvent 並沒有登錄為在登入時描繪月曆。</translation>
+    </message>
+    <message>
         <source>Cannot remove %1: %2</source>
         <translation>無法刪除 %1：%2</translation>
     </message>

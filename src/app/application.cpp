@@ -12,6 +12,7 @@
 #include "platform/qttranslations.h"
 #include "settings/inisettingsstore.h"
 #include "shortcuts/refreshtimer.h"
+#include "shortcuts/shortcuts.h"
 
 #include <QApplication>
 
@@ -63,6 +64,37 @@ bool AskedForOffscreen()
     return wanted == "offscreen" || wanted == "minimal";
 }
 
+void Say(const char* text, const std::vector<std::string>& arguments = {})
+{
+    std::printf("%s\n", TranslatedMessage(text, arguments).toUtf8().constData());
+}
+
+// "morvent --remove-startup": the Startup button undone, said in the user's
+// language on the terminal it was typed in.
+int RemoveStartup(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    InstallLocaleTranslations(stderr);
+    ConsolePrompts prompts;
+    int status = 1;
+    RunGuarded(prompts, [&] {
+        IniSettingsStore store(DefaultSettingsPath());
+        Shortcuts shortcuts(store, prompts);
+        const StartupRemoval removal = shortcuts.RemoveStartup();
+        if (removal.entry)
+            Say(QT_TRANSLATE_NOOP("Messages", "Removed %1"), {removal.entry->string()});
+        for (const auto& [file, line] : removal.lines)
+            Say(QT_TRANSLATE_NOOP("Messages", "Took the line \"%1\" out of %2"), {line, file.string()});
+        if (removal.timer)
+            Say(QT_TRANSLATE_NOOP("Messages", "Switched off the refresh after midnight"));
+        Say(removal.entry || !removal.lines.empty() || removal.timer
+                ? QT_TRANSLATE_NOOP("Messages", "Morvent no longer draws the calendar at logon.")
+                : QT_TRANSLATE_NOOP("Messages", "Morvent was not set to draw the calendar at logon."));
+        status = 0;
+    });
+    return status;
+}
+
 } // namespace
 
 bool IsHeadless()
@@ -81,6 +113,8 @@ int RunApplication(int argc, char** argv)
     case StartupOptions::Action::ShowVersion:
         std::printf("morvent %s\n", kVersion);
         return 0;
+    case StartupOptions::Action::RemoveStartup:
+        return RemoveStartup(argc, argv);
     case StartupOptions::Action::Refuse:
         if (options.Text.empty()) {
             std::fputs(options.Message.c_str(), stderr);

@@ -73,6 +73,10 @@ StartupOptions ParseCommandLine(const std::vector<std::string>& arguments)
         options.action = StartupOptions::Action::ShowVersion;
         return options;
     }
+    if (first == "--remove-startup") {
+        options.action = StartupOptions::Action::RemoveStartup;
+        return options;
+    }
     const std::string lower = LowerAscii(first);
     if (lower == "-onlydraw" || lower == "--onlydraw") {
         options.OnlyDrawMode = true;
@@ -92,7 +96,7 @@ StartupOptions ParseCommandLine(const std::vector<std::string>& arguments)
 
 std::string UsageText()
 {
-    std::string usage = "Usage: morvent [-OnlyDraw | PICTURE | --help | --version]\n"
+    std::string usage = "Usage: morvent [-OnlyDraw | PICTURE | --remove-startup | --help | --version]\n"
                         "Draws a calendar onto the desktop wallpaper.\n"
                         "\n"
                         "  (nothing)     open the settings window\n"
@@ -100,6 +104,10 @@ std::string UsageText()
                         "                reminders and end (any letter case; --OnlyDraw too)\n"
                         "  PICTURE       the same, drawn onto the picture file PICTURE instead of\n"
                         "                the wallpaper\n"
+                        "  --remove-startup\n"
+                        "                stop drawing at logon: remove what the Startup button\n"
+                        "                made (the autostart entry, the line in a compositor's\n"
+                        "                start-up file, the refresh timer) and end\n"
                         "  --help        show this text and end\n"
                         "  --version     show the version and end\n"
                         "\n"

@@ -10,7 +10,7 @@ namespace morvent {
 // What the command line asks for.
 struct StartupOptions {
     // Refuse: end at once with Message on standard error and ExitStatus.
-    enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+    enum class Action { Run, ShowHelp, ShowVersion, RemoveStartup, Refuse };
     Action action = Action::Run;
     int ExitStatus = 0;
     // As written, in English; where Text is set, the user reads Text (a marked
@@ -24,7 +24,7 @@ struct StartupOptions {
     std::optional<std::string> FileArgument;
 };
 
-// Only the first argument counts: "--help" or "--version" exactly; "-onlydraw"
+// Only the first argument counts: "--help", "--version" or "--remove-startup" exactly; "-onlydraw"
 // or "--onlydraw" in any letter case; or the path of a picture. Nothing is the
 // interactive run. Any other option (a first argument starting with "-") is
 // refused with the usage and status 2, a path that is no picture with a

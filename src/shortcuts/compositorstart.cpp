@@ -120,38 +120,24 @@ std::optional<CompositorStart> Labwc(const std::string& program)
     return start;
 }
 
-} // namespace
-
-std::optional<CompositorStart> CompositorStartFor(const fs::path& program)
+// The start-up of the compositor of that name (lower case), for a program path
+// PlainPath accepts.
+CompositorStart StartNamed(const std::string& name, const std::string& path)
 {
-    const std::string path = program.string();
     const fs::path config = XdgHome("XDG_CONFIG_HOME", ".config");
-    const bool sway = DesktopNamed("sway") || !Variable("SWAYSOCK").empty();
-    const bool labwc = DesktopNamed("labwc");
-    const bool wayfire = DesktopNamed("wayfire");
-    const bool river = DesktopNamed("river");
-    const bool niri = DesktopNamed("niri") || !Variable("NIRI_SOCKET").empty();
-    const bool hyprland = DesktopNamed("hyprland") || !Variable("HYPRLAND_INSTANCE_SIGNATURE").empty();
-    if (!sway && !labwc && !wayfire && !river && !niri && !hyprland)
-        return std::nullopt;
-    if (!PlainPath(path))
-        throw TranslatableError(
-            QT_TRANSLATE_NOOP("Messages",
-                              "The program's path %1 holds characters the compositor's start-up file cannot take."),
-            {path});
-    if (sway)
-        return Sway(path);
-    if (labwc)
-        return Labwc(path);
-    if (wayfire) {
+    if (name == "sway")
+        return *Sway(path);
+    if (name == "labwc")
+        return *Labwc(path);
+    if (name == "wayfire") {
         const std::string file = Variable("WAYFIRE_CONFIG_FILE");
         return CompositorStart{"wayfire", fs::path(file).is_absolute() ? fs::path(file) : config / "wayfire.ini",
                                "morvent = " + path + " -OnlyDraw", std::nullopt, "[autostart]"};
     }
-    if (river)
+    if (name == "river")
         return CompositorStart{
             "river", config / "river" / "init", "riverctl spawn '" + path + " -OnlyDraw'", std::nullopt, {}};
-    if (niri)
+    if (name == "niri")
         return CompositorStart{"niri",
                                config / "niri" / "config.kdl",
                                "spawn-at-startup \"" + path + "\" \"-OnlyDraw\"",
@@ -159,6 +145,70 @@ std::optional<CompositorStart> CompositorStartFor(const fs::path& program)
                                {}};
     return CompositorStart{
         "Hyprland", config / "hypr" / "hyprland.conf", "exec-once = " + path + " -OnlyDraw", std::nullopt, {}};
+}
+
+constexpr const char* kCompositors[] = {"sway", "labwc", "wayfire", "river", "niri", "hyprland"};
+
+// A start-up file kept as a link (a dotfiles folder, say) is written where the
+// link points, so that the link and the user's own copy stay one file.
+fs::path WrittenPath(const fs::path& file)
+{
+    std::error_code ec;
+    if (!fs::is_symlink(file, ec))
+        return file;
+    const fs::path target = fs::canonical(file, ec);
+    return ec ? file : target;
+}
+
+// The text back in the file, atomically. Shell scripts the compositor runs keep
+// the mode they had; a new one is made executable, as river needs its init to be.
+void WriteStartFile(const fs::path& file, const std::string& text)
+{
+    const fs::path path = WrittenPath(file);
+    std::error_code ec;
+    const fs::perms before = fs::status(path, ec).permissions();
+    const bool existed = !ec && Exists(path);
+    ReplaceFileAtomically(path, text);
+    fs::permissions(path, existed ? before : fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec,
+                    ec);
+}
+
+} // namespace
+
+std::optional<CompositorStart> CompositorStartFor(const fs::path& program)
+{
+    const std::string path = program.string();
+    std::optional<std::string> name;
+    if (DesktopNamed("sway") || !Variable("SWAYSOCK").empty())
+        name = "sway";
+    else if (DesktopNamed("labwc"))
+        name = "labwc";
+    else if (DesktopNamed("wayfire"))
+        name = "wayfire";
+    else if (DesktopNamed("river"))
+        name = "river";
+    else if (DesktopNamed("niri") || !Variable("NIRI_SOCKET").empty())
+        name = "niri";
+    else if (DesktopNamed("hyprland") || !Variable("HYPRLAND_INSTANCE_SIGNATURE").empty())
+        name = "hyprland";
+    if (!name)
+        return std::nullopt;
+    if (!PlainPath(path))
+        throw TranslatableError(
+            QT_TRANSLATE_NOOP("Messages",
+                              "The program's path %1 holds characters the compositor's start-up file cannot take."),
+            {path});
+    return StartNamed(*name, path);
+}
+
+std::vector<CompositorStart> EveryCompositorStart(const fs::path& program)
+{
+    std::vector<CompositorStart> starts;
+    if (!PlainPath(program.string()))
+        return starts;
+    for (const char* name : kCompositors)
+        starts.push_back(StartNamed(name, program.string()));
+    return starts;
 }
 
 bool HasStartLine(const CompositorStart& start)
@@ -205,14 +255,26 @@ void AddStartLine(const CompositorStart& start)
         else
             text.insert(at + header.size(), start.line + "\n");
     }
-    // Shell scripts the compositor runs keep the mode they had; a new one is
-    // made executable, as river needs its init to be.
-    std::error_code ec;
-    const fs::perms before = fs::status(start.file, ec).permissions();
-    const bool existed = !ec && Exists(start.file);
-    ReplaceFileAtomically(start.file, text);
-    fs::permissions(start.file,
-                    existed ? before : fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec, ec);
+    WriteStartFile(start.file, text);
+}
+
+bool RemoveStartLine(const CompositorStart& start)
+{
+    if (!HasStartLine(start))
+        return false;
+    const std::string text = ReadWhole(start.file);
+    std::string kept;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string_view line(text.data() + at, end - at);
+        if (line != start.line + "\n" && line != start.line)
+            kept.append(line);
+        at = end;
+    }
+    WriteStartFile(start.file, kept);
+    return true;
 }
 
 } // namespace morvent

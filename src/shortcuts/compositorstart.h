@@ -28,6 +28,11 @@ struct CompositorStart {
 // be written safely into such a file.
 std::optional<CompositorStart> CompositorStartFor(const std::filesystem::path& program);
 
+// The start-up of every compositor above, whatever the session is: where the
+// program may have put a line of its own. Empty when the path could never
+// have been written into such a file.
+std::vector<CompositorStart> EveryCompositorStart(const std::filesystem::path& program);
+
 // Whether the file holds the line already.
 bool HasStartLine(const CompositorStart& start);
 
@@ -35,5 +40,9 @@ bool HasStartLine(const CompositorStart& start);
 // when it is there already. FileError when the file cannot be read or written,
 // or is missing and not ours to make.
 void AddStartLine(const CompositorStart& start);
+
+// Takes the line out of the file again, keeping everything else byte for byte;
+// false when it was not there. FileError when the file cannot be written.
+bool RemoveStartLine(const CompositorStart& start);
 
 } // namespace morvent

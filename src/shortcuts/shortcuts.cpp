@@ -3,6 +3,7 @@
 
 #include "base/prompts.h"
 #include "base/translatable.h"
+#include "platform/atomicfile.h"
 #include "settings/catalogue.h"
 #include "settings/settingstable.h"
 #include "settings/store.h"
@@ -157,6 +158,33 @@ void Shortcuts::DesktopButtonClick()
     }
     m_prompts.showMessage(
         {caption, QT_TRANSLATE_NOOP("Messages", "在桌面已做好捷徑！"), MessageIcon::Information, MessageButtons::Ok});
+}
+
+StartupRemoval Shortcuts::RemoveStartup()
+{
+    StartupRemoval removal;
+    // A store never written to names no file yet: the first run's name is the one.
+    std::string name = ReadText(m_store, SettingKey::StartupFileName, "");
+    if (name.empty())
+        name = kDefaultStartupFileName;
+    fs::path entry;
+    try {
+        entry = ShellFolderPath(ShellFolder::Startup) / LinkFileName(name);
+    } catch (const ShellLinkError&) {
+    }
+    std::error_code ec;
+    if (!entry.empty() && fs::symlink_status(entry, ec).type() != fs::file_type::not_found) {
+        if (!fs::remove(entry, ec) && ec)
+            throw FileError(QT_TRANSLATE_NOOP("Messages", "Cannot remove %1: %2"), {entry.string(), ec.message()});
+        removal.entry = entry;
+    }
+    for (const CompositorStart& start : EveryCompositorStart(executablePath))
+        if (RemoveStartLine(start))
+            removal.lines.emplace_back(start.file, start.line);
+    refreshTimer.executablePath = executablePath;
+    removal.timer = fs::symlink_status(refreshTimer.WantsLink(), ec).type() != fs::file_type::not_found;
+    refreshTimer.Disable();
+    return removal;
 }
 
 fs::path Shortcuts::StartupShortcutPath() const

@@ -5,11 +5,21 @@
 #include "shortcuts/refreshtimer.h"
 
 #include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace morvent {
 
 class Prompts;
 class SettingsStore;
+
+// What taking the program out of the start at logon found and removed.
+struct StartupRemoval {
+    std::optional<std::filesystem::path> entry;                       // the autostart entry
+    std::vector<std::pair<std::filesystem::path, std::string>> lines; // file, line taken out
+    bool timer = false;                                               // the refresh timer's link
+};
 
 // The Startup and desktop shortcuts of the settings window. One shell link is
 // shared by both, as its properties carry over from one use to the next.
@@ -37,6 +47,11 @@ public:
     // into its own start-up file; the error box says what went wrong.
     void OfferCompositorStart();
     void DesktopButtonClick();
+    // Undoes the Startup button: the autostart entry, the program's line in any
+    // compositor's start-up file and the refresh timer. "RefreshDaily" is kept
+    // for a later Startup. FileError (or a store error) when something cannot
+    // be removed; what went before stays removed.
+    StartupRemoval RemoveStartup();
 
     // Where the Startup shortcut is looked for: the autostart folder joined with
     // the file name the store holds. Empty when that name cannot make a file.

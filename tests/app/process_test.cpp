@@ -77,6 +77,33 @@ TEST_F(ProgramTest, AnUnknownOptionOrAMissingPictureEndsWithAWordAndTouchesNothi
     EXPECT_FALSE(fs::exists(home.settingsFile()));
 }
 
+// "--remove-startup" undoes the Startup button from a terminal, in the user's
+// language, and says so when there was nothing to undo.
+TEST_F(ProgramTest, RemoveStartupTakesOutWhatTheStartupButtonWrote)
+{
+    const fs::path program = fs::canonical(std::getenv("MORVENT_BINARY"));
+    const fs::path entry = home.configHome() / "autostart" / "Morvent       StartUp.desktop";
+    test::WriteFileText(entry, "[Desktop Entry]\nType=Application\nExec=morvent -OnlyDraw\n");
+    const fs::path sway = home.configHome() / "sway" / "config";
+    test::WriteFileText(sway, "bindsym Mod4+Return exec foot\nexec " + program.string() + " -OnlyDraw\n");
+
+    Program removed(logs(), {"--remove-startup"}, test::InLocale(kHeadless, "ja_JP.UTF-8"));
+    EXPECT_EQ(removed.wait(), 0) << removed.err();
+    EXPECT_NE(removed.out().find(entry.string() + " を削除しました"), std::string::npos) << removed.out();
+    EXPECT_NE(
+        removed.out().find(sway.string() + " から「exec " + program.string() + " -OnlyDraw」の行を取り除きました"),
+        std::string::npos)
+        << removed.out();
+    EXPECT_NE(removed.out().find("ログオン時にカレンダーを描かなくなりました"), std::string::npos) << removed.out();
+    EXPECT_FALSE(fs::exists(entry));
+    EXPECT_EQ(test::ReadFileText(sway), "bindsym Mod4+Return exec foot\n");
+
+    Program again(logs(), {"--remove-startup"}, test::InLocale(kHeadless, "C.UTF-8"));
+    EXPECT_EQ(again.wait(), 0) << again.err();
+    EXPECT_EQ(again.out(), "Morvent was not set to draw the calendar at logon.\n");
+    EXPECT_FALSE(fs::exists(home.settingsFile()));
+}
+
 // A private folder that cannot be used safely ends the run with the reason
 // in the user's language.
 TEST_F(ProgramTest, AnUnsafeRuntimeFolderIsRefusedInTheUsersLanguage)

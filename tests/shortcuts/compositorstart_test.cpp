@@ -26,6 +26,7 @@ struct StartCase {
     std::optional<std::string> before;            // the user's file; nullopt: none
     std::map<std::string, std::string> system;    // files of the system folder
     std::string after;                            // "@program" and "@system" stand for their paths
+    std::string removed;                          // after the line is taken out again
 };
 
 void PrintTo(const StartCase& c, std::ostream* out)
@@ -50,8 +51,8 @@ protected:
 
 // The line goes into the running compositor's own file once, below its section
 // where it has one, and everything the user wrote stays as it was; a new file
-// keeps what the system's own file gave.
-TEST_P(CompositorStartTest, TheLineGoesInOnceAndTheRestStays)
+// keeps what the system's own file gave. Taken out again, only the line goes.
+TEST_P(CompositorStartTest, TheLineGoesInOnceAndOutAgainAndTheRestStays)
 {
     const StartCase& c = GetParam();
     std::map<std::string, std::string> variables;
@@ -77,6 +78,11 @@ TEST_P(CompositorStartTest, TheLineGoesInOnceAndTheRestStays)
     const fs::perms mode = fs::status(file).permissions();
     EXPECT_EQ(mode, c.before ? fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
                              : fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec);
+
+    EXPECT_TRUE(RemoveStartLine(*start));
+    EXPECT_EQ(ReadFileText(file), Expanded(c.removed, program, system));
+    EXPECT_EQ(fs::status(file).permissions(), mode);
+    EXPECT_FALSE(RemoveStartLine(*start));
 }
 
 const StartCase kStartCases[] = {
@@ -85,62 +91,72 @@ const StartCase kStartCases[] = {
      "labwc/autostart",
      std::nullopt,
      {},
-     "@program -OnlyDraw >/dev/null 2>&1 &\n"},
+     "@program -OnlyDraw >/dev/null 2>&1 &\n",
+     ""},
     {"labwc whose system autostart a new file would hide",
      {{"XDG_CURRENT_DESKTOP", "labwc:wlroots"}, {"XDG_CONFIG_DIRS", "/nonexistent:@system"}},
      "labwc/autostart",
      std::nullopt,
      {{"labwc/autostart", "lxqt-panel &\n"}},
-     ". @system/labwc/autostart\n@program -OnlyDraw >/dev/null 2>&1 &\n"},
+     ". @system/labwc/autostart\n@program -OnlyDraw >/dev/null 2>&1 &\n",
+     ". @system/labwc/autostart\n"},
     {"labwc, the user's autostart without a last line end",
      {{"XDG_CURRENT_DESKTOP", "labwc:wlroots"}},
      "labwc/autostart",
      "swaybg -i ~/sea.jpg &",
      {},
-     "swaybg -i ~/sea.jpg &\n@program -OnlyDraw >/dev/null 2>&1 &\n"},
+     "swaybg -i ~/sea.jpg &\n@program -OnlyDraw >/dev/null 2>&1 &\n",
+     "swaybg -i ~/sea.jpg &\n"},
     {"sway by its socket",
      {{"SWAYSOCK", "/run/sway.sock"}},
      "sway/config",
      "bindsym Mod4+Return exec foot\n",
      {},
-     "bindsym Mod4+Return exec foot\nexec @program -OnlyDraw\n"},
+     "bindsym Mod4+Return exec foot\nexec @program -OnlyDraw\n",
+     "bindsym Mod4+Return exec foot\n"},
     {"sway whose system configuration a new file would hide",
      {{"XDG_CURRENT_DESKTOP", "sway"}, {"XDG_CONFIG_DIRS", "@system"}},
      "sway/config",
      std::nullopt,
      {{"sway/config", "bindsym Mod4+Return exec foot\n"}},
-     "include @system/sway/config\nexec @program -OnlyDraw\n"},
+     "include @system/sway/config\nexec @program -OnlyDraw\n",
+     "include @system/sway/config\n"},
     {"wayfire with an autostart section",
      {{"XDG_CURRENT_DESKTOP", "Wayfire"}},
      "wayfire.ini",
      "[core]\nplugins = autostart\n\n[autostart]\nbar = waybar\n\n[input]\nxkb_layout = jp\n",
      {},
      "[core]\nplugins = autostart\n\n[autostart]\nmorvent = @program -OnlyDraw\nbar = waybar\n\n[input]\n"
-     "xkb_layout = jp\n"},
+     "xkb_layout = jp\n",
+     "[core]\nplugins = autostart\n\n[autostart]\nbar = waybar\n\n[input]\nxkb_layout = jp\n"},
     {"wayfire without one",
      {{"XDG_CURRENT_DESKTOP", "wayfire"}},
      "wayfire.ini",
      "[core]\nplugins = autostart\n",
      {},
-     "[core]\nplugins = autostart\n\n[autostart]\nmorvent = @program -OnlyDraw\n"},
+     "[core]\nplugins = autostart\n\n[autostart]\nmorvent = @program -OnlyDraw\n",
+     "[core]\nplugins = autostart\n\n[autostart]\n"},
     {"river",
      {{"XDG_CURRENT_DESKTOP", "river"}},
      "river/init",
      "#!/bin/sh\nriverctl map normal Super Q close\n",
      {},
-     "#!/bin/sh\nriverctl map normal Super Q close\nriverctl spawn '@program -OnlyDraw'\n"},
+     "#!/bin/sh\nriverctl map normal Super Q close\nriverctl spawn '@program -OnlyDraw'\n",
+     "#!/bin/sh\nriverctl map normal Super Q close\n"},
     {"niri by its socket",
      {{"NIRI_SOCKET", "/run/niri.sock"}},
      "niri/config.kdl",
      "prefer-no-csd\n",
      {},
-     "prefer-no-csd\nspawn-at-startup \"@program\" \"-OnlyDraw\"\n"},
+     "prefer-no-csd\nspawn-at-startup \"@program\" \"-OnlyDraw\"\n",
+     "prefer-no-csd\n"},
     {"Hyprland by its instance",
      {{"HYPRLAND_INSTANCE_SIGNATURE", "abc"}},
      "hypr/hyprland.conf",
      "monitor=,preferred,auto,1\n",
      {},
-     "monitor=,preferred,auto,1\nexec-once = @program -OnlyDraw\n"},
+     "monitor=,preferred,auto,1\nexec-once = @program -OnlyDraw\n",
+     "monitor=,preferred,auto,1\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Table, CompositorStartTest, ::testing::ValuesIn(kStartCases), test::CaseName());
 
@@ -173,6 +189,29 @@ TEST_F(CompositorStartEdges, NothingWrittenWhereItIsNotNeededOrNotSafe)
         EXPECT_THROW(CompositorStartFor(home.root() / "my programs" / "morvent"), TranslatableError);
         EXPECT_THROW(CompositorStartFor("/opt/m;rm -rf ~/morvent"), TranslatableError);
     }
+}
+
+// A start-up file kept as a link into a dotfiles folder stays a link: the line
+// goes into the file it points at, and out again, and the user's copy is the
+// one that changes.
+TEST_F(CompositorStartEdges, ALinkedStartUpFileStaysALink)
+{
+    CompositorVariables set(std::map<std::string, std::string>{{"XDG_CURRENT_DESKTOP", "sway"}});
+    const fs::path dotfile = home.root() / "dotfiles" / "sway" / "config";
+    WriteFileText(dotfile, "bindsym Mod4+Return exec foot\n");
+    const fs::path link = home.configHome() / "sway" / "config";
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(dotfile, link);
+
+    const auto start = CompositorStartFor(home.root() / "bin" / "morvent");
+    ASSERT_TRUE(start);
+    AddStartLine(*start);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFileText(dotfile),
+              "bindsym Mod4+Return exec foot\nexec " + (home.root() / "bin" / "morvent").string() + " -OnlyDraw\n");
+    EXPECT_TRUE(RemoveStartLine(*start));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFileText(dotfile), "bindsym Mod4+Return exec foot\n");
 }
 
 } // namespace

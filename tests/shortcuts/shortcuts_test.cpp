@@ -128,6 +128,39 @@ TEST_F(ShortcutsTest, OnLabwcStartupOffersTheCompositorsOwnFile)
     EXPECT_EQ(ReadFileText(file), (home.root() / "bin" / "morvent").string() + " -OnlyDraw >/dev/null 2>&1 &\n");
 }
 
+// Taking the program out of the start at logon undoes the Startup button
+// wherever it wrote, also the line of a compositor that is not the one running
+// now, and leaves the rest of that file and "RefreshDaily" as they were.
+TEST_F(ShortcutsTest, RemoveStartupUndoesTheStartupButtonAndOnlyThat)
+{
+    const fs::path file = home.configHome() / "labwc" / "autostart";
+    WriteFileText(file, "waybar &\n");
+    shortcuts.executablePath = home.root() / "bin" / "morvent";
+    {
+        test::CompositorVariables labwc(std::map<std::string, std::string>{{"XDG_CURRENT_DESKTOP", "labwc"}});
+        prompts.answers = {Answer::Yes, Answer::Yes};
+        shortcuts.StartUpButtonClick();
+    }
+    ASSERT_TRUE(fs::exists(startupFile()));
+    ASSERT_NE(ReadFileText(file), "waybar &\n");
+    const fs::path otherEntry = autostart() / "other.desktop";
+    WriteFileText(otherEntry, "[Desktop Entry]\n");
+
+    const StartupRemoval removal = shortcuts.RemoveStartup();
+    EXPECT_EQ(removal.entry, startupFile());
+    ASSERT_EQ(removal.lines.size(), 1u);
+    EXPECT_EQ(removal.lines[0].first, file);
+    EXPECT_FALSE(fs::exists(startupFile()));
+    EXPECT_TRUE(fs::exists(otherEntry));
+    EXPECT_EQ(ReadFileText(file), "waybar &\n");
+    EXPECT_EQ(ReadSetting(store, "RefreshDaily"), "1");
+
+    const StartupRemoval again = shortcuts.RemoveStartup();
+    EXPECT_FALSE(again.entry);
+    EXPECT_TRUE(again.lines.empty());
+    EXPECT_FALSE(again.timer);
+}
+
 TEST_F(ShortcutsTest, StartupTwiceReplacesTheSameFile)
 {
     shortcuts.StartUpButtonClick();
