@@ -14,7 +14,7 @@ tests=(
   "xfdesktop|XfceShellTest.UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBack"
   "pcmanfm-qt|PcmanfmClientTest.HandsThePictureToTheRunningDesktop"
   "sway|SwayShell.UnattendedRunShowsTheCalendarAndRestoreBringsThePictureBack"
-  "layer shell (sway)|LayerShellSway.CalendarIsShownByAProcessOfOursAndRestoreStopsIt"
+  "layer shell (sway)|Compositors/LayerShell.CalendarIsShownByAProcessOfOursAndRestoreStopsIt/sway"
 )
 printf '| Shell | Starts | Passed at the first start | Failed | Median time (s) |\n|---|---|---|---|---|\n'
 for row in "${tests[@]}"; do
