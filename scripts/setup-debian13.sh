@@ -28,6 +28,8 @@ packages=(
   # What the tests start around a desktop.
   xvfb xauth x11-utils x11-xserver-utils xdotool dbus dbus-x11 procps
   xserver-xorg-core xserver-xorg-video-dummy
+  # The accessibility bus, where Restore is pressed in Plasma on Wayland.
+  at-spi2-core
   # The desktops.
   xfdesktop4 xfconf
   sway swaybg grim

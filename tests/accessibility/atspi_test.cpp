@@ -4,13 +4,12 @@
 // the focus.
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
+#include "support/atspi.h"
 #include "support/command.h"
 #include "support/program.h"
 #include "support/sessionbus.h"
 #include "support/temphome.h"
 #include "xvfb.h"
-
-#include <atspi/atspi.h>
 
 #include <gtest/gtest.h>
 
@@ -30,24 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// Takes a reference of GLib's.
-struct Unref {
-    void operator()(void* object) const { g_object_unref(object); }
-};
-using Accessible = std::unique_ptr<AtspiAccessible, Unref>;
-
-std::string Text(gchar* text)
-{
-    std::string copy = text ? text : "";
-    g_free(text);
-    return copy;
-}
-
-bool HasState(AtspiAccessible* object, AtspiStateType state)
-{
-    std::unique_ptr<AtspiStateSet, Unref> states(atspi_accessible_get_state_set(object));
-    return states && atspi_state_set_contains(states.get(), state);
-}
+using test::Accessible;
+using test::HasState;
+using test::Ref;
 
 // A control a screen reader meets: where it is in the tree (child indices),
 // what it is and what it is called.
@@ -103,42 +87,25 @@ protected:
     fs::path logs() const { return home.root() / "logs"; }
 
     // The window's application on the bus, found by its process.
-    Accessible application()
-    {
-        const auto end = std::chrono::steady_clock::now() + 30s;
-        while (std::chrono::steady_clock::now() < end) {
-            Accessible desktop(atspi_get_desktop(0));
-            const int count = atspi_accessible_get_child_count(desktop.get(), nullptr);
-            for (int i = 0; i < count; ++i) {
-                Accessible app(atspi_accessible_get_child_at_index(desktop.get(), i, nullptr));
-                if (app && atspi_accessible_get_child_count(app.get(), nullptr) > 0 &&
-                    Text(atspi_accessible_get_name(app.get(), nullptr)) != "")
-                    return app;
-            }
-            std::this_thread::sleep_for(200ms);
-        }
-        return {};
-    }
+    Accessible application() { return test::ApplicationOf(m_window->pid()); }
 
     // The showing controls that take the keyboard's focus, under object; and
     // the pictures, which a screen reader names though Tab passes them by.
     static void Collect(AtspiAccessible* object, const std::string& where, std::vector<Control>& found,
                         std::vector<Control>* images = nullptr)
     {
-        if (!HasState(object, ATSPI_STATE_SHOWING) && where != "")
+        if (!HasState(object, ATSPI_STATE_SHOWING) && !where.empty())
             return;
         const AtspiRole role = atspi_accessible_get_role(object, nullptr);
         if (images && (role == ATSPI_ROLE_IMAGE || role == ATSPI_ROLE_ICON))
-            images->push_back({Accessible(static_cast<AtspiAccessible*>(g_object_ref(object))), where, role,
-                               Text(atspi_accessible_get_role_name(object, nullptr)),
-                               Text(atspi_accessible_get_name(object, nullptr))});
+            images->push_back({Ref(object), where, role,
+                               test::TakeText(atspi_accessible_get_role_name(object, nullptr)), test::NameOf(object)});
         // Tab passes by what is switched off. A container that hands its focus
         // on to a control inside (the pages' notebook) is no control itself.
         if (HasState(object, ATSPI_STATE_FOCUSABLE) && HasState(object, ATSPI_STATE_ENABLED) &&
             role != ATSPI_ROLE_FILLER) {
-            found.push_back({Accessible(static_cast<AtspiAccessible*>(g_object_ref(object))), where, role,
-                             Text(atspi_accessible_get_role_name(object, nullptr)),
-                             Text(atspi_accessible_get_name(object, nullptr))});
+            found.push_back({Ref(object), where, role, test::TakeText(atspi_accessible_get_role_name(object, nullptr)),
+                             test::NameOf(object)});
             // The items of a list or a box are the control's own: Tab goes to
             // the control, the arrow keys among the items.
             if (role == ATSPI_ROLE_LIST || role == ATSPI_ROLE_LIST_BOX || role == ATSPI_ROLE_TABLE ||
@@ -203,9 +170,8 @@ protected:
         for (const Control& control : all)
             if (control.role == ATSPI_ROLE_PUSH_BUTTON && control.name == name)
                 button = control.object.get();
-        ASSERT_NE(button, nullptr) << "no button \"" << name << "\" in "
-                                   << Text(atspi_accessible_get_name(window, nullptr));
-        std::unique_ptr<AtspiComponent, Unref> component(atspi_accessible_get_component_iface(button));
+        ASSERT_NE(button, nullptr) << "no button \"" << name << "\" in " << test::NameOf(window);
+        std::unique_ptr<AtspiComponent, test::GObjectUnref> component(atspi_accessible_get_component_iface(button));
         ASSERT_TRUE(component && atspi_component_grab_focus(component.get(), nullptr)) << name;
         for (int wait = 0; wait < 50 && !HasState(button, ATSPI_STATE_FOCUSED); ++wait)
             std::this_thread::sleep_for(100ms);
@@ -356,11 +322,11 @@ TEST_F(AtspiWindowTest, EveryControlOfEachPageAndDialogIsNamedAndReachedByTab)
             }
             ASSERT_TRUE(front) << "nothing is in front after " << button;
             if (front.get() != pressedIn)
-                opened.push_back(Accessible(static_cast<AtspiAccessible*>(g_object_ref(front.get()))));
+                opened.push_back(Ref(front.get()));
         }
         ASSERT_TRUE(front && front.get() != main.get()) << "nothing opened";
         if (opened.empty())
-            opened.push_back(Accessible(static_cast<AtspiAccessible*>(g_object_ref(front.get()))));
+            opened.push_back(Ref(front.get()));
         std::this_thread::sleep_for(300ms);
         ExpectNamedAndReached(front.get(), dialog.what, true);
         // Escape closes what opened, the innermost first.

@@ -51,6 +51,7 @@ public:
     std::optional<int> wait(std::chrono::milliseconds limit = std::chrono::seconds(30)) { return m_child->wait(limit); }
 
     void terminate() { kill(m_child->pid(), SIGTERM); }
+    pid_t pid() const { return m_child->pid(); }
     std::string out() const { return ReadFileText(m_out); }
     std::string err() const { return ReadFileText(m_err); }
 

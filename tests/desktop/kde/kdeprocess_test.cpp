@@ -7,11 +7,13 @@
 #include "plasmasession.h"
 #include "settings/inisettingsstore.h"
 #include "settings/store.h"
+#include "support/atspi.h"
 #include "support/casename.h"
 #include "support/command.h"
 #include "support/pictures.h"
 #include "support/program.h"
 #include "support/temphome.h"
+#include "swaysession.h"
 #include "xclient.h"
 
 #include <QColor>
@@ -84,6 +86,59 @@ bool ShowsBands(const QImage& shot)
     return true;
 }
 
+// The same on a screen at screen in shot, looked at above any panel.
+bool ShowsBandsIn(const QImage& shot, const QRect& screen)
+{
+    if (!shot.rect().contains(screen))
+        return false;
+    for (int band = 0; band < 4; ++band)
+        for (const int y : {20, screen.height() / 2}) {
+            const QPoint at = screen.topLeft() + QPoint(screen.width() * band / 4 + screen.width() / 8, y);
+            if ((shot.pixel(at) & 0xFFFFFF) != (kBands[band].rgb() & 0xFFFFFF))
+                return false;
+        }
+    return true;
+}
+
+// Plasma on Wayland: the size of each screen, the names KWin gives its
+// outputs when it runs in another compositor, and sway's rules that put each
+// of its windows alone on an output of sway's (the first screen is sway's
+// first output), whole and unscaled.
+const QSize kWaylandScreen(640, 480);
+const std::vector<std::string> kWaylandOutputNames{"WL-0", "WL-1"};
+const char* const kOneKWinScreenPerOutput =
+    "output HEADLESS-1 pos 0 0\n"
+    "output HEADLESS-2 pos 640 0\n"
+    "workspace 1 output HEADLESS-1\n"
+    "workspace 2 output HEADLESS-2\n"
+    "for_window [title=\"^KDE Wayland Compositor WL-0 \"] move container to workspace 1\n"
+    "for_window [title=\"^KDE Wayland Compositor WL-1 \"] move container to workspace 2\n";
+// The rows at the bottom of a screen that Plasma's panel may take.
+constexpr int kPanelRoom = 80;
+
+// Everything Plasma keeps of each desktop's wallpaper: the plugin, and each
+// wallpaper plugin's entries as stored.
+std::string WallpaperEntries(const test::PlasmaSession& plasma)
+{
+    return plasma.evaluate("var all = desktops();\n"
+                           "var out = [];\n"
+                           "var plugins = [\"org.kde.image\", \"org.kde.slideshow\", \"org.kde.color\"];\n"
+                           "for (var i = 0; i < all.length; ++i) {\n"
+                           "    var d = all[i];\n"
+                           "    var desktop = {screen: d.screen, plugin: String(d.wallpaperPlugin)};\n"
+                           "    for (var p = 0; p < plugins.length; ++p) {\n"
+                           "        d.currentConfigGroup = [\"Wallpaper\", plugins[p], \"General\"];\n"
+                           "        var keys = d.configKeys;\n"
+                           "        var entries = {};\n"
+                           "        for (var k = 0; k < keys.length; ++k)\n"
+                           "            entries[keys[k]] = String(d.readConfig(keys[k], \"\"));\n"
+                           "        desktop[plugins[p]] = entries;\n"
+                           "    }\n"
+                           "    out.push(desktop);\n"
+                           "}\n"
+                           "print(JSON.stringify(out));\n");
+}
+
 class KdeProcessTest : public test::ProgramTest {
 protected:
     void SetUp() override
@@ -104,6 +159,30 @@ protected:
                 {"MORVENT_DESKTOP", std::nullopt},
                 {"WAYLAND_DISPLAY", std::nullopt},
                 {"QT_QPA_PLATFORM", std::nullopt}};
+    }
+
+    // What a program of Plasma's Wayland session sees.
+    static Environment waylandSession(const test::PlasmaSession& plasma)
+    {
+        return {{"WAYLAND_DISPLAY", plasma.waylandDisplay()},
+                {"DISPLAY", std::nullopt},
+                {"XDG_CURRENT_DESKTOP", "KDE"},
+                {"KDE_FULL_SESSION", "true"},
+                {"KDE_SESSION_VERSION", test::PlasmaSession::Version()},
+                {"XDG_SESSION_TYPE", "wayland"},
+                {"MORVENT_DESKTOP", std::nullopt},
+                {"QT_QPA_PLATFORM", std::nullopt}};
+    }
+
+    // The same with the window on the accessibility bus, in English, where the
+    // test finds its buttons by name.
+    static Environment accessible(Environment environment)
+    {
+        environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1";
+        environment["LANG"] = "C.UTF-8";
+        environment["LC_ALL"] = "C.UTF-8";
+        environment["LANGUAGE"] = std::nullopt;
+        return environment;
     }
 
     int runToEnd(const std::vector<std::string>& arguments, const Environment& environment, std::string* err = nullptr)
@@ -273,19 +352,9 @@ TEST_F(KdeProcessTest, OnTwoRealScreensTheCalendarGoesOnTheChosenOneOnly)
     test::XClient client(plasma.display());
     const PlasmaWallpaper user{kPlasmaImagePlugin, ImageEntryFor(picture), "0", "#204060"};
     plasma.evaluate(WriteDesktopsScript(user, {}));
-    // The bands, stretched over each screen, looked at away from their edges.
-    const auto showsBandsOn = [](const QImage& shot, const QRect& screen) {
-        for (int band = 0; band < 4; ++band)
-            for (const int y : {20, screen.height() / 2}) {
-                const QPoint at = screen.topLeft() + QPoint(screen.width() * band / 4 + screen.width() / 8, y);
-                if ((shot.pixel(at) & 0xFFFFFF) != (kBands[band].rgb() & 0xFFFFFF))
-                    return false;
-            }
-        return true;
-    };
     QImage before;
     ASSERT_TRUE(screenShows(
-        client, [&](const QImage& shot) { return showsBandsOn(shot, left) && showsBandsOn(shot, right); }, &before,
+        client, [&](const QImage& shot) { return ShowsBandsIn(shot, left) && ShowsBandsIn(shot, right); }, &before,
         all))
         << "Plasma never showed the user's picture on both screens";
     keep(before, "kde-two-screens-user.png");
@@ -350,17 +419,9 @@ TEST_F(KdeProcessTest, OnWaylandTheChosenScreenOfTwoGetsTheCalendar)
     ASSERT_TRUE(mine.save(QString::fromStdString(picture)));
     answerFirstStart();
 
-    test::PlasmaSession plasma(test::PlasmaSession::OnWayland{QSize(640, 480), 2});
+    test::PlasmaSession plasma(test::PlasmaSession::OnWayland{QSize(640, 480), 2, {}});
     const PlasmaWallpaper user{kPlasmaImagePlugin, ImageEntryFor(picture), "0", "#204060"};
     plasma.evaluate(WriteDesktopsScript(user, {}));
-    const Environment wayland{{"WAYLAND_DISPLAY", plasma.waylandDisplay()},
-                              {"DISPLAY", std::nullopt},
-                              {"XDG_CURRENT_DESKTOP", "KDE"},
-                              {"KDE_FULL_SESSION", "true"},
-                              {"KDE_SESSION_VERSION", test::PlasmaSession::Version()},
-                              {"XDG_SESSION_TYPE", "wayland"},
-                              {"MORVENT_DESKTOP", std::nullopt},
-                              {"QT_QPA_PLATFORM", std::nullopt}};
     // The second screen, by the name KWin gives its output.
     const auto before = ParseDesktops(plasma.evaluate(ReadDesktopsScript({"Virtual-0", "Virtual-1"})));
     ASSERT_EQ(before.size(), 2u);
@@ -373,7 +434,7 @@ TEST_F(KdeProcessTest, OnWaylandTheChosenScreenOfTwoGetsTheCalendar)
         WriteSetting(store, "CalendarMonitor", second->screenName);
     }
     std::string err;
-    ASSERT_EQ(runToEnd({"-OnlyDraw"}, wayland, &err), 0) << err;
+    ASSERT_EQ(runToEnd({"-OnlyDraw"}, waylandSession(plasma), &err), 0) << err;
 
     const auto after = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
     ASSERT_EQ(after.size(), 2u);
@@ -388,6 +449,127 @@ TEST_F(KdeProcessTest, OnWaylandTheChosenScreenOfTwoGetsTheCalendar)
         EXPECT_GT(test::PixelsNotOf(calendar, QColor(0, 150, 0)), 500) << "no calendar on the user's picture";
     }
     EXPECT_TRUE(fs::exists(home.stateHome() / "morvent" / ("kde-wallpaper@" + second->screenName + ".ini")));
+}
+
+// Plasma on Wayland as a user sees it: KWin with two screens runs in a
+// headless sway, each of its screens a window alone on one of sway's outputs,
+// so that a screenshot of that output is what KWin composed for the screen.
+// The calendar shows on the chosen screen, pixel for pixel as drawn for its
+// size, and the other screen is unchanged. Restore is pressed in the real
+// window through the accessibility bus (KWin takes no key from a virtual
+// keyboard here), and gives back both screens and every wallpaper entry
+// Plasma had.
+TEST_F(KdeProcessTest, OnWaylandTheChosenScreenShowsTheCalendarAndRestoreGivesAllBack)
+{
+    if (!test::PlasmaSession::WaylandInstalled())
+        GTEST_SKIP() << "kwin_wayland is missing: Plasma on Wayland is tested in the Debian 13 system "
+                        "(scripts/test-debian13.sh)";
+    if (!test::SwaySession::Installed())
+        GTEST_SKIP() << "sway or grim is missing: KWin's screens are seen in a headless sway";
+    if (!fs::exists("/usr/libexec/at-spi-bus-launcher"))
+        GTEST_SKIP() << "at-spi2-core is missing: Restore is pressed through the accessibility bus";
+    const QSize size(kWaylandScreen);
+    const QImage bands = Bands();
+    const std::string picture = (home.root() / "my bands.png").string();
+    ASSERT_TRUE(bands.save(QString::fromStdString(picture)));
+    const QImage expected = expectedCalendar(picture, size);
+    ASSERT_EQ(expected.size(), size);
+
+    fs::create_directories(home.root() / "host");
+    test::SwaySession host(home.root() / "host", size, kOneKWinScreenPerOutput, 2);
+    test::PlasmaSession plasma(test::PlasmaSession::OnWayland{size, 2, host.waylandSocket()});
+    const PlasmaWallpaper user{kPlasmaImagePlugin, ImageEntryFor(picture), "0", "#204060"};
+    plasma.evaluate(WriteDesktopsScript(user, {}));
+    const std::vector<std::string> outputs{"HEADLESS-1", "HEADLESS-2"};
+    const auto shots = [&] {
+        std::vector<QImage> all;
+        all.reserve(outputs.size());
+        for (const std::string& output : outputs)
+            all.push_back(host.screenshot(output));
+        return all;
+    };
+    const auto screensShow = [&](const std::function<bool(const std::vector<QImage>&)>& right,
+                                 std::vector<QImage>* seen) {
+        return test::HeadlessCompositor::WaitFor(
+            [&] {
+                *seen = shots();
+                return right(*seen);
+            },
+            60s);
+    };
+    std::vector<QImage> before;
+    ASSERT_TRUE(screensShow(
+        [](const std::vector<QImage>& s) {
+            return std::all_of(s.begin(), s.end(), [](const QImage& shot) { return ShowsBandsIn(shot, shot.rect()); });
+        },
+        &before))
+        << "Plasma never showed the user's picture on both screens";
+    keep(before[0], "kde-wayland-user-0.png");
+    keep(before[1], "kde-wayland-user-1.png");
+    const std::string entries = WallpaperEntries(plasma);
+
+    const auto desktops = ParseDesktops(plasma.evaluate(ReadDesktopsScript(kWaylandOutputNames)));
+    ASSERT_EQ(desktops.size(), 2u);
+    const auto second = std::find_if(desktops.begin(), desktops.end(),
+                                     [](const PlasmaDesktop& d) { return d.screen == 1; });
+    ASSERT_NE(second, desktops.end());
+    ASSERT_EQ(second->screenName, kWaylandOutputNames[1]);
+    {
+        IniSettingsStore store(home.settingsFile());
+        WriteSetting(store, "CalendarMonitor", second->screenName);
+    }
+    std::string err;
+    ASSERT_EQ(runToEnd({"-OnlyDraw"}, waylandSession(plasma), &err), 0) << err;
+    // The first screen's panel clock may turn a minute meanwhile: that screen
+    // above it.
+    const QRect aboveThePanel(0, 0, size.width(), size.height() - kPanelRoom);
+    std::vector<QImage> shown;
+    const bool calendarShown = screensShow(
+        [&](const std::vector<QImage>& s) { return test::DifferingPixels(s[1], expected) == 0; }, &shown);
+    keep(shown[0], "kde-wayland-calendar-0.png");
+    keep(shown[1], "kde-wayland-calendar-1.png");
+    EXPECT_TRUE(calendarShown) << test::DifferingPixels(shown[1], expected)
+                               << " pixels of the chosen screen differ from the calendar drawn for it";
+    EXPECT_EQ(test::DifferingIn(before[0], shown[0], aboveThePanel, 0), 0) << "the other screen changed";
+    const auto drawn = ParseDesktops(plasma.evaluate(ReadDesktopsScript()));
+    ASSERT_EQ(drawn.size(), 2u);
+    for (const PlasmaDesktop& desktop : drawn) {
+        if (desktop.screen != 1) {
+            EXPECT_EQ(desktop.wallpaper, user) << "another screen's desktop was touched";
+        }
+    }
+    EXPECT_TRUE(fs::exists(home.stateHome() / "morvent" / ("kde-wallpaper@" + second->screenName + ".ini")));
+
+    // Restore, pressed in the settings window as a screen reader's user does.
+    Program window(logs(), {}, accessible(waylandSession(plasma)));
+    const int init = atspi_init();
+    ASSERT_TRUE(init == 0 || init == 1) << "libatspi did not start: " << init;
+    const test::Accessible app = test::ApplicationOf(window.pid(), 60s);
+    ASSERT_TRUE(app) << "the window never came on the accessibility bus: " << window.err();
+    test::Accessible restore;
+    ASSERT_TRUE(test::HeadlessCompositor::WaitFor(
+        [&] { return bool(restore = test::FindShowing(app.get(), ATSPI_ROLE_PUSH_BUTTON, "Restore")); }, 30s))
+        << "no Restore button shows";
+    ASSERT_EQ(test::DoAction(restore.get(), "Press"), "");
+    std::string after;
+    for (int tries = 0; tries < 120 && (after = WallpaperEntries(plasma)) != entries; ++tries)
+        std::this_thread::sleep_for(250ms);
+    EXPECT_EQ(after, entries) << window.err();
+    keep(host.screenshot(outputs[0]), "kde-wayland-window.png");
+    window.terminate();
+    EXPECT_TRUE(window.wait(30s));
+    std::vector<QImage> restored;
+    const bool bothBack = screensShow(
+        [&](const std::vector<QImage>& s) {
+            return test::DifferingIn(s[0], before[0], aboveThePanel, 0) == 0 &&
+                   test::DifferingPixels(s[1], before[1]) == 0;
+        },
+        &restored);
+    keep(restored[0], "kde-wayland-restored-0.png");
+    keep(restored[1], "kde-wayland-restored-1.png");
+    EXPECT_TRUE(bothBack) << test::DifferingIn(restored[0], before[0], aboveThePanel, 0) << " and "
+                          << test::DifferingPixels(restored[1], before[1])
+                          << " pixels differ from what the two screens showed before";
 }
 
 // A user who never touched Plasma's wallpaper settings has no entries for
@@ -416,24 +598,6 @@ TEST_F(KdeProcessTest, RestoreLeavesNoEntryTheUserNeverHad)
     EXPECT_EQ(after[0].wallpaper, user);
     window.terminate();
     EXPECT_TRUE(window.wait(30s));
-}
-
-// Everything Plasma keeps of the first desktop's wallpaper: the plugin, and
-// each wallpaper plugin's entries as stored.
-std::string WallpaperEntries(const test::PlasmaSession& plasma)
-{
-    return plasma.evaluate("var d = desktops()[0];\n"
-                           "var out = {plugin: String(d.wallpaperPlugin)};\n"
-                           "var plugins = [\"org.kde.image\", \"org.kde.slideshow\", \"org.kde.color\"];\n"
-                           "for (var p = 0; p < plugins.length; ++p) {\n"
-                           "    d.currentConfigGroup = [\"Wallpaper\", plugins[p], \"General\"];\n"
-                           "    var keys = d.configKeys;\n"
-                           "    var entries = {};\n"
-                           "    for (var k = 0; k < keys.length; ++k)\n"
-                           "        entries[keys[k]] = String(d.readConfig(keys[k], \"\"));\n"
-                           "    out[plugins[p]] = entries;\n"
-                           "}\n"
-                           "print(JSON.stringify(out));\n");
 }
 
 struct OtherPluginCase {

@@ -59,7 +59,7 @@ bool PlasmaSession::WaylandInstalled()
     return SessionBus::Installed() && HaveProgram("plasmashell") && HaveProgram("kwin_wayland");
 }
 
-PlasmaSession::PlasmaSession(OnWayland wayland) : m_wayland("wayland-morvent")
+PlasmaSession::PlasmaSession(const OnWayland& wayland) : m_wayland("wayland-morvent")
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime)
@@ -78,7 +78,7 @@ PlasmaSession::PlasmaSession(OnWayland wayland) : m_wayland("wayland-morvent")
                               {"MORVENT_DESKTOP", std::nullopt}, {"DISPLAY", std::nullopt}};
     Launch kwin;
     kwin.command = {"kwin_wayland",
-                    "--virtual",
+                    wayland.host.empty() ? "--virtual" : "--wayland-display=" + wayland.host,
                     "--no-lockscreen",
                     "--width",
                     std::to_string(wayland.size.width()),

@@ -40,8 +40,13 @@ public:
     struct OnWayland {
         QSize size;
         int outputs = 1;
+        // The socket of a Wayland compositor KWin then runs in instead, each of
+        // its outputs a window there: what KWin composes can be seen in that
+        // compositor's screenshots. (Its virtual outputs offer none when KWin
+        // draws in software.)
+        std::string host;
     };
-    explicit PlasmaSession(OnWayland wayland);
+    explicit PlasmaSession(const OnWayland& wayland);
     // kwin_wayland is there to start.
     static bool WaylandInstalled();
     // WAYLAND_DISPLAY of the session on Wayland; empty on X.
