@@ -112,7 +112,7 @@ bool WayfireWithWfBackground(const SessionFacts& session)
         wayfire = LowerAscii(rest.substr(0, colon)) == "wayfire";
         rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
     }
-    return wayfire && OffersLayerShell(session) && session.wfBackground();
+    return wayfire && session.wfBackground() && OffersLayerShell(session);
 }
 
 std::unique_ptr<Desktop> MakeWfShell(const DesktopChoice&, const SessionFacts&)
