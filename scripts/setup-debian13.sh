@@ -34,6 +34,8 @@ packages=(
   xfdesktop4 xfconf
   sway swaybg grim
   labwc wlr-randr
+  # wf-shell's wf-background, run on labwc: wayfire itself needs a render node.
+  wf-shell
   pcmanfm-qt
   gnome-shell
   plasma-workspace plasma-desktop qdbus-qt6

@@ -795,6 +795,10 @@ No systemd user manager is running, so it is not redrawn after midnight or after
         <translation>%1 does not start the programs in Startup. Add the line below to its start-up file %2, so that the calendar is drawn again at logon?
 %3</translation>
     </message>
+    <message>
+        <source>wf-shell&apos;s settings cannot hold the picture %1</source>
+        <translation>wf-shell&apos;s settings cannot hold the picture %1</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

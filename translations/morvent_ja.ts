@@ -795,6 +795,10 @@ systemd のユーザーマネージャーが動いていないため、午前0�
         <translation>%1 はスタートアップのプログラムを起動しません。ログオン時にカレンダーを描き直すため、起動ファイル %2 に次の行を追加しますか？
 %3</translation>
     </message>
+    <message>
+        <source>wf-shell&apos;s settings cannot hold the picture %1</source>
+        <translation>wf-shell の設定には画像 %1 を書き込めません</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

@@ -795,6 +795,10 @@
         <translation>%1 不會執行 Startup 裡的程式。要在它的啟動檔 %2 加上下面這一行，讓月曆在登入時重新描繪嗎？
 %3</translation>
     </message>
+    <message>
+        <source>wf-shell&apos;s settings cannot hold the picture %1</source>
+        <translation>wf-shell 的設定無法存放圖片 %1</translation>
+    </message>
 </context>
 <context>
     <name>NationalHolidays</name>

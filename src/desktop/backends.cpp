@@ -10,6 +10,7 @@
 #include "desktop/kde/kdedesktop.h"
 #include "desktop/layershell/layershelldesktop.h"
 #include "desktop/layershell/waylandoutputs.h"
+#include "desktop/layershell/wfshelldesktop.h"
 #include "desktop/lxqt/lxqtdesktop.h"
 #include "desktop/sway/swaydesktop.h"
 #include "desktop/x11/x11desktop.h"
@@ -31,6 +32,11 @@ bool SessionFacts::owned(const char* busName) const
 std::optional<bool> SessionFacts::offers(const char* global) const
 {
     return waylandGlobal ? waylandGlobal(global) : std::nullopt;
+}
+
+bool SessionFacts::wfBackground() const
+{
+    return wfBackgroundWatching && wfBackgroundWatching();
 }
 
 namespace {
@@ -95,6 +101,28 @@ bool OffersLayerShell(const SessionFacts& session)
     return WaylandSession(session) && session.offers(kLayerShellGlobal).value_or(false);
 }
 
+// wayfire's session, where wf-shell's wf-background shows the background: its
+// own setting shows the calendar, rather than a second background program.
+bool WayfireWithWfBackground(const SessionFacts& session)
+{
+    const char* desktops = session.value("XDG_CURRENT_DESKTOP");
+    bool wayfire = false;
+    for (std::string_view rest = desktops ? desktops : ""; !rest.empty() && !wayfire;) {
+        const auto colon = rest.find(':');
+        wayfire = LowerAscii(rest.substr(0, colon)) == "wayfire";
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+    return wayfire && session.wfBackground() && OffersLayerShell(session);
+}
+
+std::unique_ptr<Desktop> MakeWfShell(const DesktopChoice&, const SessionFacts&)
+{
+    // Gone since it was seen: the program's own background instead.
+    if (auto desktop = WfShellDesktop::ForSession())
+        return desktop;
+    return LayerShellDesktop::ForSession();
+}
+
 std::unique_ptr<Desktop> MakeLayerShell(const DesktopChoice&, const SessionFacts&)
 {
     return LayerShellDesktop::ForSession();
@@ -151,6 +179,10 @@ constexpr DesktopBackend kBackends[] = {
      .sessionWords = kSwayWords,
      .socketVariable = "SWAYSOCK",
      .make = MakeSway},
+    {.name = "wfshell",
+     .description = "wayfire with wf-shell, through wf-background's own setting",
+     .lastResort = WayfireWithWfBackground,
+     .make = MakeWfShell},
     {.name = "layershell",
      .description = "a layer-shell compositor (labwc, wayfire, river, niri, Hyprland), through swaybg",
      .serves = "labwc, wayfire, river, niri, Hyprland",

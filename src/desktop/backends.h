@@ -22,11 +22,15 @@ struct SessionFacts {
     // Does the session's Wayland compositor offer this global? nullopt when it
     // cannot be reached.
     std::function<std::optional<bool>(const char* global)> waylandGlobal;
+    // Does a wf-background of this user show the background of the session's
+    // Wayland display, watching a settings file?
+    std::function<bool()> wfBackgroundWatching;
 
     // The variable's value; nullptr when it is unset or empty.
     const char* value(const char* variable) const;
     bool owned(const char* busName) const;
     std::optional<bool> offers(const char* global) const;
+    bool wfBackground() const;
 };
 
 // An entry of XDG_CURRENT_DESKTOP (compared in lower case) that names a

@@ -5,6 +5,7 @@
 #include "desktop/desktop.h"
 #include "desktop/desktopchoice.h"
 #include "desktop/layershell/waylandoutputs.h"
+#include "desktop/layershell/wfshelldesktop.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -57,6 +58,7 @@ std::unique_ptr<Desktop> CreateDesktop()
             return std::nullopt;
         return (*compositor)->offers(global);
     };
+    session.wfBackgroundWatching = [] { return WfShellDesktop::SessionFiles().has_value(); };
     const DesktopChoice choice = ChooseDesktop(session);
     return choice.backend->make(choice, session);
 }

@@ -174,17 +174,21 @@ TEST(DesktopChoice, LayerShellIsAskedOfTheCompositor)
         const char* swaySocket;
         std::optional<bool> offers; // nullopt: the compositor cannot be reached
         const char* backend;        // nullptr: an error
+        bool wfBackground = false;  // wf-background runs and watches its settings file
     };
     const Row rows[] = {
-        {"wayfire, named as its session file does", "Wayfire", kUnset, kUnset, true, "layershell"},
-        {"labwc", "labwc:wlroots", kUnset, kUnset, true, "layershell"},
-        {"Hyprland with XWayland's display", "Hyprland", ":1", kUnset, true, "layershell"},
-        {"sway without its socket or a name", kUnset, kUnset, kUnset, true, "layershell"},
-        {"sway with its socket", kUnset, kUnset, "/run/sway.sock", true, "sway"},
-        {"GNOME names itself", "GNOME", kUnset, kUnset, true, "gnome"},
-        {"Plasma names itself, in small letters", "kde", kUnset, kUnset, true, "kde"},
-        {"Weston has no layer shell", "weston", kUnset, kUnset, false, nullptr},
-        {"a compositor that cannot be reached", "niri", kUnset, kUnset, std::nullopt, nullptr},
+        {"wayfire, named as its session file does", "Wayfire", kUnset, kUnset, true, "layershell", false},
+        {"wayfire with wf-shell's wf-background", "Wayfire", kUnset, kUnset, true, "wfshell", true},
+        {"wayfire in capitals, among other names", "wlroots:WAYFIRE", kUnset, kUnset, true, "wfshell", true},
+        {"wf-background on another compositor", "labwc:wlroots", kUnset, kUnset, true, "layershell", true},
+        {"labwc", "labwc:wlroots", kUnset, kUnset, true, "layershell", false},
+        {"Hyprland with XWayland's display", "Hyprland", ":1", kUnset, true, "layershell", false},
+        {"sway without its socket or a name", kUnset, kUnset, kUnset, true, "layershell", false},
+        {"sway with its socket", kUnset, kUnset, "/run/sway.sock", true, "sway", false},
+        {"GNOME names itself", "GNOME", kUnset, kUnset, true, "gnome", false},
+        {"Plasma names itself, in small letters", "kde", kUnset, kUnset, true, "kde", false},
+        {"Weston has no layer shell", "weston", kUnset, kUnset, false, nullptr, false},
+        {"a compositor that cannot be reached", "niri", kUnset, kUnset, std::nullopt, nullptr, false},
     };
     for (const Row& row : rows) {
         SessionFacts facts = SessionWith({{"XDG_CURRENT_DESKTOP", row.currentDesktop},
@@ -196,6 +200,7 @@ TEST(DesktopChoice, LayerShellIsAskedOfTheCompositor)
             asked.emplace_back(global);
             return row.offers;
         };
+        facts.wfBackgroundWatching = [&] { return row.wfBackground; };
         try {
             const DesktopChoice choice = ChooseDesktop(facts);
             EXPECT_STREQ(choice.backend->name, row.backend ? row.backend : "(an error)") << row.description;

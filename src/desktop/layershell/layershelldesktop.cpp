@@ -64,7 +64,13 @@ std::vector<std::string> SwaybgCommand(const std::string& program, const SwayBac
 
 LayerShellDesktop::LayerShellDesktop(std::string display, std::filesystem::path copies, std::filesystem::path record,
                                      std::filesystem::path processes)
-    : KeptWallpaperDesktop("layershell", std::move(copies), std::move(record)), m_display(std::move(display)),
+    : LayerShellDesktop("layershell", std::move(display), std::move(copies), std::move(record), std::move(processes))
+{
+}
+
+LayerShellDesktop::LayerShellDesktop(std::string name, std::string display, std::filesystem::path copies,
+                                     std::filesystem::path record, std::filesystem::path processes)
+    : KeptWallpaperDesktop(std::move(name), std::move(copies), std::move(record)), m_display(std::move(display)),
       m_own(std::move(processes))
 {
 }

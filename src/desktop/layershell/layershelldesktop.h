@@ -40,6 +40,11 @@ public:
     std::string wallpaperFolder() const override;
 
 protected:
+    // A backend that shows the picture otherwise on the same compositor: its
+    // name for the copies and the record.
+    LayerShellDesktop(std::string name, std::string display, std::filesystem::path copies, std::filesystem::path record,
+                      std::filesystem::path processes);
+    Monitor chosen() const;
     void pinMonitor(const std::string& name) override;
     Live readLive() const override;
     // DesktopError when swaybg is missing, cannot start or ends at once; the
@@ -52,7 +57,6 @@ protected:
     Live withPicture(Live live, const std::string& picture) const override;
 
 private:
-    Monitor chosen() const;
     UserBackground usersOn(const std::string& output) const;
     // What the program's own swaybg on output shows, when one runs.
     std::optional<SwayBackground> oursOn(const std::string& output) const;

@@ -85,12 +85,14 @@ HeadlessCompositor& SwayProgramTest::session()
     return *sway;
 }
 
-void SwayProgramTest::launchWindow(std::optional<SessionProcess>& window)
+void SwayProgramTest::launchWindow(std::optional<SessionProcess>& window, const Environment& more)
 {
     // The first-start questions were answered by a first unattended run.
     writeSetting("StartupCheck", "1");
-    window.emplace(std::vector<std::string>{std::getenv("MORVENT_BINARY")}, session().clientEnvironment(),
-                   session().user(), home.root());
+    Environment environment = session().clientEnvironment();
+    for (const auto& [name, value] : more)
+        environment[name] = value;
+    window.emplace(std::vector<std::string>{std::getenv("MORVENT_BINARY")}, environment, session().user(), home.root());
 }
 
 QJsonObject SwayProgramTest::startWindow(std::optional<SessionProcess>& window)

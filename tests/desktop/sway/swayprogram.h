@@ -53,8 +53,8 @@ protected:
     int morvent(const std::vector<std::string>& arguments, const Environment& more = {}, std::string* err = nullptr);
     // A setting in the program's store, as the settings window writes it.
     void writeSetting(const std::string& name, const std::string& value);
-    // The settings window, started in the session.
-    void launchWindow(std::optional<SessionProcess>& window);
+    // The settings window, started in the session, with more in its environment.
+    void launchWindow(std::optional<SessionProcess>& window, const Environment& more = {});
     // The same in sway; the window as sway shows it, or empty when it never came.
     QJsonObject startWindow(std::optional<SessionProcess>& window);
     // Where the program's composed copies go.
