@@ -124,6 +124,9 @@ std::optional<CompositorStart> Labwc(const std::string& program)
 
 std::optional<CompositorStart> CompositorStartFor(const fs::path& program)
 {
+    // LXQt's Wayland session runs XDG autostart itself, whichever compositor it runs on.
+    if (DesktopNamed("lxqt"))
+        return std::nullopt;
     const std::string path = program.string();
     const fs::path config = XdgHome("XDG_CONFIG_HOME", ".config");
     const bool sway = DesktopNamed("sway") || !Variable("SWAYSOCK").empty();
