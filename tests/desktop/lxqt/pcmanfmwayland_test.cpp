@@ -110,10 +110,10 @@ protected:
 
     // pcmanfm-qt's own way of setting a wallpaper, as its preferences do: it
     // saves its whole settings file.
-    int setWallpaper(const std::string& picture, const std::string& mode)
+    // (A mode given there reaches only the first output's surface.)
+    int setWallpaper(const std::string& picture)
     {
-        return labwc->run({"pcmanfm-qt", "--set-wallpaper=" + picture, "--wallpaper-mode=" + mode},
-                          lxqt({{"QT_QPA_PLATFORM", "offscreen"}}));
+        return labwc->run({"pcmanfm-qt", "--set-wallpaper=" + picture}, lxqt({{"QT_QPA_PLATFORM", "offscreen"}}));
     }
 
     // Restore in the settings window, pressed on the keyboard (Alt+R) until
@@ -157,16 +157,25 @@ TEST_P(PcmanfmWayland, CalendarOnTheUsersPictureAndRestoreGivesBackScreenAndSett
     const std::string picture = (home.root() / "own picture.png").string();
     ASSERT_TRUE(test::Stripes().save(QString::fromStdString(picture)));
     if (*c.beneath) {
+        // A swaybg with the colour around a picture of it (a colour alone it
+        // shows darker).
+        const std::string plain = (home.root() / "beneath.png").string();
+        QImage dot(1, 1, QImage::Format_RGB32);
+        dot.fill(QColor(c.beneath));
+        ASSERT_TRUE(dot.save(QString::fromStdString(plain)));
         labwc->giveHome();
-        m_beneath.emplace(std::vector<std::string>{"swaybg", "-c", c.beneath}, lxqt(), labwc->user(), home.root());
+        m_beneath.emplace(std::vector<std::string>{"swaybg", "-i", plain, "-m", "fit", "-c", c.beneath}, lxqt(),
+                          labwc->user(), home.root());
         ASSERT_TRUE(test::HeadlessCompositor::WaitFor([&] {
             return labwc->screenshot("HEADLESS-1").pixelColor(0, 0) == QColor(c.beneath);
         })) << m_beneath->err();
     }
     // The user's choice from an earlier session, then changed in pcmanfm-qt
     // itself, which writes its settings file whole.
+    const std::string earlier = (home.root() / "earlier picture.png").string();
+    ASSERT_TRUE(test::Stripes().save(QString::fromStdString(earlier)));
     test::WriteFileText(settingsFile(),
-                        "[Desktop]\nBgColor=#203040\nWallpaper=" + picture + "\nWallpaperMode=center\n");
+                        "[Desktop]\nBgColor=#203040\nWallpaper=" + earlier + "\nWallpaperMode=" + c.mode + "\n");
     startDesktop();
     const auto stripes = [&](const QImage& screen) {
         return screen.pixelColor(kScreen.width() / 8, kScreen.height() / 2) == test::kStripes[0] &&
@@ -174,10 +183,9 @@ TEST_P(PcmanfmWayland, CalendarOnTheUsersPictureAndRestoreGivesBackScreenAndSett
     };
     ASSERT_TRUE(test::HeadlessCompositor::WaitFor([&] { return stripes(labwc->screenshot("HEADLESS-1")); }, 30s))
         << "pcmanfm-qt did not show the user's picture: " << m_desktop->err();
-    ASSERT_EQ(setWallpaper(picture, c.mode), 0);
-    ASSERT_TRUE(test::HeadlessCompositor::WaitFor([&] {
-        return test::ReadFileText(settingsFile()).find(std::string("WallpaperMode=") + c.mode) != std::string::npos;
-    }));
+    ASSERT_EQ(setWallpaper(picture), 0);
+    ASSERT_TRUE(
+        test::HeadlessCompositor::WaitFor([&] { return ReadPcmanfmWallpaper(settingsFile()).picture == picture; }));
     QImage beforeChosen;
     ASSERT_TRUE(test::HeadlessCompositor::WaitFor([&] { return stripes(beforeChosen = labwc->screenshot(c.chosen)); }));
     const QImage before = labwc->screenshot();
