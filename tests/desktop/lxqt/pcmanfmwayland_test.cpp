@@ -243,5 +243,35 @@ INSTANTIATE_TEST_SUITE_P(Table, PcmanfmWayland,
                                          WaylandCase{"stretched on two outputs", 2, "stretch", "", "HEADLESS-2"}),
                          test::CaseName{});
 
+// A pcmanfm-qt on the bus without its desktop (a file manager started first)
+// is not handed the picture, which it would keep for later: an error, and
+// nothing changed.
+class PcmanfmWaylandWithoutDesktop : public PcmanfmWayland {};
+
+TEST_F(PcmanfmWaylandWithoutDesktop, DrawingFailsAndChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(startSession(1));
+    const std::string picture = (home.root() / "own picture.png").string();
+    ASSERT_TRUE(test::Stripes().save(QString::fromStdString(picture)));
+    test::WriteFileText(settingsFile(), "[Desktop]\nWallpaper=" + picture + "\nWallpaperMode=fit\n");
+    const std::string settingsBefore = test::ReadFileText(settingsFile());
+    labwc->giveHome();
+    m_desktop.emplace(std::vector<std::string>{"pcmanfm-qt", "--daemon-mode", "--profile=lxqt"},
+                      lxqt({{"QT_QPA_PLATFORM", "wayland"}}), labwc->user(), home.root());
+    ASSERT_TRUE(test::HeadlessCompositor::WaitFor([&] {
+        return labwc->run({"dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                           "/org/freedesktop/DBus", "org.freedesktop.DBus.GetNameOwner", "string:org.pcmanfm.PCManFM"},
+                          lxqt()) == 0;
+    })) << m_desktop->err();
+
+    std::string err;
+    // Off the screen, the error comes on standard error.
+    EXPECT_EQ(morvent({"-OnlyDraw"}, lxqt({{"QT_QPA_PLATFORM", "offscreen"}}), &err), 1);
+    EXPECT_NE(err.find("pcmanfm-qt runs without its desktop on the Wayland display"), std::string::npos) << err;
+    EXPECT_EQ(test::ReadFileText(settingsFile()), settingsBefore);
+    const fs::path copies = copiesFolder();
+    EXPECT_TRUE(!fs::exists(copies) || fs::is_empty(copies));
+}
+
 } // namespace
 } // namespace morvent
