@@ -380,6 +380,10 @@ No systemd user manager is running, so it is not redrawn after midnight or after
         <translation>pcmanfm-qt runs without its desktop on the X display &apos;%1&apos;, so the wallpaper cannot be shown (start it with &quot;pcmanfm-qt --desktop&quot;)</translation>
     </message>
     <message>
+        <source>pcmanfm-qt runs without its desktop on the Wayland display &apos;%1&apos;, so the wallpaper cannot be shown (start it with &quot;pcmanfm-qt --desktop&quot;)</source>
+        <translation>pcmanfm-qt runs without its desktop on the Wayland display &apos;%1&apos;, so the wallpaper cannot be shown (start it with &quot;pcmanfm-qt --desktop&quot;)</translation>
+    </message>
+    <message>
         <source>Cannot show %1: the file does not exist</source>
         <translation>Cannot show %1: the file does not exist</translation>
     </message>

@@ -380,6 +380,10 @@ systemd のユーザーマネージャーが動いていないため、午前0�
         <translation>pcmanfm-qt が X ディスプレイ「%1」でデスクトップなしで動いているため、壁紙を表示できません（「pcmanfm-qt --desktop」で起動してください）</translation>
     </message>
     <message>
+        <source>pcmanfm-qt runs without its desktop on the Wayland display &apos;%1&apos;, so the wallpaper cannot be shown (start it with &quot;pcmanfm-qt --desktop&quot;)</source>
+        <translation>pcmanfm-qt が Wayland ディスプレイ「%1」でデスクトップなしで動いているため、壁紙を表示できません（「pcmanfm-qt --desktop」で起動してください）</translation>
+    </message>
+    <message>
         <source>Cannot show %1: the file does not exist</source>
         <translation>%1 を表示できません：ファイルがありません</translation>
     </message>

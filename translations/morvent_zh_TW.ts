@@ -380,6 +380,10 @@
         <translation>pcmanfm-qt 在 X 顯示器「%1」上執行時沒有開啟桌面，所以無法顯示桌布（請用「pcmanfm-qt --desktop」啟動）</translation>
     </message>
     <message>
+        <source>pcmanfm-qt runs without its desktop on the Wayland display &apos;%1&apos;, so the wallpaper cannot be shown (start it with &quot;pcmanfm-qt --desktop&quot;)</source>
+        <translation>pcmanfm-qt 在 Wayland 顯示器「%1」上執行時沒有開啟桌面，所以無法顯示桌布（請用「pcmanfm-qt --desktop」啟動）</translation>
+    </message>
+    <message>
         <source>Cannot show %1: the file does not exist</source>
         <translation>無法顯示 %1：檔案不存在</translation>
     </message>

@@ -85,7 +85,15 @@ std::unique_ptr<Desktop> MakeXfce(const DesktopChoice&, const SessionFacts& sess
 
 std::unique_ptr<Desktop> MakeLxqt(const DesktopChoice&, const SessionFacts& session)
 {
-    return std::make_unique<LxqtDesktop>(Text(session.value("DISPLAY")), KeptWallpaperDesktop::DefaultCopiesFolder(),
+    // In LXQt's Wayland session the desktop is a layer-shell surface; the X
+    // display there is XWayland's, which shows no desktop.
+    std::string wayland;
+    if (WaylandSession(session)) {
+        const char* display = session.value("WAYLAND_DISPLAY");
+        wayland = display ? display : "wayland-0";
+    }
+    return std::make_unique<LxqtDesktop>(Text(session.value("DISPLAY")), wayland,
+                                         KeptWallpaperDesktop::DefaultCopiesFolder(),
                                          KeptWallpaperDesktop::DefaultRecordFile("lxqt"), LxqtDesktop::DefaultFolder());
 }
 

@@ -177,6 +177,9 @@ void WriteStartFile(const fs::path& file, const std::string& text)
 
 std::optional<CompositorStart> CompositorStartFor(const fs::path& program)
 {
+    // LXQt's Wayland session runs XDG autostart itself, whichever compositor it runs on.
+    if (DesktopNamed("lxqt"))
+        return std::nullopt;
     const std::string path = program.string();
     std::optional<std::string> name;
     if (DesktopNamed("sway") || !Variable("SWAYSOCK").empty())

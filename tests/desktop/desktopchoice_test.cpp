@@ -82,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceRow{"Plasma on Wayland", kUnset, "KDE", ":1", "wayland-0", kUnset, kUnset, "kde", kNone},
         ChoiceRow{"XFCE", kUnset, "XFCE", ":0", kUnset, kUnset, kUnset, "xfce", kNone},
         ChoiceRow{"LXQt", kUnset, "LXQt", ":0", kUnset, kUnset, kUnset, "lxqt", kNone},
+        // pcmanfm-qt's own setting, not a swaybg of the layer-shell backend;
+        // the display is XWayland's.
+        ChoiceRow{"LXQt on labwc", kUnset, "LXQt:labwc:wlroots", ":0", "wayland-0", kUnset, "org.pcmanfm.PCManFM",
+                  "lxqt", kNone},
+        ChoiceRow{"LXQt on kwin_wayland", kUnset, "LXQt:kwin_wayland", kUnset, "wayland-0", kUnset, kUnset, "lxqt",
+                  kNone},
         ChoiceRow{"sway", kUnset, "sway", kUnset, "wayland-1", "/run/sway.sock", kUnset, "sway", kNone},
         ChoiceRow{"plasmashell running, session unnamed", kUnset, kUnset, ":0", kUnset, kUnset, "org.kde.plasmashell",
                   "kde", kNone},

@@ -172,6 +172,12 @@ TEST_F(CompositorStartEdges, NothingWrittenWhereItIsNotNeededOrNotSafe)
         CompositorVariables set(std::map<std::string, std::string>{{"XDG_CURRENT_DESKTOP", "GNOME"}});
         EXPECT_FALSE(CompositorStartFor(program));
     }
+    // lxqt-session runs XDG autostart on any compositor; a second line in
+    // labwc's file would start the program twice.
+    for (const char* lxqt : {"LXQt:labwc:wlroots", "LXQt:wlroots", "LXQt:sway:wlroots"}) {
+        CompositorVariables set(std::map<std::string, std::string>{{"XDG_CURRENT_DESKTOP", lxqt}});
+        EXPECT_FALSE(CompositorStartFor(program)) << lxqt;
+    }
     {
         CompositorVariables set(std::map<std::string, std::string>{{"XDG_CURRENT_DESKTOP", "niri"}});
         const auto start = CompositorStartFor(program);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/lxqt/lxqtdesktop.h"
 #include "desktop/desktopwrite.h"
+#include "desktop/layershell/userbackground.h"
+#include "desktop/layershell/waylandoutputs.h"
 #include "desktop/plainpicture.h"
 #include "desktop/xserver/randr.h"
 #include "desktop/xserver/rootwindow.h"
@@ -35,9 +37,9 @@ std::string CommandWord(const std::string& mode)
 
 } // namespace
 
-LxqtDesktop::LxqtDesktop(std::string display, fs::path copies, fs::path record, fs::path folder)
+LxqtDesktop::LxqtDesktop(std::string display, std::string wayland, fs::path copies, fs::path record, fs::path folder)
     : KeptWallpaperDesktop("lxqt", std::move(copies), std::move(record)), m_display(std::move(display)),
-      m_folder(std::move(folder)), m_client(m_display)
+      m_folder(std::move(folder)), m_client(m_display, std::move(wayland))
 {
 }
 
@@ -101,12 +103,24 @@ void LxqtDesktop::writeLive(const Live& live)
 
 bool LxqtDesktop::picturePerScreen(const PcmanfmWallpaper& now) const
 {
-    return now.perScreen && monitors().size() > 1;
+    // On Wayland a surface of each output lays the picture out by itself.
+    return (now.perScreen || m_client.onWayland()) && monitors().size() > 1;
 }
 
 bool LxqtDesktop::copyTiled(const PcmanfmWallpaper& now) const
 {
-    return picturePerScreen(now) && m_client.keepsGivenMode();
+    // Each Wayland surface tiles from its own corner.
+    return !m_client.onWayland() && picturePerScreen(now) && m_client.keepsGivenMode();
+}
+
+Monitor LxqtDesktop::chosenOutput() const
+{
+    const std::vector<Monitor> all = monitors();
+    const Monitor* chosen = ChosenMonitor(all, m_monitor);
+    // An output that left after it was chosen gets nothing meant for it.
+    if (!chosen || (!m_monitor.empty() && chosen->name != m_monitor))
+        throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The output %1 is gone"), {m_monitor});
+    return *chosen;
 }
 
 bool LxqtDesktop::spansMonitors() const
@@ -164,11 +178,19 @@ bool LxqtDesktop::showsNoPicture(const Live& live) const
 
 Color LxqtDesktop::backgroundColor() const
 {
-    return m_client.read().background;
+    const PcmanfmWallpaper now = m_client.read();
+    // With no picture the surface is filled with the colour; around a picture
+    // it is clear.
+    if (!m_client.onWayland() || now.mode.empty() || now.mode == kNone)
+        return now.background;
+    const UserBackground beneath = FindUserBackground(chosenOutput().name, m_client.waylandDisplay(), {});
+    return SwayColor(beneath.shown.color).value_or(Rgb(0, 0, 0));
 }
 
 Rect LxqtDesktop::desktopRect() const
 {
+    if (m_client.onWayland())
+        return chosenOutput().rect.atOrigin();
     const PcmanfmWallpaper now = m_client.read();
     if (picturePerScreen(now) && !copyTiled(now)) {
         const std::vector<Monitor> all = monitors();
@@ -181,6 +203,16 @@ Rect LxqtDesktop::desktopRect() const
 
 std::vector<Monitor> LxqtDesktop::monitors() const
 {
+    if (m_client.onWayland()) {
+        const auto compositor = AskWaylandCompositor(m_client.waylandDisplay().c_str());
+        if (!compositor)
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The Wayland compositor at %1 cannot be reached"),
+                               {m_client.waylandDisplay()});
+        if (compositor->outputs.empty())
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "The Wayland compositor at %1 shows no output"),
+                               {m_client.waylandDisplay()});
+        return compositor->outputs;
+    }
     std::vector<Monitor> result;
     for (const RandrMonitor& monitor : ReadRandrScreen(RootWindow(m_display)).monitors)
         result.push_back({monitor.name, monitor.rect, monitor.primary});
@@ -191,6 +223,8 @@ std::vector<Monitor> LxqtDesktop::monitors() const
 
 bool LxqtDesktop::laysPicturePerMonitor() const
 {
+    if (m_client.onWayland())
+        return true;
     // The user's mode, not the one a calendar is shown in.
     return m_client.read().perScreen && savedValue("TileWallPaper").value_or("0") != "1";
 }

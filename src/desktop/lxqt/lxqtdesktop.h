@@ -28,11 +28,20 @@ namespace morvent {
 // window would keep tiling after Restore (the kept mode cannot be given back),
 // so there the copy is made at the chosen monitor's size and shown in the
 // user's mode: the chosen monitor shows it as it is, the others scaled.
+//
+// In LXQt's Wayland session pcmanfm-qt (2.x) draws the desktop as a layer-shell
+// surface of its own on each output, each laying the one picture out by
+// itself; it has no picture per output. So the copy is made at the chosen
+// output's size, which that output shows as it is, and the other outputs show
+// it too, in the user's mode. Around a fitted or centred picture its surface
+// is clear: what shows there is the background beneath it (the session's
+// swaybg), or the compositor's black.
 class LxqtDesktop : public KeptWallpaperDesktop {
 public:
-    // display: the X display, empty for $DISPLAY; folder: where the background
-    // colour's picture is kept.
-    LxqtDesktop(std::string display, std::filesystem::path copies, std::filesystem::path record,
+    // display: the X display, empty for $DISPLAY; wayland: the Wayland display
+    // of a Wayland session, else empty; folder: where the background colour's
+    // picture is kept.
+    LxqtDesktop(std::string display, std::string wayland, std::filesystem::path copies, std::filesystem::path record,
                 std::filesystem::path folder);
 
     // $XDG_DATA_HOME/morvent/pcmanfm-qt
@@ -43,7 +52,8 @@ public:
     // it puts the whole picture on each monitor and cannot be made to tile it
     // (1.x), the chosen monitor's size: that monitor shows it as it is.
     Rect desktopRect() const override;
-    // The X screen's monitors (RandR), in its coordinates.
+    // The X screen's monitors (RandR), in its coordinates; on Wayland the
+    // compositor's outputs.
     std::vector<Monitor> monitors() const override;
     bool spansMonitors() const override;
     // With several monitors, PerScreenWallpaper lays the picture out on each
@@ -74,6 +84,8 @@ private:
     // Then only "tile" shows a copy as it is, where pcmanfm-qt can be given it
     // and the user's mode back afterwards.
     bool copyTiled(const PcmanfmWallpaper& now) const;
+    // The Wayland output the calendar goes on.
+    Monitor chosenOutput() const;
 
     std::string m_display;
     std::filesystem::path m_folder;

@@ -5,6 +5,8 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QProcess>
 
 #include <cstdlib>
@@ -39,9 +41,10 @@ std::optional<std::vector<std::string>> ProcessCommandLine(unsigned pid)
     return args;
 }
 
-PcmanfmClient::PcmanfmClient(std::string display) : m_display(std::move(display))
+PcmanfmClient::PcmanfmClient(std::string display, std::string wayland)
+    : m_display(std::move(display)), m_wayland(std::move(wayland))
 {
-    if (m_display.empty())
+    if (m_display.empty() && m_wayland.empty())
         if (const char* env = std::getenv("DISPLAY"))
             m_display = env;
 }
@@ -64,6 +67,26 @@ std::optional<unsigned> PcmanfmClient::instance() const
     }
     QDBusConnection::disconnectFromBus(name);
     return found;
+}
+
+bool PcmanfmClient::DesktopManagerEnabled()
+{
+    const QString name = QStringLiteral("morvent-pcmanfm-qt-desktop");
+    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    bool enabled = false;
+    {
+        const QDBusConnection bus = address.isEmpty() ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, name)
+                                                      : QDBusConnection::connectToBus(address, name);
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            QString::fromLatin1(kServiceName), QStringLiteral("/Application"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << QStringLiteral("org.pcmanfm.Application") << QStringLiteral("desktopManagerEnabled");
+        const QDBusMessage reply = bus.call(get, QDBus::Block, 5000);
+        if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+            enabled = qvariant_cast<QDBusVariant>(reply.arguments().front()).variant().toBool();
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return enabled;
 }
 
 std::string PcmanfmClient::profile(std::optional<unsigned> pid) const
@@ -91,6 +114,16 @@ void PcmanfmClient::requireDesktop(std::optional<unsigned> pid) const
         throw DesktopError(QT_TRANSLATE_NOOP("Messages", "pcmanfm-qt's desktop is not running (no program owns %1 "
                                                          "on the session bus), so the wallpaper cannot be shown"),
                            {kServiceName});
+    if (onWayland()) {
+        // A layer-shell surface is no window anybody else can see; the program
+        // says itself whether it manages the desktop.
+        if (!DesktopManagerEnabled())
+            throw DesktopError(QT_TRANSLATE_NOOP("Messages", "pcmanfm-qt runs without its desktop on the Wayland "
+                                                             "display '%1', so the wallpaper cannot be shown (start "
+                                                             "it with \"pcmanfm-qt --desktop\")"),
+                               {m_wayland});
+        return;
+    }
     if (m_display.empty())
         throw DesktopError(QT_TRANSLATE_NOOP(
             "Messages", "pcmanfm-qt's desktop cannot be found: no X display is set (DISPLAY is empty)"));
@@ -127,10 +160,15 @@ void PcmanfmClient::show(const std::string& picture, const std::string& mode)
         arguments << QStringLiteral("--set-wallpaper=") + ToQString(picture);
     if (!mode.empty())
         arguments << QStringLiteral("--wallpaper-mode=") + ToQString(mode);
-    // It is a program of the X display the desktop is on, whatever platform ours uses.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), ToQString(m_display));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    if (onWayland()) {
+        // It only hands the picture over the bus and shows nothing itself.
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        // It is a program of the X display the desktop is on, whatever platform ours uses.
+        environment.insert(QStringLiteral("DISPLAY"), ToQString(m_display));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
     process.setProcessEnvironment(environment);
     process.start(QString::fromLatin1(kProgram), arguments);
     if (!process.waitForStarted(static_cast<int>(m_wait.count())))

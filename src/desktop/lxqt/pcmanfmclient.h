@@ -16,8 +16,14 @@ namespace morvent {
 // session bus and takes "pcmanfm-qt --set-wallpaper" from later ones.
 class PcmanfmClient {
 public:
-    // display: the X display the desktop is drawn on, empty for $DISPLAY.
-    explicit PcmanfmClient(std::string display);
+    // display: the X display the desktop is drawn on, empty for $DISPLAY;
+    // wayland: the Wayland display where it is a layer-shell surface there
+    // (LXQt's Wayland session), else empty.
+    explicit PcmanfmClient(std::string display, std::string wayland = {});
+
+    // The desktop is a layer-shell surface of a Wayland compositor.
+    bool onWayland() const { return !m_wayland.empty(); }
+    const std::string& waylandDisplay() const { return m_wayland; }
 
     // The process that owns pcmanfm-qt's bus name; nullopt when none does.
     std::optional<unsigned> instance() const;
@@ -36,12 +42,16 @@ public:
     // 1.x the window shows such a mode until it ends, and the kept mode cannot be
     // given back. From "pcmanfm-qt --version", asked once.
     bool keepsGivenMode() const;
+    // Whether the pcmanfm-qt on the session bus manages the desktop: its own
+    // answer (the desktopManagerEnabled property), false when none answers.
+    static bool DesktopManagerEnabled();
 
 private:
     std::string profile(std::optional<unsigned> pid) const;
     void requireDesktop(std::optional<unsigned> pid) const;
 
     std::string m_display;
+    std::string m_wayland;
     std::chrono::milliseconds m_wait{10000};
     mutable std::optional<bool> m_keepsGivenMode;
 };
