@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QFile>
 #include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QString>
 #include <QXmlStreamReader>
@@ -147,6 +149,20 @@ KdeDesktop::Screens KdeDesktop::screens() const
     }
     Screens result;
     result.desktops = ParseDesktops(evaluate(ReadDesktopsScript(outputs)));
+    // Plasma 6 stores a running slideshow's picture only when it stops; only
+    // the running wallpaper, that of the current activity's desktop on a
+    // screen, tells the one shown now.
+    for (auto& d : result.desktops) {
+        if (d.wallpaper.plugin != kPlasmaSlideshowPlugin || d.screen < 0 || !d.current)
+            continue;
+        const auto running = runningWallpaper(d.screen);
+        if (!running)
+            continue;
+        const auto plugin = running->find("wallpaperPlugin");
+        const auto image = running->find("Image");
+        if (plugin != running->end() && plugin->second == kPlasmaSlideshowPlugin && image != running->end())
+            d.currentSlide = image->second;
+    }
     int logicalWidth = 0;
     for (const auto& d : result.desktops)
         if (d.geometry)
@@ -200,20 +216,31 @@ KeptWallpaperDesktop::Live KdeDesktop::readLive() const
     const auto chosen = chosenDesktops(s.desktops);
     const PlasmaDesktop& main = *chosen.front();
     std::map<int, PlasmaWallpaper> each;
+    // A slideshow whose picture shown now is not the one stored stores it
+    // once it stops for the calendar: the stored one is put back after.
+    QJsonObject storedSlides;
+    const auto keep = [&](const PlasmaDesktop& d) {
+        each[d.id] = d.wallpaper;
+        if (d.wallpaper.plugin == kPlasmaSlideshowPlugin && !d.currentSlide.empty() &&
+            d.currentSlide != d.slideshow.image)
+            storedSlides.insert(QString::number(d.id), QString::fromStdString(d.slideshow.image));
+    };
     // With one screen every desktop shows the calendar, as before there was a
     // choice.
     if (monitorScope().empty())
         for (const auto& d : s.desktops)
-            each[d.id] = d.wallpaper;
+            keep(d);
     else
         for (const PlasmaDesktop* d : chosen)
-            each[d->id] = d->wallpaper;
+            keep(*d);
     const PlasmaWallpaper& w = main.wallpaper;
     const bool slideshow = w.plugin == kPlasmaSlideshowPlugin;
     // A slideshow is shown as the picture it shows now, arranged by its own
     // entries; one that never showed a picture names none, and the calendar
     // goes on its colour.
-    const PlasmaWallpaper& shown = slideshow ? main.slideshow : w;
+    PlasmaWallpaper shown = slideshow ? main.slideshow : w;
+    if (slideshow && !main.currentSlide.empty())
+        shown.image = main.currentSlide;
     Live live;
     live.picture = w.plugin == kPlasmaImagePlugin || slideshow ? shown.image : std::string();
     // An Image never set shows Plasma's own default wallpaper package.
@@ -230,10 +257,12 @@ KeptWallpaperDesktop::Live KdeDesktop::readLive() const
                   {"fillMode", w.fillMode},
                   {"color", w.color},
                   {"solid", main.solidColor},
-                  {"slide", slideshow ? main.slideshow.image : std::string()},
+                  {"slide", slideshow ? shown.image : std::string()},
                   {"slideFillMode", slideshow ? main.slideshow.fillMode : std::string()},
                   {"desktops", WallpapersToJson(each)},
                   {"main", std::to_string(main.id)}};
+    if (!storedSlides.isEmpty())
+        live.extra["storedSlides"] = QJsonDocument(storedSlides).toJson(QJsonDocument::Compact).toStdString();
     return live;
 }
 
@@ -286,6 +315,17 @@ void KdeDesktop::writeLive(const Live& live)
                                  {"", "", defaultFillMode(), pluginDefault(kPlasmaImagePlugin, "Color")}));
     if (!newSlideFillMode.empty())
         evaluate(SlideshowFillModeScript(newSlideFillMode, only));
+    // The slideshows started again, each on the picture it stored when it
+    // stopped; what Plasma had stored before goes back beneath them.
+    if (const std::string recorded = Extra(live, "storedSlides"); !recorded.empty()) {
+        std::map<int, std::string> stored;
+        const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(recorded)).object();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            if (!only || only->count(it.key().toInt()))
+                stored[it.key().toInt()] = it.value().toString().toStdString();
+        if (!stored.empty())
+            evaluate(StoredSlidesScript(stored));
+    }
 }
 
 KeptWallpaperDesktop::Live KdeDesktop::showing(const std::string& picture, const Live& user) const

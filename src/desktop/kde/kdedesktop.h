@@ -6,6 +6,7 @@
 #include "desktop/keptwallpaperdesktop.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ protected:
     std::string currentPicture(const std::string& path) const override;
     // Runs a script in plasmashell; what it printed.
     virtual std::string evaluate(const std::string& script) const { return m_shell.evaluate(script); }
+    // What the wallpaper on a Plasma screen holds now; nullopt where unknown.
+    virtual std::optional<std::map<std::string, std::string>> runningWallpaper(int screen) const
+    {
+        return m_shell.runningWallpaper(screen);
+    }
 
 private:
     struct Screens {

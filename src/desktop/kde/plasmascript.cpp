@@ -39,6 +39,18 @@ std::string Text(const QJsonValue& value)
 // plugin is in use.
 constexpr const char* kImageGroup = "d.currentConfigGroup = [\"Wallpaper\", \"org.kde.image\", \"General\"];\n";
 
+// A script function giving a desktop's group of a wallpaper plugin in Plasma's
+// configuration file, which plasmashell shares with its desktops: a change
+// there never reaches the running wallpaper.
+constexpr const char* kGroupFunction =
+    "function group(d, plugin) {\n"
+    "    var g = ConfigFile(\"plasma-org.kde.plasma.desktop-appletsrc\", \"Containments\");\n"
+    "    var path = [String(d.id), \"Wallpaper\", plugin, \"General\"];\n"
+    "    for (var p = 0; p < path.length; ++p)\n"
+    "        g = ConfigFile(g, path[p]);\n"
+    "    return g;\n"
+    "}\n";
+
 } // namespace
 
 std::string ColorEntry(std::string_view stored)
@@ -95,6 +107,13 @@ std::string ReadDesktopsScript(const std::vector<std::string>& outputs)
            "    }\n"
            "    return \"\";\n"
            "}\n"
+           "var current = {};\n"
+           "try {\n"
+           "    var mine = desktopsForActivity(currentActivity());\n"
+           "    for (var c = 0; c < mine.length; ++c)\n"
+           "        current[String(mine[c].id)] = true;\n"
+           "} catch (e) {\n"
+           "}\n"
            "var out = [];\n"
            "var all = desktops();\n"
            "for (var i = 0; i < all.length; ++i) {\n"
@@ -105,7 +124,8 @@ std::string ReadDesktopsScript(const std::vector<std::string>& outputs)
            "              image: String(d.readConfig(\"Image\", \"\")),\n"
            "              fillMode: String(d.readConfig(\"FillMode\", \"\")),\n"
            "              color: String(d.readConfig(\"Color\", \"\")),\n"
-           "              geometry: g ? [g.x, g.y, g.width, g.height] : null, name: nameOf(d.screen)});\n"
+           "              geometry: g ? [g.x, g.y, g.width, g.height] : null, name: nameOf(d.screen),\n"
+           "              current: current.hasOwnProperty(String(d.id))});\n"
            "    d.currentConfigGroup = [\"Wallpaper\", \"org.kde.color\", \"General\"];\n"
            "    out[out.length - 1].solid = String(d.readConfig(\"Color\", \"\"));\n"
            "    d.currentConfigGroup = [\"Wallpaper\", \"org.kde.slideshow\", \"General\"];\n"
@@ -136,6 +156,7 @@ std::vector<PlasmaDesktop> ParseDesktops(std::string_view printed)
         if (const QJsonArray slide = object.value("slide").toArray(); slide.size() == 3)
             desktop.slideshow = {kPlasmaSlideshowPlugin, Text(slide[0]), Text(slide[1]), Text(slide[2])};
         desktop.screenName = Text(object.value("name"));
+        desktop.current = object.value("current").toBool();
         if (const QJsonArray g = object.value("geometry").toArray(); g.size() == 4) {
             const int x = static_cast<int>(g[0].toDouble());
             const int y = static_cast<int>(g[1].toDouble());
@@ -156,15 +177,11 @@ std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<
     // new plugin only starts once the script ends: while another plugin runs,
     // the image plugin's entries go into the file alone, or they would land in
     // the user's slideshow or colour.
-    std::string script = "var defaults = " + JsObject(defaults) +
-                         ";\n"
-                         "function group(d) {\n"
-                         "    var g = ConfigFile(\"plasma-org.kde.plasma.desktop-appletsrc\", \"Containments\");\n"
-                         "    var path = [String(d.id), \"Wallpaper\", \"org.kde.image\", \"General\"];\n"
-                         "    for (var p = 0; p < path.length; ++p)\n"
-                         "        g = ConfigFile(g, path[p]);\n"
-                         "    return g;\n"
-                         "}\n"
+    // An Image written as "" (for Plasma's default picture) is stored as an
+    // empty entry. Plasma 5's running image plugin saved its settings at once,
+    // which takes an entry equal to its default out; Plasma 6's keeps them
+    // unsaved. So every entry written for one the user never had goes here.
+    std::string script = "var defaults = " + JsObject(defaults) + ";\n" + kGroupFunction +
                          "function put(d, running, key, value, fallback, number) {\n"
                          "    var shown = value != \"\" ? value : fallback;\n"
                          "    if (shown != \"\" || key == \"Image\") {\n"
@@ -172,10 +189,10 @@ std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<
                          "        if (running == \"org.kde.image\")\n"
                          "            d.writeConfig(key, entry);\n"
                          "        else\n"
-                         "            group(d).writeEntry(key, entry);\n"
+                         "            group(d, \"org.kde.image\").writeEntry(key, entry);\n"
                          "    }\n"
-                         "    if (value == \"\" && String(d.readConfig(key, \"\")) != \"\")\n"
-                         "        group(d).deleteEntry(key);\n"
+                         "    if (value == \"\" && d.configKeys.indexOf(key) >= 0)\n"
+                         "        group(d, \"org.kde.image\").deleteEntry(key);\n"
                          "}\n"
                          "var wanted = {};\n";
     if (only) {
@@ -208,6 +225,30 @@ std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<
               "}\n"
               "print(count);\n";
     return script;
+}
+
+std::string StoredSlidesScript(const std::map<int, std::string>& byId)
+{
+    std::string script = "var stored = {};\n";
+    for (const auto& [id, image] : byId)
+        script += "stored[\"" + std::to_string(id) + "\"] = " + JsString(image) + ";\n";
+    // A group syncs the file once written to; the deletion alone would wait
+    // for plasmashell's next sync.
+    return script + kGroupFunction +
+           "var all = desktops();\n"
+           "var count = 0;\n"
+           "for (var i = 0; i < all.length; ++i) {\n"
+           "    var d = all[i];\n"
+           "    var id = String(d.id);\n"
+           "    if (!stored.hasOwnProperty(id) || String(d.wallpaperPlugin) != \"org.kde.slideshow\")\n"
+           "        continue;\n"
+           "    var g = group(d, \"org.kde.slideshow\");\n"
+           "    g.writeEntry(\"Image\", stored[id]);\n"
+           "    if (stored[id] == \"\")\n"
+           "        g.deleteEntry(\"Image\");\n"
+           "    ++count;\n"
+           "}\n"
+           "print(count);\n";
 }
 
 std::string SlideshowFillModeScript(const std::string& fillMode, const std::optional<std::set<int>>& only)

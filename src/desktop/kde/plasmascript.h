@@ -39,12 +39,18 @@ struct PlasmaDesktop {
     // The screen's output name, of those the read script was given; "" when
     // Plasma knows none of them for it.
     std::string screenName;
+    // Whether the desktop is the current activity's, whose wallpaper runs.
+    bool current = false;
     PlasmaWallpaper wallpaper;
     // The solid colour plugin's colour, as stored ("" when never set).
     std::string solidColor;
-    // The slideshow plugin's entries: the picture it shows now (a running
-    // slideshow stores each new one as its Image), its fill mode and colour.
+    // The slideshow plugin's entries as stored: its Image, fill mode and
+    // colour. Plasma 5's running slideshow stores each new picture as its
+    // Image; Plasma 6's only when it stops.
     PlasmaWallpaper slideshow;
+    // The picture the running slideshow shows now, as Plasma 6 tells it; ""
+    // where Plasma does not say (its stored Image is the one shown then).
+    std::string currentSlide;
 };
 
 // text as a JavaScript string literal that evaluates to exactly text: every
@@ -70,6 +76,12 @@ std::vector<PlasmaDesktop> ParseDesktops(std::string_view printed);
 std::string WriteDesktopsScript(const PlasmaWallpaper& fallback, const std::map<int, PlasmaWallpaper>& byId,
                                 const std::optional<std::set<int>>& only = std::nullopt,
                                 const PlasmaWallpaper& defaults = {"", "", "2", ""});
+
+// A script putting back the slideshow Image Plasma stored for each desktop
+// named in byId ("" for none) that runs a slideshow, without the running one
+// seeing it: Plasma 6 stores a slideshow's picture when the slideshow stops,
+// which showing another picture makes it do. It prints how many it set.
+std::string StoredSlidesScript(const std::map<int, std::string>& byId);
 
 // A script giving the running slideshow of each desktop (those in only, when
 // given) the fill mode fillMode (Plasma's number); it prints how many it set.

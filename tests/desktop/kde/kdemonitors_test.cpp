@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <optional>
 
 namespace morvent {
 namespace {
@@ -104,6 +106,9 @@ public:
 
     mutable std::vector<std::string> writes;
     std::string answer = kThreeScreens;
+    // What each screen's running wallpaper holds, by screen; none by default,
+    // as Plasma 5 tells nothing.
+    std::map<int, std::map<std::string, std::string>> running;
 
 protected:
     std::string evaluate(const std::string& script) const override
@@ -112,6 +117,11 @@ protected:
             return answer;
         writes.push_back(script);
         return "1";
+    }
+    std::optional<std::map<std::string, std::string>> runningWallpaper(int screen) const override
+    {
+        const auto it = running.find(screen);
+        return it == running.end() ? std::nullopt : std::optional(it->second);
     }
 };
 
@@ -227,6 +237,67 @@ TEST_F(KdeMonitorChoiceTest, RestorePutsBackWhatEachDesktopOfTheScreenHad)
                            R"(color: ""};)"),
               std::string::npos)
         << restore;
+}
+
+// Plasma 6 slideshows on two screens, which store their picture only when
+// they stop: each is the picture its running wallpaper shows now, and Restore
+// puts back beneath the chosen screen's slideshow the picture Plasma had
+// stored, which showing the calendar made it store anew. Another activity's
+// desktop there runs no wallpaper and keeps what it stored.
+TEST_F(KdeMonitorChoiceTest, Plasma6SlideshowIsItsRunningPictureAndRestoreKeepsWhatWasStored)
+{
+    RecordedKdeDesktop desktop(home.dataHome() / "copies", home.stateHome() / "kde-wallpaper.ini");
+    const auto slideshow = [](int id, int screen, bool current, const char* stored, int left, const char* name) {
+        return QStringLiteral(R"({"id":%1,"screen":%2,"current":%3,"plugin":"org.kde.slideshow","image":"",)"
+                              R"("fillMode":"","color":"","solid":"","slide":["%4","0",""],)"
+                              R"("geometry":[%5,0,800,600],"name":"%6"})")
+            .arg(id)
+            .arg(screen)
+            .arg(current ? "true" : "false", stored)
+            .arg(left)
+            .arg(name);
+    };
+    const QString before = "[" + slideshow(1, 0, true, "file:///s/stored-a.png", 0, "DP-1") + "," +
+                           slideshow(2, 1, true, "", 800, "HDMI-1") + "," +
+                           slideshow(3, 1, false, "file:///s/work.png", 800, "HDMI-1") + "]";
+    desktop.answer = before.toStdString();
+    desktop.running = {{0, {{"wallpaperPlugin", kPlasmaSlideshowPlugin}, {"Image", "file:///s/now-a.png"}}},
+                       {1, {{"wallpaperPlugin", kPlasmaSlideshowPlugin}, {"Image", "file:///s/now-b.png"}}}};
+    desktop.chooseMonitor("HDMI-1");
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), "/s/now-b.png");
+    EXPECT_EQ(desktop.savedValue("WallpaperStyle"), "2");
+
+    desktop.apply(calendar(800, 600), false);
+    ASSERT_EQ(desktop.writes.size(), 1u);
+    EXPECT_EQ(Targets(desktop.writes[0]), "2,3");
+    // The chosen screen's desktops show the copy; the slideshow stored its
+    // picture when it stopped.
+    static const QRegularExpression shown(
+        QStringLiteral(R"re(var fallback = \{plugin: "org.kde.image", image: "([^"]+)")re"));
+    const auto match = shown.match(QString::fromStdString(desktop.writes[0]));
+    ASSERT_TRUE(match.hasMatch()) << desktop.writes[0];
+    const auto calendarShown = [&](int id, const char* stored) {
+        return QStringLiteral(R"({"id":%1,"screen":1,"current":%2,"plugin":"org.kde.image","image":"%3",)"
+                              R"("fillMode":"0","color":"","solid":"","slide":["%4","0",""],)"
+                              R"("geometry":[800,0,800,600],"name":"HDMI-1"})")
+            .arg(id)
+            .arg(id == 2 ? "true" : "false", match.captured(1), stored);
+    };
+    desktop.answer = ("[" + slideshow(1, 0, true, "file:///s/stored-a.png", 0, "DP-1") + "," +
+                      calendarShown(2, "file:///s/now-b.png") + "," + calendarShown(3, "file:///s/work.png") + "]")
+                         .toStdString();
+    desktop.running[1] = {{"wallpaperPlugin", kPlasmaImagePlugin}, {"Image", match.captured(1).toStdString()}};
+    EXPECT_EQ(desktop.savedValue("Wallpaper"), "/s/now-b.png");
+
+    desktop.apply("/s/now-b.png", false);
+    ASSERT_EQ(desktop.writes.size(), 3u);
+    EXPECT_EQ(Targets(desktop.writes[1]), "2,3");
+    EXPECT_NE(desktop.writes[1].find(R"(wanted["2"] = {plugin: "org.kde.slideshow")"), std::string::npos)
+        << desktop.writes[1];
+    const std::string& stored = desktop.writes[2];
+    EXPECT_NE(stored.find(R"(stored["2"] = "";)"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find(R"(stored["1"])"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find(R"(stored["3"])"), std::string::npos) << stored;
 }
 
 // With one screen nothing changes: every desktop shows the calendar, and the

@@ -572,20 +572,39 @@ TEST_F(KdeProcessTest, OnWaylandTheChosenScreenShowsTheCalendarAndRestoreGivesAl
                           << " pixels differ from what the two screens showed before";
 }
 
+struct NeverSetCase {
+    const char* description;
+    // Whether the user chose a picture; else Plasma shows its default one.
+    bool picture;
+};
+
+void PrintTo(const NeverSetCase& row, std::ostream* out)
+{
+    *out << row.description;
+}
+
+class KdeNeverSet : public KdeProcessTest, public ::testing::WithParamInterface<NeverSetCase> {};
+
 // A user who never touched Plasma's wallpaper settings has no entries for
-// them; Restore must not leave any behind, not even Plasma's own defaults.
-TEST_F(KdeProcessTest, RestoreLeavesNoEntryTheUserNeverHad)
+// them; Restore must not leave any behind, not even Plasma's own defaults or
+// an empty one.
+TEST_P(KdeNeverSet, RestoreLeavesNoEntryTheUserNeverHad)
 {
     answerFirstStart();
     test::PlasmaSession plasma(kWidth, kHeight);
     test::XClient client(plasma.display());
-    const std::string picture = (home.root() / "never set.png").string();
-    QImage plain(kWidth, kHeight, QImage::Format_RGB32);
-    plain.fill(kBands[1]);
-    ASSERT_TRUE(plain.save(QString::fromStdString(picture)));
-    const PlasmaWallpaper user{kPlasmaImagePlugin, ImageEntryFor(picture), "", ""};
-    plasma.evaluate(WriteDesktopsScript(user, {}));
+    std::string image;
+    if (GetParam().picture) {
+        const std::string picture = (home.root() / "never set.png").string();
+        QImage plain(kWidth, kHeight, QImage::Format_RGB32);
+        plain.fill(kBands[1]);
+        ASSERT_TRUE(plain.save(QString::fromStdString(picture)));
+        image = ImageEntryFor(picture);
+        plasma.evaluate(WriteDesktopsScript({kPlasmaImagePlugin, image, "", ""}, {}));
+    }
+    const PlasmaWallpaper user{kPlasmaImagePlugin, image, "", ""};
     ASSERT_EQ(ParseDesktops(plasma.evaluate(ReadDesktopsScript()))[0].wallpaper, user);
+    const std::string entries = WallpaperEntries(plasma);
 
     std::string err;
     ASSERT_EQ(runToEnd({"-OnlyDraw"}, plasmaSession(plasma.display()), &err), 0) << err;
@@ -596,9 +615,16 @@ TEST_F(KdeProcessTest, RestoreLeavesNoEntryTheUserNeverHad)
     const std::vector<PlasmaDesktop> after = desktopsOnceRestored(plasma, user);
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after[0].wallpaper, user);
+    EXPECT_EQ(WallpaperEntries(plasma), entries);
     window.terminate();
     EXPECT_TRUE(window.wait(30s));
 }
+
+const NeverSetCase kNeverSetCases[] = {
+    {"a picture and nothing else", true},
+    {"nothing, Plasma's own picture", false},
+};
+INSTANTIATE_TEST_SUITE_P(Table, KdeNeverSet, ::testing::ValuesIn(kNeverSetCases), test::CaseName());
 
 struct OtherPluginCase {
     const char* description;
@@ -625,10 +651,6 @@ TEST_P(KdeOtherPlugin, CalendarOnWhatThePluginShowsAndRestoreIsExact)
 {
     const OtherPluginCase& row = GetParam();
     const bool slideshow = std::string(row.plugin) == kPlasmaSlideshowPlugin;
-    if (slideshow && test::PlasmaSession::Version() != "5")
-        GTEST_SKIP() << "Plasma 6 stores the slideshow's picture only when the slideshow stops";
-    if (!row.hadPicture && test::PlasmaSession::Version() != "5")
-        GTEST_SKIP() << "Plasma 6 is left an empty still-picture Image entry the user never had; not yet mended";
     // The slideshow's folder holds the bands only, so that its current picture
     // is known.
     const QImage bands = Bands();
@@ -659,13 +681,12 @@ TEST_P(KdeOtherPlugin, CalendarOnWhatThePluginShowsAndRestoreIsExact)
     script += "    d.wallpaperPlugin = " + JsString(row.plugin) + ";\n}\n";
     plasma.evaluate(script);
 
-    // What the user sees: the slideshow's picture once it stored it, else
+    // What the user sees: the slideshow's picture once Plasma tells it, else
     // the plugin's colour over the whole screen.
     QImage before;
     const auto userShown = [&](const QImage& shot) {
         if (slideshow)
-            return ShowsBands(shot) &&
-                   ImageEntryPath(ParseDesktops(plasma.evaluate(ReadDesktopsScript()))[0].slideshow.image) == picture;
+            return ShowsBands(shot) && ImageEntryPath(plasma.shownSlide()) == picture;
         return QColor(shot.pixel(5, 5)) == row.shown && QColor(shot.pixel(kWidth - 5, kAbovePanel - 5)) == row.shown &&
                QColor(shot.pixel(kWidth / 2, kAbovePanel / 2)) == row.shown;
     };

@@ -2,6 +2,7 @@
 #include "plasmasession.h"
 
 #include "desktop/desktop.h"
+#include "desktop/kde/plasmascript.h"
 #include "desktop/kde/plasmashell.h"
 #include "support/command.h"
 #include "support/launcher.h"
@@ -162,6 +163,19 @@ void PlasmaSession::end()
 std::string PlasmaSession::evaluate(const std::string& script) const
 {
     return PlasmaShell().evaluate(script);
+}
+
+std::string PlasmaSession::shownSlide() const
+{
+    const auto desktops = ParseDesktops(evaluate(ReadDesktopsScript()));
+    if (desktops.empty() || desktops[0].wallpaper.plugin != kPlasmaSlideshowPlugin)
+        return {};
+    if (Version() == "5")
+        return desktops[0].slideshow.image;
+    const auto running = PlasmaShell().runningWallpaper(desktops[0].screen);
+    if (!running || !running->count("Image") || running->at("wallpaperPlugin") != kPlasmaSlideshowPlugin)
+        return {};
+    return running->at("Image");
 }
 
 } // namespace morvent::test

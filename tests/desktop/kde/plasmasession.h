@@ -65,6 +65,10 @@ public:
     std::chrono::milliseconds startTime() const { return m_startTime; }
     // Runs a script in plasmashell; what it printed.
     std::string evaluate(const std::string& script) const;
+    // The picture the first desktop's running slideshow shows now, as its
+    // Image entry; "" when none. Plasma 5 stores each as it comes, Plasma 6
+    // tells it through its running wallpaper only.
+    std::string shownSlide() const;
 
 private:
     void start(double scale);

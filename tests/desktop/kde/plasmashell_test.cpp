@@ -124,8 +124,6 @@ TEST_F(PlasmaShellTest, NeverSetImageIsPlasmasDefaultPictureZoomed)
 // mode; a new arrangement goes into that fill mode, and it stays a slideshow.
 TEST_F(PlasmaShellTest, SlideshowIsItsCurrentPictureAndKeepsANewArrangement)
 {
-    if (test::PlasmaSession::Version() != "5")
-        GTEST_SKIP() << "Plasma 6 stores the slideshow's picture only when the slideshow stops";
     start();
     const std::filesystem::path slides = home.root() / "slides";
     std::filesystem::create_directories(slides);
@@ -140,16 +138,20 @@ TEST_F(PlasmaShellTest, SlideshowIsItsCurrentPictureAndKeepsANewArrangement)
                         ");\n"
                         "d.writeConfig(\"FillMode\", 0);\n"
                         "d.wallpaperPlugin = \"org.kde.slideshow\";\n");
-    for (int tries = 0; tries < 240 && ImageEntryPath(desktops()[0].slideshow.image) != picture; ++tries)
+    for (int tries = 0; tries < 240 && ImageEntryPath(m_session->shownSlide()) != picture; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    ASSERT_EQ(ImageEntryPath(desktops()[0].slideshow.image), picture) << "the slideshow never stored its picture";
+    ASSERT_EQ(ImageEntryPath(m_session->shownSlide()), picture) << "the slideshow never showed its picture";
     KdeDesktop desktop(home.dataHome() / "copies", home.stateHome() / "record.ini");
     EXPECT_EQ(desktop.savedValue("Wallpaper"), picture);
     EXPECT_EQ(desktop.savedValue("WallpaperStyle"), "2");
+    // What Plasma stored of the slideshow's picture stays as it was (Plasma 6
+    // stores none while the slideshow runs).
+    const std::string stored = desktops()[0].slideshow.image;
     desktop.writeSavedValue("WallpaperStyle", "6");
     const PlasmaDesktop after = desktops()[0];
     EXPECT_EQ(after.wallpaper.plugin, kPlasmaSlideshowPlugin);
     EXPECT_EQ(after.slideshow.fillMode, "1");
+    EXPECT_EQ(after.slideshow.image, stored);
     EXPECT_EQ(desktop.savedValue("WallpaperStyle"), "6");
     EXPECT_EQ(desktop.savedValue("Wallpaper"), picture);
 }
