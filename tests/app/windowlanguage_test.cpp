@@ -205,7 +205,8 @@ TEST_F(WindowLanguageTest, ErrorsOfTheDesktopsInTheirBox)
                                     return asked;
                                 return std::string(name) == "WAYLAND_DISPLAY" ? "wayland-1" : nullptr;
                             },
-                            [](const char*) { return false; }, [](const char*) { return std::optional<bool>(false); }};
+                            [](const char*) { return false; }, [](const char*) { return std::optional<bool>(false); },
+                            [] { return false; }};
     };
     // A schema no system has, as on a GNOME without its settings schemas.
     const GSettingsKeys missing{"gnome", "org.example.Nothing", "picture-uri",  nullptr, true,
