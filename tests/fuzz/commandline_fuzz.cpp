@@ -52,6 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    (first == "--help" ? StartupOptions::Action::ShowHelp : StartupOptions::Action::ShowVersion));
         return 0;
     }
+    if (first == "--remove-startup") {
+        FUZZ_CHECK(!options.OnlyDrawMode && !options.FileArgument);
+        FUZZ_CHECK(options.action == StartupOptions::Action::RemoveStartup);
+        return 0;
+    }
     const std::string lower = Lower(first);
     if (lower == "-onlydraw" || lower == "--onlydraw") {
         FUZZ_CHECK(options.action == StartupOptions::Action::Run && options.OnlyDrawMode && !options.FileArgument);
