@@ -355,4 +355,16 @@ void OwnProcesses::forget(const std::string& output)
         save(processes);
 }
 
+std::string WaylandDisplayOf(const std::filesystem::path& process)
+{
+    std::ifstream in(process / "environ", std::ios::binary);
+    std::string entry;
+    constexpr std::string_view kKey = "WAYLAND_DISPLAY=";
+    while (std::getline(in, entry, '\0')) {
+        if (entry.starts_with(kKey))
+            return entry.substr(kKey.size());
+    }
+    return "wayland-0";
+}
+
 } // namespace morvent

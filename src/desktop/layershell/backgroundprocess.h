@@ -72,4 +72,8 @@ private:
     std::filesystem::path m_proc;
 };
 
+// The Wayland display a process talks to, as its environment names it
+// (libwayland's default where it names none).
+std::string WaylandDisplayOf(const std::filesystem::path& process);
+
 } // namespace morvent

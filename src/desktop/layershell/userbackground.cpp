@@ -18,20 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The Wayland display a process talks to, as its environment names it.
-std::string DisplayOf(const fs::path& process)
-{
-    std::ifstream in(process / "environ", std::ios::binary);
-    std::string entry;
-    constexpr std::string_view kKey = "WAYLAND_DISPLAY=";
-    while (std::getline(in, entry, '\0')) {
-        if (entry.starts_with(kKey))
-            return entry.substr(kKey.size());
-    }
-    // libwayland's default.
-    return "wayland-0";
-}
-
 std::string Trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -173,7 +159,7 @@ UserBackground FindUserBackground(const std::string& output, const std::string& 
                                           [&](const QueriedProgram& q) { return program == q.daemon; });
         if (program != "swaybg" && queried == std::end(kQueried))
             continue;
-        if (DisplayOf(entry.path()) != (display.empty() ? "wayland-0" : display))
+        if (WaylandDisplayOf(entry.path()) != (display.empty() ? "wayland-0" : display))
             continue;
         if (queried != std::end(kQueried)) {
             if (std::find(daemons.begin(), daemons.end(), &*queried) == daemons.end())

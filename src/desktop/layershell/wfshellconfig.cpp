@@ -235,19 +235,6 @@ std::string Expanded(const std::string& text)
     return out;
 }
 
-// The Wayland display a process talks to, as its environment names it.
-std::string DisplayOf(const fs::path& process)
-{
-    std::ifstream in(process / "environ", std::ios::binary);
-    std::string entry;
-    constexpr std::string_view kKey = "WAYLAND_DISPLAY=";
-    while (std::getline(in, entry, '\0')) {
-        if (entry.starts_with(kKey))
-            return entry.substr(kKey.size());
-    }
-    return "wayland-0";
-}
-
 } // namespace
 
 std::optional<std::string> WfConfigValue(std::string_view text, std::string_view section, std::string_view key)
@@ -378,7 +365,7 @@ std::optional<WfBackgroundProcess> FindWfBackground(const std::string& display, 
         std::vector<std::string> command = CommandLineOf(pid, proc);
         if (command.empty() || fs::path(command[0]).filename() != "wf-background")
             continue;
-        if (DisplayOf(entry.path()) != (display.empty() ? "wayland-0" : display))
+        if (WaylandDisplayOf(entry.path()) != (display.empty() ? "wayland-0" : display))
             continue;
         return WfBackgroundProcess{pid, std::move(command)};
     }
